@@ -1,0 +1,124 @@
+#include "Codec.h"
+
+#include <array>
+#include <iconv.h>
+#include <vector>
+
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00;
+constexpr int kLeadFirst = 0x81;
+constexpr int kLeadCount = 0xFE - kLeadFirst + 1;
+
+// Lookup tables built once from the C library's CP936 converter. Only codes that survive
+// a decode/encode round trip are kept; anything else is treated as invalid bytes.
+struct GbkTables {
+    std::vector<char16_t> pairToChar;  // [lead - 0x81][trail], 0 = no character
+    std::vector<uint16_t> charToCode;  // [char], 0 = not encodable; single byte codes < 0x100
+};
+
+char16_t convertOne(iconv_t cd, const char* in, size_t inLength) {
+    char* inPtr = const_cast<char*>(in);
+    char16_t out[4] = {};
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t outLeft = sizeof(out);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLength, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+        inLength != 0 || sizeof(out) - outLeft != sizeof(char16_t))
+        return 0;
+    return out[0];
+}
+
+GbkTables buildTables() {
+    GbkTables t;
+    t.pairToChar.assign(kLeadCount * 256, 0);
+    t.charToCode.assign(0x10000, 0);
+    iconv_t cd = iconv_open("UTF-16LE", "CP936");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return t;
+    const char euro = char(0x80);
+    if (char16_t c = convertOne(cd, &euro, 1))
+        t.charToCode[c] = 0x80;
+    for (int lead = kLeadFirst; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const char pair[2] = {char(lead), char(trail)};
+            const char16_t c = convertOne(cd, pair, 2);
+            if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF) || t.charToCode[c] != 0)
+                continue;  // a second code for the same character would not round-trip
+            t.pairToChar[(lead - kLeadFirst) * 256 + trail] = c;
+            t.charToCode[c] = uint16_t(lead << 8 | trail);
+        }
+    }
+    iconv_close(cd);
+    return t;
+}
+
+const GbkTables& tables() {
+    static const GbkTables t = buildTables();
+    return t;
+}
+
+char16_t pairChar(const GbkTables& t, uchar lead, uchar trail) {
+    if (lead < kLeadFirst || lead == 0xFF)
+        return 0;
+    return t.pairToChar[(lead - kLeadFirst) * 256 + trail];
+}
+
+} // namespace
+
+QString Codec::decode(QByteArrayView bytes) {
+    const GbkTables& t = tables();
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            text.append(QChar(b));
+            continue;
+        }
+        if (b == 0x80 && t.charToCode[0x20AC] == 0x80) {
+            text.append(QChar(0x20AC));
+            continue;
+        }
+        if (i + 1 < n) {
+            if (char16_t c = pairChar(t, b, uchar(bytes[i + 1]))) {
+                text.append(QChar(c));
+                ++i;
+                continue;
+            }
+        }
+        text.append(QChar(char16_t(kEscapeBase + b)));
+    }
+    return text;
+}
+
+QByteArray Codec::encode(QStringView text) {
+    const GbkTables& t = tables();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            bytes.append(char(c));
+        } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
+            bytes.append(char(c - kEscapeBase));
+        } else if (const uint16_t code = t.charToCode[c]; code >= 0x100) {
+            bytes.append(char(code >> 8));
+            bytes.append(char(code & 0xFF));
+        } else if (code != 0) {
+            bytes.append(char(code));
+        } else {
+            bytes.append('?');
+        }
+    }
+    return bytes;
+}
+
+std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {
+    if (char16_t c = pairChar(tables(), lead, trail))
+        return QChar(c);
+    return std::nullopt;
+}

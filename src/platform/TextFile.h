@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// GBK text files with CR LF line ends.
+class TextFile {
+public:
+    // The decoded content; nullopt when the file cannot be opened.
+    static std::optional<QString> readText(const QString& path);
+    // The decoded lines (CR LF, CR or LF end a line); nullopt when the file cannot be opened.
+    static std::optional<QStringList> readLines(const QString& path);
+    // Splits text into lines as readLines does.
+    static QStringList splitLines(QStringView text);
+    // Replaces the file whole, each line followed by CR LF: written beside the file,
+    // flushed, then renamed over it, so a crash leaves the old or the new file, never a
+    // truncated one. Throws FileError.
+    static void writeLines(const QString& path, const QStringList& lines);
+};
