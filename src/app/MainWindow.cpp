@@ -19,22 +19,20 @@ namespace {
 
 // Pictures and labels from front to back; the text boxes, lists and panels lie above all.
 constexpr const char* frontToBack[] = {
-    "ImgBottonLeft", "LabMsg", "LabComMin", "LabComSkin", "LabComOpt", "LabComSave",
-    "LabComBar", "LabFra2ComName", "LabFra2ComDel", "LabFra2ComAdd", "LabFra1ComDel",
-    "LabFra1ComAdd", "LabFra2Head", "LabFra1Head",
-    "ImgFrmLO3", "ImgFrmLL3", "ImgFrmLB3", "ImgFrmBL3", "ImgFrmRO3", "ImgFrmRL3", "ImgFrmRB3",
-    "ImgFrmOL3",
-    "ImgComMin", "ImgComSkin", "ImgComOpt", "ImgComSave", "ImgComBar",
-    "ImgTextR", "ImgTextM", "ImgTextL",
-    "ImgFrmTxtL2", "ImgFrmTxtM2", "ImgFrmTxtR2",
-    "ImgFra2ComName", "ImgFra2ComDel", "ImgFra2ComAdd", "ImgFra1ComDel", "ImgFra1ComAdd",
-    "ImgFrmTxtR1", "ImgFrmTxtM1", "ImgFrmTxtL1",
-    "ImgFrmOL2", "ImgFrmRB2", "ImgFrmRL2", "ImgFrmRO2", "ImgFrmBL2", "ImgFrmLB2", "ImgFrmLL2",
-    "ImgFrmLO2",
-    "ImgFrmOL1", "ImgFrmRB1", "ImgFrmRL1", "ImgFrmRO1", "ImgFrmBL1", "ImgFrmLB1", "ImgFrmLL1",
-    "ImgFrmLO1",
-    "ImgTitleMin", "ImgTitleClose", "ImgBottonRight", "ImgBottonMain", "ImgWindowsRight",
-    "ImgWindowsLeft", "ImgTitleMain", "ImgTitleRight", "ImgTitleLeft",
+    "ImgBottonLeft", "LabMsg",          "LabComMin",      "LabComSkin",     "LabComOpt",
+    "LabComSave",    "LabComBar",       "LabFra2ComName", "LabFra2ComDel",  "LabFra2ComAdd",
+    "LabFra1ComDel", "LabFra1ComAdd",   "LabFra2Head",    "LabFra1Head",    "ImgFrmLO3",
+    "ImgFrmLL3",     "ImgFrmLB3",       "ImgFrmBL3",      "ImgFrmRO3",      "ImgFrmRL3",
+    "ImgFrmRB3",     "ImgFrmOL3",       "ImgComMin",      "ImgComSkin",     "ImgComOpt",
+    "ImgComSave",    "ImgComBar",       "ImgTextR",       "ImgTextM",       "ImgTextL",
+    "ImgFrmTxtL2",   "ImgFrmTxtM2",     "ImgFrmTxtR2",    "ImgFra2ComName", "ImgFra2ComDel",
+    "ImgFra2ComAdd", "ImgFra1ComDel",   "ImgFra1ComAdd",  "ImgFrmTxtR1",    "ImgFrmTxtM1",
+    "ImgFrmTxtL1",   "ImgFrmOL2",       "ImgFrmRB2",      "ImgFrmRL2",      "ImgFrmRO2",
+    "ImgFrmBL2",     "ImgFrmLB2",       "ImgFrmLL2",      "ImgFrmLO2",      "ImgFrmOL1",
+    "ImgFrmRB1",     "ImgFrmRL1",       "ImgFrmRO1",      "ImgFrmBL1",      "ImgFrmLB1",
+    "ImgFrmLL1",     "ImgFrmLO1",       "ImgTitleMin",    "ImgTitleClose",  "ImgBottonRight",
+    "ImgBottonMain", "ImgWindowsRight", "ImgWindowsLeft", "ImgTitleMain",   "ImgTitleRight",
+    "ImgTitleLeft",
 };
 
 constexpr const char* stretchedFromStart[] = {"ImgTitleMain", "ImgBottonMain", "ImgWindowsLeft",
@@ -69,9 +67,12 @@ const ButtonRow buttonRows[] = {
 
 // Hints of pictures that are not buttons.
 const std::pair<const char*, const char*> pictureHints[] = {
-    {"ImgFrmTxtL1", "选择保存网址的文件"}, {"ImgFrmTxtM1", "选择保存网址的文件"},
-    {"ImgFrmTxtL2", "选择网址分类"},       {"ImgFrmTxtM2", "选择网址分类"},
-    {"ImgTextM", "网址内容"},              {"ImgTextR", "网址内容"},
+    {"ImgFrmTxtL1", "选择保存网址的文件"},
+    {"ImgFrmTxtM1", "选择保存网址的文件"},
+    {"ImgFrmTxtL2", "选择网址分类"},
+    {"ImgFrmTxtM2", "选择网址分类"},
+    {"ImgTextM", "网址内容"},
+    {"ImgTextR", "网址内容"},
 };
 
 enum class Ink { Fore, Com };
@@ -98,7 +99,9 @@ const CaptionRow captionRows[] = {
     {"LabMsg", "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", Ink::Com},
 };
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
@@ -120,8 +123,7 @@ constexpr TwipRect closedPanelPlace{0, 6000, 1455, 195};
 
 } // namespace
 
-MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem,
-                       QWidget* parent)
+MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), buttonPress_(buttonPress),
       windowSystem_(windowSystem) {
     setObjectName(QStringLiteral("frmMain"));
@@ -266,7 +268,8 @@ void MainWindow::dressLabels(const Skin& skin) {
         label->setText(text(row.caption));
         if (row.ink == Ink::Fore)
             label->setFont(headFont());
-        setColor(label, QPalette::WindowText, row.ink == Ink::Fore ? skin.forecolor : skin.comcolor);
+        setColor(label, QPalette::WindowText,
+                 row.ink == Ink::Fore ? skin.forecolor : skin.comcolor);
         label->adjustSize();
     }
 }
@@ -313,7 +316,9 @@ void MainWindow::setRowColor(SkinLabel* row, const QColor& color) {
     setColor(row, QPalette::Window, color);
 }
 
-void MainWindow::mouseMoveEvent(QMouseEvent*) { ResetMainButtons(); }
+void MainWindow::mouseMoveEvent(QMouseEvent*) {
+    ResetMainButtons();
+}
 
 void MainWindow::showEvent(QShowEvent* event) {
     if (!placed_) {

@@ -21,8 +21,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem,
-               QWidget* parent = nullptr);
+    MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, QWidget* parent = nullptr);
 
     // Dresses and lays the window out from a loaded skin; may run again for another skin.
     void ApplyMainSkin(const Skin& skin);

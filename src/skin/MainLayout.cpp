@@ -1,6 +1,8 @@
 #include "MainLayout.h"
 
-MainLayout::MainLayout(const SkinSizes& pictures) : pictures_(pictures) { compute(); }
+MainLayout::MainLayout(const SkinSizes& pictures) : pictures_(pictures) {
+    compute();
+}
 
 const TwipRect& MainLayout::operator[](QAnyStringView control) const {
     for (const MainPlacement& placement : placements_) {
@@ -19,8 +21,11 @@ const TwipRect& MainLayout::add(MainPlacement placement) {
 
 void MainLayout::image(const QString& control, SkinKey key, int left, int top) {
     const QSize picture = size(key);
-    add({control, MainPlacement::Kind::Image, key, false,
-                {left, top, picture.width(), picture.height()}});
+    add({control,
+         MainPlacement::Kind::Image,
+         key,
+         false,
+         {left, top, picture.width(), picture.height()}});
 }
 
 void MainLayout::stretched(const QString& control, SkinKey key, TwipRect rect) {
@@ -49,9 +54,9 @@ void MainLayout::compute() {
     stretched("ImgTitleMain", K::title2,
               {at["ImgTitleLeft"].width, 0, at["ImgTitleRight"].left - at["ImgTitleLeft"].width,
                at["ImgTitleLeft"].height});
-    stretched("ImgWindowsLeft", K::win_left,
-              {0, at["ImgTitleLeft"].height, size(K::win_left).width(),
-               H - at["ImgTitleLeft"].height});
+    stretched(
+        "ImgWindowsLeft", K::win_left,
+        {0, at["ImgTitleLeft"].height, size(K::win_left).width(), H - at["ImgTitleLeft"].height});
     stretched("ImgWindowsRight", K::win_right,
               {W - size(K::win_right).width(), at["ImgTitleLeft"].height,
                size(K::win_right).width(), H - at["ImgTitleRight"].height});
@@ -62,8 +67,7 @@ void MainLayout::compute() {
               {at["ImgBottonLeft"].width, H - size(K::botton2).height(),
                at["ImgBottonRight"].left - at["ImgBottonLeft"].width, size(K::botton2).height()});
     image("ImgTitleClose", K::win_close1, W - size(K::win_close1).width() - 200, 0);
-    image("ImgTitleMin", K::win_min1, at["ImgTitleClose"].left - size(K::win_min1).width() - 50,
-          0);
+    image("ImgTitleMin", K::win_min1, at["ImgTitleClose"].left - size(K::win_min1).width() - 50, 0);
 
     // Steps 16-29: frame 1 (library file) with its head, text box frame and buttons.
     image("ImgFrmLO1", K::win_cape1, 300, 800);
@@ -88,8 +92,7 @@ void MainLayout::compute() {
     {
         const int left = at["ImgFrmTxtL1"].right();
         stretched("ImgFrmTxtM1", K::win_text_mid,
-                  {left, 1000, at["ImgFrmTxtR1"].left - left + 10,
-                   size(K::win_text_mid).height()});
+                  {left, 1000, at["ImgFrmTxtR1"].left - left + 10, size(K::win_text_mid).height()});
     }
     stretched("ImgFra1ComAdd", K::win_button1,
               {at["ImgFrmTxtL1"].left, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
@@ -98,9 +101,9 @@ void MainLayout::compute() {
 
     // Steps 30-44: frame 2 (category) likewise.
     image("ImgFrmLO2", K::win_cape1, at["ImgFrmRL1"].left + 100, 800);
-    stretched("ImgFrmLL2", K::win_left_line,
-              {at["ImgFrmLO2"].left, at["ImgFrmLO2"].height + 800,
-               size(K::win_left_line).width(), 700});
+    stretched(
+        "ImgFrmLL2", K::win_left_line,
+        {at["ImgFrmLO2"].left, at["ImgFrmLO2"].height + 800, size(K::win_left_line).width(), 700});
     image("ImgFrmLB2", K::win_cape3, at["ImgFrmLO2"].left, at["ImgFrmLL2"].bottom());
     image("ImgFrmRO2", K::win_cape2, at["ImgFrmLL2"].left + 1800, 800);
     stretched("ImgFrmBL2", K::win_on_line,
@@ -150,9 +153,9 @@ void MainLayout::compute() {
 
     // Steps 53-60: frame 3 around the URL list.
     image("ImgFrmLO3", K::win_cape1, at["ImgComBar"].left, at["ImgComBar"].bottom() + 50);
-    stretched("ImgFrmLL3", K::win_left_line,
-              {at["ImgFrmLO3"].left, at["ImgFrmLO3"].bottom(), size(K::win_left_line).width(),
-               1950});
+    stretched(
+        "ImgFrmLL3", K::win_left_line,
+        {at["ImgFrmLO3"].left, at["ImgFrmLO3"].bottom(), size(K::win_left_line).width(), 1950});
     image("ImgFrmLB3", K::win_cape3, at["ImgFrmLO3"].left, at["ImgFrmLL3"].bottom());
     image("ImgFrmRO3", K::win_cape2, at["ImgTextR"].right() - size(K::win_cape2).width(),
           at["ImgFrmLO3"].top);
@@ -200,9 +203,8 @@ void MainLayout::compute() {
     // Steps 73-76: the three text boxes and the status line.
     const auto textBox = [&](const QString& control, const char* leftCap, const char* rightCap) {
         const TwipRect& l = at[QString::fromLatin1(leftCap)];
-        box(control,
-            {l.right(), l.top + 30, at[QString::fromLatin1(rightCap)].left - l.right(),
-             l.height - 50});
+        box(control, {l.right(), l.top + 30, at[QString::fromLatin1(rightCap)].left - l.right(),
+                      l.height - 50});
     };
     textBox("TxtWZ", "ImgTextL", "ImgTextR");
     textBox("TxtFile", "ImgFrmTxtL1", "ImgFrmTxtR1");

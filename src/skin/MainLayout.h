@@ -3,10 +3,9 @@
 #include "SkinImages.h"
 #include "TwipRect.h"
 
-#include <QList>
 #include <QAnyStringView>
+#include <QList>
 #include <QString>
-
 #include <optional>
 
 // Where one control of the main window goes. Images carry their picture and stretch flag;

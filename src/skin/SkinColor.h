@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QStringView>
-
 #include <optional>
 
 // Colour values of skin.ini: a 32-bit whole number in decimal or after "&H" in hexadecimal,

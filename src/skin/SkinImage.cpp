@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SkinImage::SkinImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+SkinImage::SkinImage(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 void SkinImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -27,9 +29,13 @@ void SkinImage::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, picture_);
 }
 
-void SkinImage::mousePressEvent(QMouseEvent* event) { emit pressed(event->button()); }
+void SkinImage::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+}
 
-void SkinImage::mouseMoveEvent(QMouseEvent*) { emit moved(); }
+void SkinImage::mouseMoveEvent(QMouseEvent*) {
+    emit moved();
+}
 
 void SkinImage::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QStringView>
-
 #include <array>
 
 // Picture sizes of a skin in twips, by slot (colour slots are empty).

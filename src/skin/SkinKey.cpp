@@ -75,11 +75,15 @@ constexpr std::array<KeyRow, SkinKeys::count> rows{{
     {"botton4", "ImgBottonLine", 0},
 }};
 
-const KeyRow& row(SkinKey key) { return rows.at(SkinKeys::slot(key)); }
+const KeyRow& row(SkinKey key) {
+    return rows.at(SkinKeys::slot(key));
+}
 
 } // namespace
 
-QString SkinKeys::name(SkinKey key) { return QString::fromLatin1(row(key).key); }
+QString SkinKeys::name(SkinKey key) {
+    return QString::fromLatin1(row(key).key);
+}
 
 QString SkinKeys::section(SkinKey key) {
     return isPicture(key) ? QStringLiteral("folder") : QStringLiteral("color");
@@ -90,6 +94,10 @@ bool SkinKeys::isPicture(SkinKey key) {
            key != SkinKey::win_backcolor;
 }
 
-QString SkinKeys::storeControl(SkinKey key) { return QString::fromLatin1(row(key).control); }
+QString SkinKeys::storeControl(SkinKey key) {
+    return QString::fromLatin1(row(key).control);
+}
 
-int SkinKeys::storeIndex(SkinKey key) { return row(key).index; }
+int SkinKeys::storeIndex(SkinKey key) {
+    return row(key).index;
+}

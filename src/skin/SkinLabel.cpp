@@ -6,9 +6,13 @@ SkinLabel::SkinLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setMouseTracking(true);
 }
 
-void SkinLabel::mousePressEvent(QMouseEvent* event) { emit pressed(event->button()); }
+void SkinLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+}
 
-void SkinLabel::mouseMoveEvent(QMouseEvent*) { emit moved(); }
+void SkinLabel::mouseMoveEvent(QMouseEvent*) {
+    emit moved();
+}
 
 void SkinLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button());

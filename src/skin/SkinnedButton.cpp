@@ -16,7 +16,9 @@ SkinnedButton::SkinnedButton(SkinImage* picture, SkinLabel* caption, ButtonPress
     }
 }
 
-void SkinnedButton::show(State state) { picture_->setPicture(family_[state - 1]); }
+void SkinnedButton::show(State state) {
+    picture_->setPicture(family_[state - 1]);
+}
 
 void SkinnedButton::hover() {
     if (!flag_.ButtonPressed)
@@ -30,4 +32,6 @@ void SkinnedButton::press() {
     flag_.ButtonPressed = true;
 }
 
-void SkinnedButton::release() { flag_.ButtonPressed = false; }
+void SkinnedButton::release() {
+    flag_.ButtonPressed = false;
+}

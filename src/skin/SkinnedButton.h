@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPixmap>
-
 #include <array>
 
 class SkinImage;

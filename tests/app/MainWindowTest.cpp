@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+
 #include "config/IniFile.h"
 #include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
@@ -84,20 +85,35 @@ TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
         const char* name;
         const char* hint;
     } images[] = {
-        {"ImgTitleLeft", ""},  {"ImgTitleMain", ""},  {"ImgTitleRight", ""},
-        {"ImgWindowsLeft", ""}, {"ImgWindowsRight", ""}, {"ImgBottonLeft", ""},
-        {"ImgBottonMain", ""}, {"ImgBottonRight", ""},
-        {"ImgTitleClose", "关闭"}, {"ImgTitleMin", "切换到小窗口"},
-        {"ImgComMin", "切换到小窗口"}, {"ImgComBar", "游览网址"}, {"ImgComSave", "增加网址"},
-        {"ImgComOpt", "设置选项"}, {"ImgComSkin", "更换软件皮肤"},
-        {"ImgFra1ComAdd", "增加网址文件"}, {"ImgFra1ComDel", "删除网址文件"},
-        {"ImgFra2ComAdd", "增加网址分类"}, {"ImgFra2ComDel", "删除网址分类"},
+        {"ImgTitleLeft", ""},
+        {"ImgTitleMain", ""},
+        {"ImgTitleRight", ""},
+        {"ImgWindowsLeft", ""},
+        {"ImgWindowsRight", ""},
+        {"ImgBottonLeft", ""},
+        {"ImgBottonMain", ""},
+        {"ImgBottonRight", ""},
+        {"ImgTitleClose", "关闭"},
+        {"ImgTitleMin", "切换到小窗口"},
+        {"ImgComMin", "切换到小窗口"},
+        {"ImgComBar", "游览网址"},
+        {"ImgComSave", "增加网址"},
+        {"ImgComOpt", "设置选项"},
+        {"ImgComSkin", "更换软件皮肤"},
+        {"ImgFra1ComAdd", "增加网址文件"},
+        {"ImgFra1ComDel", "删除网址文件"},
+        {"ImgFra2ComAdd", "增加网址分类"},
+        {"ImgFra2ComDel", "删除网址分类"},
         {"ImgFra2ComName", "重命名网址分类"},
-        {"ImgFrmTxtL1", "选择保存网址的文件"}, {"ImgFrmTxtM1", "选择保存网址的文件"},
+        {"ImgFrmTxtL1", "选择保存网址的文件"},
+        {"ImgFrmTxtM1", "选择保存网址的文件"},
         {"ImgFrmTxtR1", "选择保存网址的文件"},
-        {"ImgFrmTxtL2", "选择网址分类"}, {"ImgFrmTxtM2", "选择网址分类"},
+        {"ImgFrmTxtL2", "选择网址分类"},
+        {"ImgFrmTxtM2", "选择网址分类"},
         {"ImgFrmTxtR2", "选择网址分类"},
-        {"ImgTextL", ""}, {"ImgTextM", "网址内容"}, {"ImgTextR", "网址内容"},
+        {"ImgTextL", ""},
+        {"ImgTextM", "网址内容"},
+        {"ImgTextR", "网址内容"},
     };
     for (const auto& c : images) {
         SCOPED_TRACE(c.name);
@@ -116,12 +132,18 @@ TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
         const char* caption;
         const char* hint;
     } labels[] = {
-        {"LabComMin", "小窗口", "切换到小窗口"}, {"LabComBar", "浏览", "游览网址"},
-        {"LabComSave", "操作", "增加网址"},       {"LabComOpt", "设置", "设置选项"},
-        {"LabComSkin", "换肤", "更换软件皮肤"},   {"LabFra1ComAdd", "增加", "增加网址文件"},
-        {"LabFra1ComDel", "删除", "删除网址文件"}, {"LabFra2ComAdd", "增加", "增加网址分类"},
-        {"LabFra2ComDel", "删除", "删除网址分类"}, {"LabFra2ComName", "重名", "重命名网址分类"},
-        {"LabFra1Head", "选择文件:", ""},         {"LabFra2Head", "选择分类:", ""},
+        {"LabComMin", "小窗口", "切换到小窗口"},
+        {"LabComBar", "浏览", "游览网址"},
+        {"LabComSave", "操作", "增加网址"},
+        {"LabComOpt", "设置", "设置选项"},
+        {"LabComSkin", "换肤", "更换软件皮肤"},
+        {"LabFra1ComAdd", "增加", "增加网址文件"},
+        {"LabFra1ComDel", "删除", "删除网址文件"},
+        {"LabFra2ComAdd", "增加", "增加网址分类"},
+        {"LabFra2ComDel", "删除", "删除网址分类"},
+        {"LabFra2ComName", "重名", "重命名网址分类"},
+        {"LabFra1Head", "选择文件:", ""},
+        {"LabFra2Head", "选择分类:", ""},
         {"LabMsg", "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", ""},
     };
     for (const auto& c : labels) {
@@ -266,8 +288,8 @@ TEST_F(MainWindowTest, TitleButtonsShowTheirPartnerNormal) {
 }
 
 TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
-    for (const char* name : {"ImgTitleClose", "ImgFra2ComName", "ImgFrmTxtR2", "ImgComSkin",
-                             "ImgComMin"})
+    for (const char* name :
+         {"ImgTitleClose", "ImgFra2ComName", "ImgFrmTxtR2", "ImgComSkin", "ImgComMin"})
         window.button(name)->show(SkinnedButton::Pressed);
     window.findChild<QWidget*>("PicMnu1")->show();
     window.setDropDownShowsFiles(true);
@@ -290,8 +312,9 @@ TEST_F(MainWindowTest, OnlyTheBackgroundAndTitleBarResetButtons) {
         const char* over;
         bool resets;
     } cases[] = {
-        {"ImgTitleMain", true}, {"ImgTitleLeft", true}, {"ImgFrmLO1", false},
-        {"ImgWindowsLeft", false}, {"TxtWZ", false}, {"Picture1", false}, {"LabFra1Head", false},
+        {"ImgTitleMain", true},    {"ImgTitleLeft", true}, {"ImgFrmLO1", false},
+        {"ImgWindowsLeft", false}, {"TxtWZ", false},       {"Picture1", false},
+        {"LabFra1Head", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);

@@ -10,7 +10,9 @@ SkinSizes square(int twips) {
     return sizes;
 }
 
-void setSize(SkinSizes& sizes, SkinKey key, QSize twips) { sizes[SkinKeys::slot(key)] = twips; }
+void setSize(SkinSizes& sizes, SkinKey key, QSize twips) {
+    sizes[SkinKeys::slot(key)] = twips;
+}
 
 // Left, top, width, height; -1 where the case does not fix the value.
 struct Expected {
@@ -126,8 +128,8 @@ TEST(MainLayout, PlacementsFollowTheDressingOrder) {
     for (const char* stretched : {"ImgTitleMain", "ImgWindowsLeft", "ImgFrmLL1", "ImgFrmTxtM2",
                                   "ImgFra2ComName", "ImgTextM", "ImgFrmBL3"})
         EXPECT_TRUE(stretchOf(stretched)) << stretched;
-    for (const char* own : {"ImgTitleLeft", "ImgTitleClose", "ImgFrmLO3", "ImgComBar",
-                            "ImgComSave", "ImgFrmTxtR1", "ImgTextR"})
+    for (const char* own : {"ImgTitleLeft", "ImgTitleClose", "ImgFrmLO3", "ImgComBar", "ImgComSave",
+                            "ImgFrmTxtR1", "ImgTextR"})
         EXPECT_FALSE(stretchOf(own)) << own;
 }
 

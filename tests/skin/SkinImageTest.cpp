@@ -1,4 +1,5 @@
 #include "skin/SkinImage.h"
+
 #include "skin/SkinLabel.h"
 #include "support/WindowMouse.h"
 

@@ -1,8 +1,9 @@
+#include "skin/SkinLoader.h"
+
 #include "config/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/ProgramEnd.h"
 #include "skin/SkinColor.h"
-#include "skin/SkinLoader.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSkin.h"
@@ -20,7 +21,9 @@ protected:
     SkinLoader loader{folder.path(), ini, dialogs};
 };
 
-QByteArray edition(const QByteArray& value) { return "[main]\r\nEdition=" + value + "\r\n"; }
+QByteArray edition(const QByteArray& value) {
+    return "[main]\r\nEdition=" + value + "\r\n";
+}
 
 struct SkinFolder {
     const char* name;
@@ -121,11 +124,16 @@ TEST_F(SkinLoaderTest, StoreControlNamesReachTheirKeys) {
         int index;
         SkinKey key;
     } cases[] = {
-        {"ImgPic", 1, SkinKey::title1},         {"ImgPic", 8, SkinKey::botton3},
-        {"Image9", 2, SkinKey::win_close3},     {"Image10", 0, SkinKey::win_min1},
-        {"ImgCom1", 1, SkinKey::win_buttons2},  {"ImgTxtR", 3, SkinKey::win_text_right4},
-        {"ImgSmaL", 0, SkinKey::small_win_comr1}, {"ImgSmaR", 2, SkinKey::small_win_coml3},
-        {"ImgSmaPic", 4, SkinKey::small_win_right}, {"ImgBottonLine", 0, SkinKey::botton4},
+        {"ImgPic", 1, SkinKey::title1},
+        {"ImgPic", 8, SkinKey::botton3},
+        {"Image9", 2, SkinKey::win_close3},
+        {"Image10", 0, SkinKey::win_min1},
+        {"ImgCom1", 1, SkinKey::win_buttons2},
+        {"ImgTxtR", 3, SkinKey::win_text_right4},
+        {"ImgSmaL", 0, SkinKey::small_win_comr1},
+        {"ImgSmaR", 2, SkinKey::small_win_coml3},
+        {"ImgSmaPic", 4, SkinKey::small_win_right},
+        {"ImgBottonLine", 0, SkinKey::botton4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);

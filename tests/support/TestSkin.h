@@ -53,8 +53,8 @@ public:
     }
 
     void write() const {
-        QString ini = QStringLiteral("[main]\r\nEdition=%1\r\n[SkinInfo]\r\nSkinIndex=7\r\n")
-                          .arg(edition_);
+        QString ini =
+            QStringLiteral("[main]\r\nEdition=%1\r\n[SkinInfo]\r\nSkinIndex=7\r\n").arg(edition_);
         ini += QStringLiteral("[folder]\r\n");
         for (int slot = 0; slot < SkinKeys::count; ++slot) {
             const SkinKey key = SkinKeys::at(slot);
