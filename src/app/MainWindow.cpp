@@ -3,6 +3,7 @@
 #include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
+#include "skin/MouseReport.h"
 #include "skin/Skin.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
@@ -148,8 +149,9 @@ void MainWindow::createPicturesAndLabels() {
         findChild<SkinImage*>(QString::fromLatin1(name))->setToolTip(text(hint));
     for (const char* name : titleBar) {
         auto* title = findChild<SkinImage*>(QString::fromLatin1(name));
-        connect(title, &SkinImage::moved, this, &MainWindow::ResetMainButtons);
-        connect(title, &SkinImage::pressed, this, [this] { windowSystem_.DragWindow(this); });
+        connect(title->mouse(), &MouseReport::moved, this, &MainWindow::ResetMainButtons);
+        connect(title->mouse(), &MouseReport::pressed, this,
+                [this] { windowSystem_.DragWindow(this); });
     }
 }
 
@@ -296,8 +298,9 @@ void MainWindow::addDropDownRow(TwipRect place) {
     row->setGeometry(place.toPixels());
     setRowColor(row, Qt::white);
     row->setVisible(true);
-    connect(row, &SkinLabel::moved, this, [this, index] { hoverDropDownRow(index); });
-    connect(row, &SkinLabel::clicked, this, [this, index] { emit dropDownRowClicked(index); });
+    connect(row->mouse(), &MouseReport::moved, this, [this, index] { hoverDropDownRow(index); });
+    connect(row->mouse(), &MouseReport::clicked, this,
+            [this, index] { emit dropDownRowClicked(index); });
     rows_.append({row, place});
 }
 

@@ -1,11 +1,10 @@
 #include "SkinImage.h"
 
-#include <QMouseEvent>
+#include "MouseReport.h"
+
 #include <QPainter>
 
-SkinImage::SkinImage(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-}
+SkinImage::SkinImage(QWidget* parent) : QWidget(parent), mouse_(new MouseReport(this)) {}
 
 void SkinImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -27,18 +26,4 @@ void SkinImage::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), picture_);
     else
         painter.drawPixmap(0, 0, picture_);
-}
-
-void SkinImage::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->button());
-}
-
-void SkinImage::mouseMoveEvent(QMouseEvent*) {
-    emit moved();
-}
-
-void SkinImage::mouseReleaseEvent(QMouseEvent* event) {
-    emit released(event->button());
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }

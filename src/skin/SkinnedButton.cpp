@@ -1,19 +1,21 @@
 #include "SkinnedButton.h"
 
 #include "ButtonPressFlag.h"
+#include "MouseReport.h"
 #include "SkinImage.h"
 #include "SkinLabel.h"
 
 SkinnedButton::SkinnedButton(SkinImage* picture, SkinLabel* caption, ButtonPressFlag& flag)
     : QObject(picture), picture_(picture), flag_(flag) {
-    connect(picture, &SkinImage::moved, this, &SkinnedButton::hover);
-    connect(picture, &SkinImage::pressed, this, &SkinnedButton::press);
-    connect(picture, &SkinImage::released, this, &SkinnedButton::release);
-    if (caption) {
-        connect(caption, &SkinLabel::moved, this, &SkinnedButton::hover);
-        connect(caption, &SkinLabel::pressed, this, &SkinnedButton::press);
-        connect(caption, &SkinLabel::released, this, &SkinnedButton::release);
-    }
+    drive(picture->mouse());
+    if (caption)
+        drive(caption->mouse());
+}
+
+void SkinnedButton::drive(const MouseReport* source) {
+    connect(source, &MouseReport::moved, this, &SkinnedButton::hover);
+    connect(source, &MouseReport::pressed, this, &SkinnedButton::press);
+    connect(source, &MouseReport::released, this, &SkinnedButton::release);
 }
 
 void SkinnedButton::show(State state) {

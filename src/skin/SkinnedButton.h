@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <array>
 
+class MouseReport;
 class SkinImage;
 class SkinLabel;
 struct ButtonPressFlag;
@@ -26,6 +27,7 @@ public:
     SkinImage* picture() const { return picture_; }
 
 private:
+    void drive(const MouseReport* source);
     void hover();
     void press();
     void release();

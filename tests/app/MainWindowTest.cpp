@@ -3,6 +3,7 @@
 #include "config/IniFile.h"
 #include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
+#include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinLoader.h"
@@ -235,7 +236,7 @@ TEST_F(MainWindowTest, HoverPressAndReleaseSwapPictures) {
 }
 
 TEST_F(MainWindowTest, CaptionDrivesItsButton) {
-    QSignalSpy clicked(label("LabComSkin"), &SkinLabel::clicked);
+    QSignalSpy clicked(label("LabComSkin")->mouse(), &MouseReport::clicked);
     mouse.move(label("LabComSkin"));
     EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons2));
     mouse.press(label("LabComSkin"));
@@ -247,8 +248,8 @@ TEST_F(MainWindowTest, CaptionDrivesItsButton) {
 }
 
 TEST_F(MainWindowTest, DragOffAndReleaseKeepsThePressedPictureUntilTheBackground) {
-    QSignalSpy barClicked(image("ImgComBar"), &SkinImage::clicked);
-    QSignalSpy otherClicked(image("ImgFrmTxtR1"), &SkinImage::clicked);
+    QSignalSpy barClicked(image("ImgComBar")->mouse(), &MouseReport::clicked);
+    QSignalSpy otherClicked(image("ImgFrmTxtR1")->mouse(), &MouseReport::clicked);
     mouse.press(image("ImgComBar"));
     mouse.move(image("ImgFrmTxtR1"));
     mouse.release(image("ImgFrmTxtR1"));

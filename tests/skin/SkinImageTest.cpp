@@ -1,5 +1,6 @@
 #include "skin/SkinImage.h"
 
+#include "skin/MouseReport.h"
 #include "skin/SkinLabel.h"
 #include "support/WindowMouse.h"
 
@@ -59,9 +60,10 @@ TEST_F(ImageControlTest, WithStretchKeepsItsSizeAndScalesThePicture) {
 }
 
 TEST_F(ImageControlTest, ReleaseGoesToThePressedControl) {
-    QSignalSpy aPressed(a, &SkinImage::pressed), aReleased(a, &SkinImage::released),
-        aClicked(a, &SkinImage::clicked), bMoved(b, &SkinImage::moved),
-        bReleased(b, &SkinImage::released), bClicked(b, &SkinImage::clicked);
+    QSignalSpy aPressed(a->mouse(), &MouseReport::pressed),
+        aReleased(a->mouse(), &MouseReport::released), aClicked(a->mouse(), &MouseReport::clicked),
+        bMoved(b->mouse(), &MouseReport::moved), bReleased(b->mouse(), &MouseReport::released),
+        bClicked(b->mouse(), &MouseReport::clicked);
 
     mouse.press(a);
     mouse.move(b);
@@ -77,8 +79,8 @@ TEST_F(ImageControlTest, ReleaseGoesToThePressedControl) {
 }
 
 TEST_F(ImageControlTest, ReportsHoverAndClick) {
-    QSignalSpy moved(a, &SkinImage::moved), clicked(a, &SkinImage::clicked),
-        pressed(a, &SkinImage::pressed);
+    QSignalSpy moved(a->mouse(), &MouseReport::moved), clicked(a->mouse(), &MouseReport::clicked),
+        pressed(a->mouse(), &MouseReport::pressed);
     mouse.move(a);
     EXPECT_EQ(moved.count(), 1);
     mouse.press(a, Qt::RightButton);
@@ -91,8 +93,10 @@ TEST_F(ImageControlTest, ReportsHoverAndClick) {
 }
 
 TEST_F(ImageControlTest, CaptionLabelReportsTheSameWay) {
-    QSignalSpy moved(caption, &SkinLabel::moved), released(caption, &SkinLabel::released),
-        clicked(caption, &SkinLabel::clicked), aReleased(a, &SkinImage::released);
+    QSignalSpy moved(caption->mouse(), &MouseReport::moved),
+        released(caption->mouse(), &MouseReport::released),
+        clicked(caption->mouse(), &MouseReport::clicked),
+        aReleased(a->mouse(), &MouseReport::released);
     mouse.move(caption);
     EXPECT_EQ(moved.count(), 1);
     mouse.press(caption);
