@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -78,6 +79,9 @@ TEST_F(MainWindowTest, IsAFramelessFixedWidthWindow) {
     EXPECT_EQ(window.windowTitle(), "Vanelink 2005");
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.size(), QSize(395, 363));
+    const QPoint offCentre =
+        window.geometry().center() - window.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xD0, 0xE0, 0xF0));
 }
 
