@@ -15,8 +15,8 @@ struct ButtonPressFlag;
 struct Skin;
 
 // The main window frmMain: frameless, 5925 twips wide, every control a named child drawn
-// from the current skin. Clicks are reported by the controls themselves (SkinImage::clicked,
-// SkinLabel::clicked, found by object name) and by dropDownRowClicked.
+// from the current skin. Clicks are reported by the controls themselves (mouse()->clicked of
+// each SkinImage and SkinLabel, found by object name) and by dropDownRowClicked.
 class MainWindow : public QWidget {
     Q_OBJECT
 
