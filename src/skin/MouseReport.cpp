@@ -1,0 +1,31 @@
+#include "MouseReport.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+MouseReport::MouseReport(QWidget* watched) : QObject(watched) {
+    watched->setMouseTracking(true);
+    watched->installEventFilter(this);
+}
+
+bool MouseReport::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        emit pressed(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    case QEvent::MouseMove:
+        emit moved();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        emit released(mouse->button());
+        if (mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+            emit clicked();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

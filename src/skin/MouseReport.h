@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Reports the mouse events of one widget (tracking on, so moves come without a button
+// held) and keeps them from reaching the widget's parents. A press's moves and release come
+// to the pressed widget wherever the pointer goes.
+class MouseReport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MouseReport(QWidget* watched);
+
+signals:
+    void pressed(Qt::MouseButton button);
+    void moved();
+    void released(Qt::MouseButton button);
+    // A left press and release both on the widget.
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "SkinImages.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The current skin as loaded from its folder: the raw skin.ini values, the pictures and the
+// three colours. Replaced as a whole whenever a skin is applied.
+struct Skin {
+    QString name;
+    // Program folder + "/Skin/" + name + "/"; always ends with "/".
+    QString SkinFolder;
+    QString SkinIniPath;
+    // The 61 value texts in slot order (SkinKeys).
+    QStringList SkinTable;
+    // [SkinInfo] SkinIndex: the number of the news page shown with this skin.
+    QString SkinNewsIndex;
+    SkinImages images;
+    QColor forecolor; // win_forecolor: frame headings
+    QColor comcolor;  // win_comcolor: command captions, text boxes, URL list
+    QColor backcolor; // win_backcolor: window background, highlighted drop-down row
+
+    QString value(SkinKey key) const { return SkinTable.value(SkinKeys::slot(key)); }
+};

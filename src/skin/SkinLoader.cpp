@@ -1,0 +1,89 @@
+#include "SkinLoader.h"
+
+#include "SkinColor.h"
+#include "config/IniFile.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramEnd.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+SkinLoader::SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs)
+    : programFolder_(std::move(programFolder)), ini_(ini), dialogs_(dialogs) {}
+
+QStringList SkinLoader::ListSkins() const {
+    const QDir skins(programFolder_ + QStringLiteral("/Skin"));
+    QStringList names;
+    for (const QString& name : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString iniPath = skinFolder(name) + QStringLiteral("skin.ini");
+        if (QFileInfo(iniPath).isFile() &&
+            IniFile::ReadIniValueQuiet(iniPath, QStringLiteral("main"),
+                                       QStringLiteral("Edition")) == u"3.1")
+            names.append(name);
+        if (names.size() == maxSkins)
+            break;
+    }
+    return names;
+}
+
+QString SkinLoader::skinFolder(const QString& skinName) const {
+    return programFolder_ + QStringLiteral("/Skin/") + skinName + QLatin1Char('/');
+}
+
+Skin SkinLoader::load(const QString& skinName) const {
+    Skin skin;
+    skin.name = skinName;
+    skin.SkinFolder = skinFolder(skinName);
+    LoadSkinSettings(skin);
+    LoadSkinImages(skin);
+    LoadSkinColors(skin);
+    return skin;
+}
+
+void SkinLoader::LoadSkinSettings(Skin& skin) const {
+    skin.SkinIniPath = skin.SkinFolder + QStringLiteral("skin.ini");
+    skin.SkinTable.clear();
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        const SkinKey key = SkinKeys::at(slot);
+        skin.SkinTable.append(
+            ini_.ReadIniValue(skin.SkinIniPath, SkinKeys::section(key), SkinKeys::name(key)));
+    }
+    skin.SkinNewsIndex = ini_.ReadIniValue(skin.SkinIniPath, QStringLiteral("SkinInfo"),
+                                           QStringLiteral("SkinIndex"));
+}
+
+void SkinLoader::LoadSkinImages(Skin& skin) const {
+    skin.images = SkinImages();
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        const SkinKey key = SkinKeys::at(slot);
+        if (!SkinKeys::isPicture(key))
+            continue;
+        const QString path = skin.SkinFolder + skin.value(key);
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull())
+            fail(QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
+                     .arg(QDir::toNativeSeparators(path), SkinKeys::name(key)));
+        skin.images.set(key, QPixmap::fromImage(image));
+    }
+}
+
+void SkinLoader::LoadSkinColors(Skin& skin) const {
+    const auto color = [&](SkinKey key) {
+        const std::optional<QColor> converted = SkinColor::fromText(skin.value(key));
+        if (!converted)
+            fail(QStringLiteral("皮肤颜色不是数字：%1=%2\n（%3）")
+                     .arg(SkinKeys::name(key), skin.value(key),
+                          QDir::toNativeSeparators(skin.SkinIniPath)));
+        return *converted;
+    };
+    skin.forecolor = color(SkinKey::win_forecolor);
+    skin.comcolor = color(SkinKey::win_comcolor);
+    skin.backcolor = color(SkinKey::win_backcolor);
+}
+
+void SkinLoader::fail(const QString& text) const {
+    dialogs_.message(text, QStringLiteral("出错啦"), Dialogs::Icon::Critical);
+    throw ProgramEnd();
+}

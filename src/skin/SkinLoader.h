@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Skin.h"
+
+#include <QString>
+#include <QStringList>
+
+class Dialogs;
+class IniFile;
+
+// Lists the installed skins and reads one into memory. Pictures and colours that cannot be
+// used are reported by file or key and end the program (ProgramEnd).
+class SkinLoader {
+public:
+    static constexpr int maxSkins = 20;
+
+    SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs);
+
+    // SkinNames(1..SkinCount): the valid skins among the sub-folders of Skin, in name order,
+    // at most 20. A missing Skin folder lists none.
+    QStringList ListSkins() const;
+
+    // Program folder + "/Skin/" + name + "/".
+    QString skinFolder(const QString& skinName) const;
+
+    // Sets SkinFolder, then LoadSkinSettings, LoadSkinImages and LoadSkinColors.
+    Skin load(const QString& skinName) const;
+
+    // SkinIniPath, the 61 SkinTable slots and SkinNewsIndex, each through the reporting read.
+    void LoadSkinSettings(Skin& skin) const;
+    // Every picture of the table, read afresh from disk.
+    void LoadSkinImages(Skin& skin) const;
+    // The three colour slots converted.
+    void LoadSkinColors(Skin& skin) const;
+
+private:
+    [[noreturn]] void fail(const QString& text) const;
+
+    QString programFolder_;
+    const IniFile& ini_;
+    Dialogs& dialogs_;
+};

@@ -1,0 +1,39 @@
+#include "SkinnedButton.h"
+
+#include "ButtonPressFlag.h"
+#include "MouseReport.h"
+#include "SkinImage.h"
+#include "SkinLabel.h"
+
+SkinnedButton::SkinnedButton(SkinImage* picture, SkinLabel* caption, ButtonPressFlag& flag)
+    : QObject(picture), picture_(picture), flag_(flag) {
+    drive(picture->mouse());
+    if (caption)
+        drive(caption->mouse());
+}
+
+void SkinnedButton::drive(const MouseReport* source) {
+    connect(source, &MouseReport::moved, this, &SkinnedButton::hover);
+    connect(source, &MouseReport::pressed, this, &SkinnedButton::press);
+    connect(source, &MouseReport::released, this, &SkinnedButton::release);
+}
+
+void SkinnedButton::show(State state) {
+    picture_->setPicture(family_[state - 1]);
+}
+
+void SkinnedButton::hover() {
+    if (!flag_.ButtonPressed)
+        show(Hover);
+    if (partner_)
+        partner_->show(Normal);
+}
+
+void SkinnedButton::press() {
+    show(Pressed);
+    flag_.ButtonPressed = true;
+}
+
+void SkinnedButton::release() {
+    flag_.ButtonPressed = false;
+}

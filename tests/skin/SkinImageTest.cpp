@@ -1,0 +1,110 @@
+#include "skin/SkinImage.h"
+
+#include "skin/MouseReport.h"
+#include "skin/SkinLabel.h"
+#include "support/WindowMouse.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Left half red, right half blue.
+QPixmap halves(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::red);
+    QPainter painter(&picture);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
+    return picture;
+}
+
+class ImageControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(100, 40);
+        a->setGeometry(0, 0, 20, 20);
+        b->setGeometry(40, 0, 20, 20);
+        caption->setGeometry(70, 0, 20, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+    SkinImage* a = new SkinImage(&window);
+    SkinImage* b = new SkinImage(&window);
+    SkinLabel* caption = new SkinLabel(QStringLiteral("浏览"), &window);
+    WindowMouse mouse{&window};
+};
+
+} // namespace
+
+TEST_F(ImageControlTest, WithoutStretchTakesThePictureSize) {
+    a->setPicture(halves({10, 6}));
+    EXPECT_EQ(a->size(), QSize(10, 6));
+    a->setPicture(halves({33, 4}));
+    EXPECT_EQ(a->size(), QSize(33, 4));
+    const QImage shown = a->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(30, 2), QColor(Qt::blue));
+}
+
+TEST_F(ImageControlTest, WithStretchKeepsItsSizeAndScalesThePicture) {
+    a->setStretch(true);
+    a->resize(40, 30);
+    a->setPicture(halves({4, 2}));
+    EXPECT_EQ(a->size(), QSize(40, 30));
+    const QImage shown = a->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 28), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(35, 28), QColor(Qt::blue));
+}
+
+TEST_F(ImageControlTest, ReleaseGoesToThePressedControl) {
+    QSignalSpy aPressed(a->mouse(), &MouseReport::pressed),
+        aReleased(a->mouse(), &MouseReport::released), aClicked(a->mouse(), &MouseReport::clicked),
+        bMoved(b->mouse(), &MouseReport::moved), bReleased(b->mouse(), &MouseReport::released),
+        bClicked(b->mouse(), &MouseReport::clicked);
+
+    mouse.press(a);
+    mouse.move(b);
+    mouse.release(b);
+
+    EXPECT_EQ(aPressed.count(), 1);
+    ASSERT_EQ(aReleased.count(), 1);
+    EXPECT_EQ(aReleased[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(aClicked.count(), 0);
+    EXPECT_EQ(bMoved.count(), 0);
+    EXPECT_EQ(bReleased.count(), 0);
+    EXPECT_EQ(bClicked.count(), 0);
+}
+
+TEST_F(ImageControlTest, ReportsHoverAndClick) {
+    QSignalSpy moved(a->mouse(), &MouseReport::moved), clicked(a->mouse(), &MouseReport::clicked),
+        pressed(a->mouse(), &MouseReport::pressed);
+    mouse.move(a);
+    EXPECT_EQ(moved.count(), 1);
+    mouse.press(a, Qt::RightButton);
+    mouse.release(a, Qt::RightButton);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+    mouse.press(a);
+    mouse.release(a);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(ImageControlTest, CaptionLabelReportsTheSameWay) {
+    QSignalSpy moved(caption->mouse(), &MouseReport::moved),
+        released(caption->mouse(), &MouseReport::released),
+        clicked(caption->mouse(), &MouseReport::clicked),
+        aReleased(a->mouse(), &MouseReport::released);
+    mouse.move(caption);
+    EXPECT_EQ(moved.count(), 1);
+    mouse.press(caption);
+    mouse.release(a);
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(aReleased.count(), 0);
+    mouse.press(caption);
+    mouse.release(caption);
+    EXPECT_EQ(clicked.count(), 1);
+}
