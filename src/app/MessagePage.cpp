@@ -103,7 +103,7 @@ void MessagePage::ListGo() {
         UrlList << linkTarget(*piece);
 }
 
-void MessagePage::CheckEdition(const QString& edition) {
+void MessagePage::checkEdition(const QString& edition) {
     if (UrlList.isEmpty() || !isNewerEdition(UrlList.first(), edition))
         return;
     dialogs_.message(QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"),

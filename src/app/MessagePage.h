@@ -19,7 +19,7 @@ public:
     // Fills UrlList with the link targets of MessagePageText, the page's last link first.
     void ListGo();
     // Shows the new-edition notice when UrlList names a newer edition than the one given.
-    void CheckEdition(const QString& edition);
+    void checkEdition(const QString& edition);
 
     // Whether latest (three characters) is newer than edition, character by character.
     static bool isNewerEdition(const QString& latest, const QString& edition);

@@ -9,8 +9,9 @@ namespace {
 
 // Pages declare their character set in a meta tag; GBK and its relatives, else UTF-8.
 QString pageText(const QByteArray& body) {
-    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_-]+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression charset(
+        QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString head = QString::fromLatin1(body.left(1024));
     const QString name = charset.match(head).captured(1).toLower();
     if (name == QLatin1String("gbk") || name == QLatin1String("gb2312") ||
@@ -21,8 +22,7 @@ QString pageText(const QByteArray& body) {
 
 } // namespace
 
-NewsView::NewsView(HttpClient& http, std::function<void(const QString&)> openLink,
-                   QWidget* parent)
+NewsView::NewsView(HttpClient& http, std::function<void(const QString&)> openLink, QWidget* parent)
     : QTextBrowser(parent), http_(http), openLink_(std::move(openLink)) {
     setOpenLinks(false);
     setOpenExternalLinks(false);

@@ -2,7 +2,6 @@
 
 #include <QTextBrowser>
 #include <QUrl>
-
 #include <functional>
 
 class HttpClient;

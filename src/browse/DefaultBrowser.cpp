@@ -25,8 +25,8 @@ DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, ProcessStar
 
 void DefaultBrowser::OpenInDefaultBrowser(const QString& address) {
     if (!messagePageFetched_()) {
-        dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"), QStringLiteral("提示"),
-                         Dialogs::Icon::Exclamation);
+        dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"),
+                         QStringLiteral("提示"), Dialogs::Icon::Exclamation);
         return;
     }
     const qsizetype colon = address.indexOf(QLatin1Char(':'));

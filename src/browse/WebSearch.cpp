@@ -48,8 +48,9 @@ QStringList WebSearch::addresses(const WebHosts& hosts, const QString& engine,
                 QStringLiteral("/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey=") + words +
                 QStringLiteral("&fromlianmeng")};
     case 4:
-        return {QStringLiteral("http://") + hosts.GoogleHost + QStringLiteral("/search?hl=zh-CN&q=") +
-                    words + QStringLiteral("&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
+        return {QStringLiteral("http://") + hosts.GoogleHost +
+                    QStringLiteral("/search?hl=zh-CN&q=") + words +
+                    QStringLiteral("&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
                 netEase(hosts, QStringLiteral("0"), words)};
     default:
         return {};

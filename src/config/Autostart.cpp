@@ -19,7 +19,7 @@ bool Autostart::isOn() const {
     return registry_.ReadRegistryString(kRunPath, kValueName) != QLatin1String("Error");
 }
 
-bool Autostart::Switch(bool checked) const {
+bool Autostart::toggle(bool checked) const {
     if (checked) {
         registry_.DeleteRegistryValue(RegistryBackend::LocalMachine, kRunKey, kValueName);
         return false;

@@ -14,7 +14,7 @@ public:
     bool isOn() const;
     // The click on the menu item: a checked item removes the value, an unchecked one writes
     // it. Answers the new check state, whatever the registry made of the change.
-    bool Switch(bool checked) const;
+    bool toggle(bool checked) const;
     // The value's data: the executable's path and five blanks.
     QString data() const;
 

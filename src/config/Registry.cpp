@@ -90,8 +90,7 @@ QVariant Registry::QueryRegistryValue(quint32 root, const QString& subkey,
     return value;
 }
 
-long Registry::QueryValueData(RegistryBackend::Key key, const QString& valueName,
-                              QVariant& value) {
+long Registry::QueryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value) {
     value = QVariant();
     if (key == 0)
         return InvalidHandle;

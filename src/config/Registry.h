@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/RegistryBackend.h"
+
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
-
-#include "platform/RegistryBackend.h"
 
 class Dialogs;
 

@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include <QRegularExpression>
-
 #include <glib.h>
 
 std::optional<QStringList> CommandLine::split(const QString& commandLine) {

@@ -1,7 +1,6 @@
 #include "HttpClient.h"
 
 #include <QEventLoop>
-
 #include <optional>
 
 HttpClient::Response HttpClient::get(const QUrl& url) {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QObject;
@@ -14,7 +13,7 @@ public:
     struct Response {
         bool received = false; // false: no response (refused, unknown host, timed out ...)
         QByteArray body;
-        QString error;         // description of the failure when not received
+        QString error; // description of the failure when not received
     };
     using Done = std::function<void(const Response&)>;
 

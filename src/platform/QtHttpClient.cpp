@@ -3,7 +3,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
-
 #include <memory>
 
 namespace {
@@ -52,20 +51,20 @@ void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
     QPointer<QObject> receiver(context);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, transfer, receiver, done = std::move(done), sizeLimit] {
-        reply->deleteLater();
-        if (!transfer->capped && !transfer->timedOut)
-            transfer->body += reply->read(sizeLimit - transfer->body.size());
-        Response response;
-        if (transfer->timedOut) {
-            response.error = QStringLiteral("Operation timed out");
-        } else if (transfer->capped || reply->error() == QNetworkReply::NoError ||
-                   isStatusError(reply->error())) {
-            response.received = true;
-            response.body = transfer->body;
-        } else {
-            response.error = reply->errorString();
-        }
-        if (receiver)
-            done(response);
-    });
+                         reply->deleteLater();
+                         if (!transfer->capped && !transfer->timedOut)
+                             transfer->body += reply->read(sizeLimit - transfer->body.size());
+                         Response response;
+                         if (transfer->timedOut) {
+                             response.error = QStringLiteral("Operation timed out");
+                         } else if (transfer->capped || reply->error() == QNetworkReply::NoError ||
+                                    isStatusError(reply->error())) {
+                             response.received = true;
+                             response.body = transfer->body;
+                         } else {
+                             response.error = reply->errorString();
+                         }
+                         if (receiver)
+                             done(response);
+                     });
 }

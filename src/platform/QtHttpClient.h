@@ -3,7 +3,6 @@
 #include "platform/HttpClient.h"
 
 #include <QNetworkAccessManager>
-
 #include <chrono>
 
 // HttpClient over QNetworkAccessManager. Every request ends within the time limit; a body

@@ -2,14 +2,13 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // The store behind the registry operations: keys are opened under a predefined root
 // (0x80000000 and up), values are read with their type, strings written and values deleted.
 class RegistryBackend {
 public:
-    using Key = quintptr;  // 0: no key
+    using Key = quintptr; // 0: no key
     enum class ValueType { String, Number, Other };
     struct Value {
         ValueType type = ValueType::String;

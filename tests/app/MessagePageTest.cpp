@@ -1,4 +1,5 @@
 #include "app/MessagePage.h"
+
 #include "app/PageDecoder.h"
 #include "platform/HttpClient.h"
 #include "support/ScriptedDialogs.h"
@@ -35,21 +36,25 @@ TEST_F(MessagePageTest, ListGoCollectsLinkTargetsLastLinkFirst) {
         QStringList urls;
     };
     const QList<Case> cases = {
-        {"quoted", QStringLiteral("<p><a href=\"a.htm\">A</a> <a href=\"3.2\">new</a></p>"),
+        {"quoted",
+         QStringLiteral("<p><a href=\"a.htm\">A</a> <a href=\"3.2\">new</a></p>"),
          {QStringLiteral("3.2"), QStringLiteral("a.htm")}},
         {"leading slash", QStringLiteral("<a href=\"/3.2\">new</a>"), {QStringLiteral("3.2")}},
         {"single quotes", QStringLiteral("<a href='3.2'>new</a>"), {QStringLiteral("3.2")}},
-        {"unquoted, cut at a blank", QStringLiteral("<a href=3.2 target=_blank>new</a>"),
+        {"unquoted, cut at a blank",
+         QStringLiteral("<a href=3.2 target=_blank>new</a>"),
          {QStringLiteral("3.2")}},
         {"unquoted, cut at >", QStringLiteral("<a href=3.2>new</a>"), {QStringLiteral("3.2")}},
-        {"unquoted, a blank after > wins", QStringLiteral("<a href=3.2>new one</a>"),
+        {"unquoted, a blank after > wins",
+         QStringLiteral("<a href=3.2>new one</a>"),
          {QStringLiteral("3.2>new")}},
         {"upper case", QStringLiteral("<A HREF=\"3.2\">NEW</A>"), {QStringLiteral("3.2")}},
         {"no links", QStringLiteral("<p>nothing here</p>"), {}},
         {"no blank before href", QStringLiteral("<a\nhref=\"3.2\">x</a>"), {}},
         {"no closing tag", QStringLiteral("<a href=\"3.2\">x"), {}},
         {"tabs and line ends after the first link",
-         QStringLiteral("<a href=\"1.htm\">1</a>\r\n<a\thref=\"2.htm\">2</a>\r\n<a\r\n href=\"3.1\">3</a>"),
+         QStringLiteral(
+             "<a href=\"1.htm\">1</a>\r\n<a\thref=\"2.htm\">2</a>\r\n<a\r\n href=\"3.1\">3</a>"),
          {QStringLiteral("3.1"), QStringLiteral("2.htm"), QStringLiteral("1.htm")}},
     };
     for (const Case& c : cases) {
@@ -85,7 +90,7 @@ TEST_F(MessagePageTest, EditionsCompareCharacterByCharacter) {
 TEST_F(MessagePageTest, NoticeFollowsThePagesLastLink) {
     page.MessagePageText = QStringLiteral("<a href=\"/3.2\">x</a>");
     page.ListGo();
-    page.CheckEdition(QStringLiteral("3.1"));
+    page.checkEdition(QStringLiteral("3.1"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"));
@@ -95,9 +100,9 @@ TEST_F(MessagePageTest, NoticeFollowsThePagesLastLink) {
     dialogs.messages.clear();
     page.MessagePageText = QStringLiteral("<a href=\"3.2\">x</a><a href=\"3.1\">y</a>");
     page.ListGo();
-    page.CheckEdition(QStringLiteral("3.1"));
+    page.checkEdition(QStringLiteral("3.1"));
     page.UrlList.clear();
-    page.CheckEdition(QStringLiteral("3.1"));
+    page.checkEdition(QStringLiteral("3.1"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -135,8 +140,8 @@ TEST(PageDecoderTest, StopsAfterAboutFiveSeconds) {
     // One reading at the start, one after each character.
     const QList<Case> cases = {
         {0ms, 0ms, 100},
-        {0ms, 1000ms, 5},        // 5 s > 4 after the fifth character
-        {0ms, 100ms, 50},        // 5.0 s after the 50th
+        {0ms, 1000ms, 5},          // 5 s > 4 after the fifth character
+        {0ms, 100ms, 50},          // 5.0 s after the 50th
         {86'399'600ms, 100ms, 54}, // the start rounds up to 86400 s
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "app/NewsView.h"
+
 #include "platform/QtHttpClient.h"
 #include "support/LocalHttpServer.h"
 
@@ -8,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,15 +16,15 @@ namespace {
 class NewsViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        local.server.Get("/new/realnews/1.htm", [this](const httplib::Request&,
-                                                        httplib::Response& response) {
-            ++served;
-            response.set_content("<html><head><meta http-equiv=\"Content-Type\" "
-                                 "content=\"text/html; charset=gb2312\"></head><body>"
-                                 "<a href=\"/new/article.htm#r1\">\xd0\xc2\xce\xc5</a>"
-                                 "</body></html>",
-                                 "text/html");
-        });
+        local.server.Get(
+            "/new/realnews/1.htm", [this](const httplib::Request&, httplib::Response& response) {
+                ++served;
+                response.set_content("<html><head><meta http-equiv=\"Content-Type\" "
+                                     "content=\"text/html; charset=gb2312\"></head><body>"
+                                     "<a href=\"/new/article.htm#r1\">\xd0\xc2\xce\xc5</a>"
+                                     "</body></html>",
+                                     "text/html");
+            });
         local.start();
         view.resize(300, 17);
         view.show();

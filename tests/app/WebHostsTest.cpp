@@ -1,4 +1,5 @@
 #include "app/WebHosts.h"
+
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,8 @@ TEST(WebHostsTest, TheShippedFileNamesEveryHost) {
     EXPECT_EQ(hosts.MainHost, QStringLiteral("127.0.0.1:47315"));
     EXPECT_EQ(hosts.ForumHost, QStringLiteral("127.0.0.1:47315"));
     EXPECT_EQ(hosts.SecondHost, QStringLiteral("127.0.0.1:47315"));
-    for (const char* key : {"MainHost", "ForumHost", "SecondHost", "NetEaseHost",
-                            "NetEasePageHost", "BaiduHost", "Host3721", "Token3721", "SinaHost",
-                            "GoogleHost"})
+    for (const char* key : {"MainHost", "ForumHost", "SecondHost", "NetEaseHost", "NetEasePageHost",
+                            "BaiduHost", "Host3721", "Token3721", "SinaHost", "GoogleHost"})
         EXPECT_TRUE(bytes.contains(QByteArray("\r\n") + key + '=')) << key;
 }
 

@@ -9,7 +9,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,13 +24,17 @@ protected:
         browserPath = xdg.path(QStringLiteral("fake browser/browser.sh"));
         xdg.write(QStringLiteral("fake browser/browser.sh"),
                   "#!/bin/sh\n"
-                  "out=\"" + QFile::encodeName(launches) + "/$$\"\n"
-                  "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
+                  "out=\"" +
+                      QFile::encodeName(launches) +
+                      "/$$\"\n"
+                      "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         xdg.write(QStringLiteral("data/applications/fakebrowser.desktop"),
                   "[Desktop Entry]\nType=Application\nName=Fake Browser\n"
-                  "Exec=\"" + QFile::encodeName(browserPath) + "\" --new-window %u\n"
-                  "MimeType=x-scheme-handler/http;\n");
+                  "Exec=\"" +
+                      QFile::encodeName(browserPath) +
+                      "\" --new-window %u\n"
+                      "MimeType=x-scheme-handler/http;\n");
         xdg.write(QStringLiteral("config/mimeapps.list"),
                   "[Default Applications]\nx-scheme-handler/http=fakebrowser.desktop\n");
     }

@@ -1,4 +1,5 @@
 #include "browse/DefaultBrowser.h"
+
 #include "config/Registry.h"
 #include "support/MemoryRegistryBackend.h"
 #include "support/RecordingProcessStarter.h"
@@ -25,8 +26,10 @@ TEST(DefaultBrowserLaunchTest, RewritesRegisteredCommandsAroundTheAddress) {
         {QStringLiteral("b --new-window \"%1\""),
          Launch{QStringLiteral("b"), {QStringLiteral("--new-window"), address}}},
         {QStringLiteral("'/opt/My Browser/b' -p 'a b' %1 --after"),
-         Launch{QStringLiteral("/opt/My Browser/b"), {QStringLiteral("-p"), QStringLiteral("a b"), address}}},
-        {QStringLiteral("b --url=%1"), Launch{QStringLiteral("b"), {QStringLiteral("--url=") + address}}},
+         Launch{QStringLiteral("/opt/My Browser/b"),
+                {QStringLiteral("-p"), QStringLiteral("a b"), address}}},
+        {QStringLiteral("b --url=%1"),
+         Launch{QStringLiteral("b"), {QStringLiteral("--url=") + address}}},
         // Nothing for any other shape.
         {QStringLiteral("/usr/bin/b"), std::nullopt},
         {QString(), std::nullopt},

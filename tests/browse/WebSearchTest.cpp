@@ -1,6 +1,7 @@
+#include "browse/WebSearch.h"
+
 #include "app/WebHosts.h"
 #include "browse/DefaultBrowser.h"
-#include "browse/WebSearch.h"
 #include "config/Registry.h"
 #include "support/MemoryRegistryBackend.h"
 #include "support/RecordingProcessStarter.h"
@@ -40,7 +41,8 @@ TEST(WebSearchTest, BuildsEachEnginesAddressesWithTheWordsAsTyped) {
          {QStringLiteral("http://ne.test:81/process4.jsp?ID=corvex&NO=19919&searchurl=http%3A%2F%2F"
                          "nepage.test%2Fpsearch.php&q=汉字 a&b")}},
         {QStringLiteral("百度搜索"),
-         {QStringLiteral("http://bd.test/s?tn=corvex&ct=&lm=&z=&rn=&word=汉字 a&b&_si.x=16&_si.y=5")}},
+         {QStringLiteral(
+             "http://bd.test/s?tn=corvex&ct=&lm=&z=&rn=&word=汉字 a&b&_si.x=16&_si.y=5")}},
         {QStringLiteral("3721搜索"),
          {QStringLiteral("http://s3721.test/search_result.htm?name=汉字 a&b&oid=5342855732&e="
                          "VE9LRU4%3D&pid=S_corvex_143752&fw=union")}},
@@ -48,7 +50,8 @@ TEST(WebSearchTest, BuildsEachEnginesAddressesWithTheWordsAsTyped) {
          {QStringLiteral("http://sina.test/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey="
                          "汉字 a&b&fromlianmeng")}},
         {QStringLiteral("Google"),
-         {QStringLiteral("http://g.test/search?hl=zh-CN&q=汉字 a&b&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
+         {QStringLiteral(
+              "http://g.test/search?hl=zh-CN&q=汉字 a&b&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
           QStringLiteral("http://ne.test:81/process4.jsp?ID=corvex&NO=0&searchurl=http%3A%2F%2F"
                          "nepage.test%2Fpsearch.php&q=汉字 a&b")}},
         {QStringLiteral("google"), {}},
@@ -72,9 +75,9 @@ TEST(WebSearchTest, DefaultTokenIsPercentEncodedBase64Of36Characters) {
 TEST(WebSearchTest, GoogleOpensTwoBrowsersGooglesFirst) {
     ScriptedDialogs dialogs;
     MemoryRegistryBackend backend;
-    backend.setValue(0x80000000, QStringLiteral("http\\shell\\open\\command"), QString(),
-                     RegistryBackend::Value{RegistryBackend::ValueType::String,
-                                            QStringLiteral("web %1"), 0});
+    backend.setValue(
+        0x80000000, QStringLiteral("http\\shell\\open\\command"), QString(),
+        RegistryBackend::Value{RegistryBackend::ValueType::String, QStringLiteral("web %1"), 0});
     Registry registry(dialogs, backend);
     RecordingProcessStarter starter;
     DefaultBrowser browser(dialogs, registry, starter, [] { return true; });

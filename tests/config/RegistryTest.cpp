@@ -1,5 +1,6 @@
-#include "config/Autostart.h"
 #include "config/Registry.h"
+
+#include "config/Autostart.h"
 #include "support/MemoryRegistryBackend.h"
 #include "support/ScriptedDialogs.h"
 
@@ -71,7 +72,8 @@ TEST_F(RegistryTest, SplitsPathsAndRejectsMalformedOnes) {
 TEST_F(RegistryTest, ReadsStringsTrimmingOnlyLeadingBlanks) {
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("A"), text(QStringLiteral("  x y  ")));
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Empty"), text(QString()));
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Wide"), text(QStringLiteral("浏览器")));
+    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Wide"),
+                     text(QStringLiteral("浏览器")));
     EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("A")), QStringLiteral("x y  "));
     EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Empty")), QString());
     EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Wide")),
@@ -91,8 +93,7 @@ TEST_F(RegistryTest, ValuesLongerThan254BytesReadAsError) {
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Fits"), text(QString(254, u'a')));
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Long"), text(QString(255, u'a')));
     // 127 double-byte characters are 254 bytes; one more character does not fit.
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideFits"),
-                     text(QString(127, u'汉')));
+    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideFits"), text(QString(127, u'汉')));
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideLong"),
                      text(QString(127, u'汉') + u'a'));
     EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Fits")), QString(254, u'a'));
@@ -113,8 +114,8 @@ TEST_F(RegistryTest, WritesWholeStringsOnlyUnderExistingKeys) {
     registry.WriteRegistryString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey,
                                  QStringLiteral("Other"), QStringLiteral("x"));
     EXPECT_EQ(backend.value(kLocalMachine, kRunKey, QStringLiteral("Big"))->text, longText);
-    EXPECT_FALSE(backend.value(kLocalMachine, QStringLiteral("Software\\Other"),
-                               QStringLiteral("Big")));
+    EXPECT_FALSE(
+        backend.value(kLocalMachine, QStringLiteral("Software\\Other"), QStringLiteral("Big")));
     EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Other")));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(backend.openCount(), 0);
@@ -138,11 +139,13 @@ TEST_F(RegistryTest, QueriesTextNumbersAndRefusesOtherTypes) {
               QVariant(quint32(47315)));
     EXPECT_FALSE(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("Bin")).isValid());
     EXPECT_FALSE(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("None")).isValid());
-    EXPECT_FALSE(registry.QueryRegistryValue(kClassesRoot, QStringLiteral("ftp"), QString()).isValid());
+    EXPECT_FALSE(
+        registry.QueryRegistryValue(kClassesRoot, QStringLiteral("ftp"), QString()).isValid());
 
     const RegistryBackend::Key open = backend.openKey(kClassesRoot, key);
     QVariant value = QStringLiteral("stale");
-    EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("Bin"), value), Registry::UnsupportedType);
+    EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("Bin"), value),
+              Registry::UnsupportedType);
     EXPECT_FALSE(value.isValid());
     EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("None"), value), Registry::FileNotFound);
     EXPECT_EQ(registry.QueryValueData(0, QString(), value), Registry::InvalidHandle);
@@ -153,25 +156,26 @@ TEST_F(RegistryTest, QueriesTextNumbersAndRefusesOtherTypes) {
 
 TEST_F(RegistryTest, AutostartWritesItsDataAndRemovesIt) {
     backend.addKey(kLocalMachine, kRunKey);
-    const Autostart autostart(registry, QStringLiteral("/opt/Link vane"), QStringLiteral("linkvane"));
+    const Autostart autostart(registry, QStringLiteral("/opt/Link vane"),
+                              QStringLiteral("linkvane"));
     EXPECT_EQ(autostart.data(), QStringLiteral("/opt/Link vane/linkvane     "));
     EXPECT_FALSE(autostart.isOn());
 
-    EXPECT_TRUE(autostart.Switch(false));
+    EXPECT_TRUE(autostart.toggle(false));
     EXPECT_EQ(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane"))->text,
               autostart.data());
     EXPECT_TRUE(autostart.isOn());
 
-    EXPECT_FALSE(autostart.Switch(true));
+    EXPECT_FALSE(autostart.toggle(true));
     EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane")));
     EXPECT_FALSE(autostart.isOn());
-    EXPECT_FALSE(autostart.Switch(true)); // nothing there: still nothing, no message
+    EXPECT_FALSE(autostart.toggle(true)); // nothing there: still nothing, no message
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(RegistryTest, AutostartCheckMarkFollowsTheClickWhenTheRegistryRefuses) {
     const Autostart autostart(registry, QStringLiteral("/opt/lv"), QStringLiteral("linkvane"));
-    EXPECT_TRUE(autostart.Switch(false)); // no Run key: nothing written, the item is checked
+    EXPECT_TRUE(autostart.toggle(false)); // no Run key: nothing written, the item is checked
     EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane")));
     EXPECT_FALSE(autostart.isOn()); // the next start reads it back unchecked
 }

@@ -1,7 +1,8 @@
+#include "platform/DesktopRegistryBackend.h"
+
 #include "config/Autostart.h"
 #include "config/Registry.h"
 #include "platform/CommandLine.h"
-#include "platform/DesktopRegistryBackend.h"
 #include "support/ScriptedDialogs.h"
 #include "support/XdgSandbox.h"
 
@@ -18,16 +19,16 @@
 namespace {
 
 TEST(DesktopRegistryCommandTest, BuildsCommandLinesFromExecLines) {
-    const DesktopRegistryBackend::ExecContext context{QStringLiteral("Web Browser"),
-                                                      QStringLiteral("web"),
-                                                      QStringLiteral("/apps/b.desktop")};
+    const DesktopRegistryBackend::ExecContext context{
+        QStringLiteral("Web Browser"), QStringLiteral("web"), QStringLiteral("/apps/b.desktop")};
     struct Case {
         QString exec;
         QString command;
     };
     const QList<Case> cases = {
         {QStringLiteral("firefox %u"), QStringLiteral("firefox %1")},
-        {QStringLiteral("/usr/bin/b --new-window %U"), QStringLiteral("/usr/bin/b --new-window %1")},
+        {QStringLiteral("/usr/bin/b --new-window %U"),
+         QStringLiteral("/usr/bin/b --new-window %1")},
         {QStringLiteral("\"/opt/My Browser/b\" %u"), QStringLiteral("'/opt/My Browser/b' %1")},
         {QStringLiteral("browser"), QStringLiteral("browser %1")},
         {QStringLiteral("b --url=%u --x"), QStringLiteral("b --url=%1 --x")},
@@ -46,12 +47,20 @@ TEST(DesktopRegistryCommandTest, BuildsCommandLinesFromExecLines) {
 TEST(DesktopRegistryBackendTest, OnlyTheTwoKnownKeysExist) {
     xdgSandbox();
     DesktopRegistryBackend backend(xdgSandbox().configHome());
-    EXPECT_EQ(backend.openKey(RegistryBackend::LocalMachine, QStringLiteral("Software\\Other")), 0u);
-    EXPECT_EQ(backend.openKey(0x80000001, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run")), 0u);
-    EXPECT_EQ(backend.openKey(RegistryBackend::ClassesRoot, QStringLiteral("nosuchscheme\\shell\\open\\command\\")), 0u);
-    EXPECT_EQ(backend.openKey(RegistryBackend::ClassesRoot, QStringLiteral("a b\\shell\\open\\command")), 0u);
-    const RegistryBackend::Key run = backend.openKey(
-        RegistryBackend::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"));
+    EXPECT_EQ(backend.openKey(RegistryBackend::LocalMachine, QStringLiteral("Software\\Other")),
+              0u);
+    EXPECT_EQ(backend.openKey(0x80000001,
+                              QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run")),
+              0u);
+    EXPECT_EQ(backend.openKey(RegistryBackend::ClassesRoot,
+                              QStringLiteral("nosuchscheme\\shell\\open\\command\\")),
+              0u);
+    EXPECT_EQ(
+        backend.openKey(RegistryBackend::ClassesRoot, QStringLiteral("a b\\shell\\open\\command")),
+        0u);
+    const RegistryBackend::Key run =
+        backend.openKey(RegistryBackend::LocalMachine,
+                        QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"));
     ASSERT_NE(run, 0u);
     EXPECT_FALSE(backend.setString(run, QStringLiteral("Other"), QStringLiteral("/bin/true")));
     EXPECT_FALSE(backend.queryValue(run, QStringLiteral("Other")));
@@ -64,7 +73,9 @@ protected:
     void SetUp() override { QDir(entryFolder()).removeRecursively(); }
     void TearDown() override { QDir(entryFolder()).removeRecursively(); }
 
-    static QString entryFolder() { return xdgSandbox().configHome() + QStringLiteral("/autostart"); }
+    static QString entryFolder() {
+        return xdgSandbox().configHome() + QStringLiteral("/autostart");
+    }
     static QString entryFile() { return entryFolder() + QStringLiteral("/linkvane.desktop"); }
     static QByteArray readEntry() {
         QFile file(entryFile());
@@ -84,19 +95,20 @@ protected:
 TEST_F(AutostartEntryTest, SwitchingOnWritesADesktopEntryRunningTheProgram) {
     EXPECT_EQ(DesktopRegistryBackend::userConfigFolder(), xdgSandbox().configHome());
     EXPECT_FALSE(autostart.isOn());
-    EXPECT_TRUE(autostart.Switch(false));
+    EXPECT_TRUE(autostart.toggle(false));
     ASSERT_TRUE(QFile::exists(entryFile()));
 
     const QByteArray entry = readEntry();
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nType=Application\n"));
     // Exec quoting, then the key file's own escaping of each backslash.
-    EXPECT_TRUE(entry.contains(R"(Exec="/opt/Link \\"vane\\" \\$HOME 100%%/linkvane")" "\n"))
+    EXPECT_TRUE(entry.contains(R"(Exec="/opt/Link \\"vane\\" \\$HOME 100%%/linkvane")"
+                               "\n"))
         << entry.toStdString();
 
     g_autoptr(GKeyFile) keyFile = g_key_file_new();
-    ASSERT_TRUE(g_key_file_load_from_data(keyFile, entry.constData(), entry.size(),
-                                          G_KEY_FILE_NONE, nullptr));
+    ASSERT_TRUE(g_key_file_load_from_data(keyFile, entry.constData(), entry.size(), G_KEY_FILE_NONE,
+                                          nullptr));
     g_autofree char* exec = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
     ASSERT_TRUE(exec);
     const std::optional<QStringList> words = CommandLine::split(QString::fromUtf8(exec));
@@ -106,17 +118,18 @@ TEST_F(AutostartEntryTest, SwitchingOnWritesADesktopEntryRunningTheProgram) {
               folder + QStringLiteral("/linkvane"));
 
     EXPECT_TRUE(autostart.isOn());
-    EXPECT_EQ(registry.ReadRegistryString(
-                  QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
-                  QStringLiteral("Linkvane")),
-              QLatin1Char('"') + folder + QStringLiteral("/linkvane\""));
+    EXPECT_EQ(
+        registry.ReadRegistryString(
+            QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+            QStringLiteral("Linkvane")),
+        QLatin1Char('"') + folder + QStringLiteral("/linkvane\""));
 }
 
 TEST_F(AutostartEntryTest, SwitchingOffRemovesTheEntryAndTwiceLeavesNothing) {
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(autostart.Switch(false));
+        EXPECT_TRUE(autostart.toggle(false));
         EXPECT_TRUE(QFile::exists(entryFile()));
-        EXPECT_FALSE(autostart.Switch(true));
+        EXPECT_FALSE(autostart.toggle(true));
         EXPECT_FALSE(QFile::exists(entryFile()));
     }
     EXPECT_FALSE(autostart.isOn());
@@ -125,8 +138,9 @@ TEST_F(AutostartEntryTest, SwitchingOffRemovesTheEntryAndTwiceLeavesNothing) {
 
 TEST_F(AutostartEntryTest, SwitchingOffWithNothingThereChangesNothing) {
     xdgSandbox().write(QStringLiteral("config/autostart/other.desktop"), "[Desktop Entry]\n");
-    EXPECT_FALSE(autostart.Switch(true));
-    EXPECT_EQ(QDir(entryFolder()).entryList(QDir::Files), QStringList{QStringLiteral("other.desktop")});
+    EXPECT_FALSE(autostart.toggle(true));
+    EXPECT_EQ(QDir(entryFolder()).entryList(QDir::Files),
+              QStringList{QStringLiteral("other.desktop")});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

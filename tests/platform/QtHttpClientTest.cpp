@@ -1,13 +1,13 @@
+#include "platform/QtHttpClient.h"
+
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
-#include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
-
 #include <chrono>
 #include <gtest/gtest.h>
 

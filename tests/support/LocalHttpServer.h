@@ -1,10 +1,8 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <QString>
-
 #include <atomic>
+#include <httplib.h>
 #include <thread>
 
 // A real HTTP server on 127.0.0.1 for one test: register routes on server, then start().

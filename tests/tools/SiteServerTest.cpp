@@ -5,13 +5,11 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
-#include <httplib.h>
-
 #include <QProcess>
 #include <QTcpServer>
 #include <QThread>
-
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 namespace {
 
@@ -33,8 +31,7 @@ protected:
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
         probe.close();
-        server.start(QStringLiteral(LINKVANE_SITE_SERVER),
-                     {QString::number(port), site});
+        server.start(QStringLiteral(LINKVANE_SITE_SERVER), {QString::number(port), site});
         ASSERT_TRUE(server.waitForStarted());
         for (int i = 0; i < 200 && !client().Get("/msg.htm"); ++i)
             QThread::msleep(25);
@@ -58,10 +55,8 @@ TEST_F(SiteServerTest, ServesFilesAndFolderIndexes) {
         std::string body;
     };
     const std::vector<Case> cases = {
-        {"/", 200, "home"},
-        {"/msg.htm", 200, "<a href=\"3.1\">3.1</a>"},
-        {"/second/", 200, "second"},
-        {"/Ibbs/index.asp?ibbs=corvex", 200, "forum"},
+        {"/", 200, "home"},          {"/msg.htm", 200, "<a href=\"3.1\">3.1</a>"},
+        {"/second/", 200, "second"}, {"/Ibbs/index.asp?ibbs=corvex", 200, "forum"},
         {"/nothing.htm", 404, ""},
     };
     for (const Case& c : cases) {
@@ -89,7 +84,9 @@ TEST_F(SiteServerTest, ListensOnTheLoopbackAddressOnly) {
     QFile tcp(QStringLiteral("/proc/net/tcp"));
     ASSERT_TRUE(tcp.open(QIODevice::ReadOnly));
     // Local address column: 0100007F is 127.0.0.1.
-    const QByteArray listening = QByteArray(":") + QByteArray::number(port, 16).toUpper().rightJustified(4, '0') + " 00000000:0000 0A";
+    const QByteArray listening = QByteArray(":") +
+                                 QByteArray::number(port, 16).toUpper().rightJustified(4, '0') +
+                                 " 00000000:0000 0A";
     const QByteArray table = tcp.readAll();
     const qsizetype at = table.indexOf(listening);
     ASSERT_GE(at, 8);
@@ -103,19 +100,18 @@ TEST_F(SiteServerTest, TheShippedSiteNamesTheCurrentEditionAndServesEveryPage) {
     const PageDecoder decoder(clock);
     ScriptedDialogs dialogs;
     MessagePage page(http, decoder, dialogs);
-    page.MessagePageText =
-        page.GetURL(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port));
+    page.MessagePageText = page.GetURL(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port));
     ASSERT_TRUE(page.MessagePageFetched);
     EXPECT_TRUE(page.MessagePageText.contains(QStringLiteral("欢迎使用")));
     page.ListGo();
     ASSERT_FALSE(page.UrlList.isEmpty());
     EXPECT_EQ(page.UrlList.first(), QStringLiteral("3.1"));
-    page.CheckEdition(QStringLiteral("3.1"));
+    page.checkEdition(QStringLiteral("3.1"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    for (const char* path : {"/", "/new/realnews/1.htm", "/new/realnews/2.htm",
-                             "/new/entnews/1.htm", "/new/entnews/2.htm", "/new/article.htm",
-                             "/Ibbs/index.asp?ibbs=corvex", "/second/"}) {
+    for (const char* path :
+         {"/", "/new/realnews/1.htm", "/new/realnews/2.htm", "/new/entnews/1.htm",
+          "/new/entnews/2.htm", "/new/article.htm", "/Ibbs/index.asp?ibbs=corvex", "/second/"}) {
         const httplib::Result result = client().Get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 200) << path;

@@ -1,10 +1,9 @@
 // Serves the files of one folder over HTTP on 127.0.0.1 only.
 // Usage: site-server <port> <folder>
-#include <httplib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <httplib.h>
 #include <iostream>
 #include <sstream>
 #include <string>
