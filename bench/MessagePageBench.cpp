@@ -1,0 +1,60 @@
+// Decoding and link extraction of a message page as large as the HTTP client lets through.
+#include "app/MessagePage.h"
+#include "app/PageDecoder.h"
+#include "platform/Dialogs.h"
+#include "platform/HttpClient.h"
+#include "platform/QtHttpClient.h"
+#include "platform/SteadyClock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    QString input(const QString&, const QString&) override { return QString(); }
+};
+
+class NoHttp : public HttpClient {
+public:
+    void getAsync(const QUrl&, QObject*, Done done) override { done({}); }
+};
+
+// A page of the largest size accepted, made of short GBK links.
+QByteArray largestPage() {
+    const QByteArray link = "<a href=\"/new/a.htm\">\xd0\xc2\xce\xc5</a>\r\n";
+    QByteArray page;
+    while (page.size() + link.size() <= QtHttpClient::defaultSizeLimit)
+        page += link;
+    return page;
+}
+
+void decodeLargestPage(benchmark::State& state) {
+    const QByteArray page = largestPage();
+    SteadyClock clock;
+    const PageDecoder decoder(clock);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decoder.decode(page));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(decodeLargestPage)->Unit(benchmark::kMillisecond);
+
+void listGoOnLargestPage(benchmark::State& state) {
+    SteadyClock clock;
+    const PageDecoder decoder(clock);
+    NoHttp http;
+    NoDialogs dialogs;
+    MessagePage page(http, decoder, dialogs);
+    page.MessagePageText = decoder.decode(largestPage());
+    for (auto _ : state) {
+        page.ListGo();
+        benchmark::DoNotOptimize(page.UrlList);
+    }
+    state.counters["links"] = double(page.UrlList.size());
+}
+BENCHMARK(listGoOnLargestPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

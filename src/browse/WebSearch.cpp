@@ -1,0 +1,58 @@
+#include "WebSearch.h"
+
+#include "app/WebHosts.h"
+#include "browse/DefaultBrowser.h"
+
+namespace {
+
+QString netEase(const WebHosts& hosts, const QString& number, const QString& words) {
+    return QStringLiteral("http://") + hosts.NetEaseHost +
+           QStringLiteral("/process4.jsp?ID=corvex&NO=") + number +
+           QStringLiteral("&searchurl=http%3A%2F%2F") + hosts.NetEasePageHost +
+           QStringLiteral("%2Fpsearch.php&q=") + words;
+}
+
+} // namespace
+
+const QStringList& WebSearch::engines() {
+    static const QStringList names = {QStringLiteral("网易搜索"), QStringLiteral("百度搜索"),
+                                      QStringLiteral("3721搜索"), QStringLiteral("新浪搜索"),
+                                      QStringLiteral("Google")};
+    return names;
+}
+
+WebSearch::WebSearch(const WebHosts& hosts, DefaultBrowser& browser)
+    : hosts_(hosts), browser_(browser) {}
+
+void WebSearch::search(const QString& engine, const QString& words) const {
+    for (const QString& address : addresses(hosts_, engine, words))
+        browser_.OpenInDefaultBrowser(address);
+}
+
+QStringList WebSearch::addresses(const WebHosts& hosts, const QString& engine,
+                                 const QString& words) {
+    switch (engines().indexOf(engine)) {
+    case 0:
+        return {netEase(hosts, QStringLiteral("19919"), words)};
+    case 1:
+        return {QStringLiteral("http://") + hosts.BaiduHost +
+                QStringLiteral("/s?tn=corvex&ct=&lm=&z=&rn=&word=") + words +
+                QStringLiteral("&_si.x=16&_si.y=5")};
+    case 2:
+        return {QStringLiteral("http://") + hosts.Host3721 +
+                QStringLiteral("/search_result.htm?name=") + words +
+                QStringLiteral("&oid=5342855732&e=") + hosts.Token3721 +
+                QStringLiteral("&pid=S_corvex_143752&fw=union")};
+    case 3:
+        return {QStringLiteral("http://") + hosts.SinaHost +
+                QStringLiteral("/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey=") + words +
+                QStringLiteral("&fromlianmeng")};
+    case 4:
+        return {QStringLiteral("http://") + hosts.GoogleHost +
+                    QStringLiteral("/search?hl=zh-CN&q=") + words +
+                    QStringLiteral("&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
+                netEase(hosts, QStringLiteral("0"), words)};
+    default:
+        return {};
+    }
+}

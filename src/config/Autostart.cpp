@@ -1,0 +1,33 @@
+#include "Autostart.h"
+
+#include "config/Registry.h"
+
+namespace {
+
+const QString kRunPath =
+    QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString kValueName = QStringLiteral("Linkvane");
+
+} // namespace
+
+Autostart::Autostart(Registry& registry, QString programFolder, QString executableName)
+    : registry_(registry), programFolder_(std::move(programFolder)),
+      executableName_(std::move(executableName)) {}
+
+bool Autostart::isOn() const {
+    return registry_.ReadRegistryString(kRunPath, kValueName) != QLatin1String("Error");
+}
+
+bool Autostart::toggle(bool checked) const {
+    if (checked) {
+        registry_.DeleteRegistryValue(RegistryBackend::LocalMachine, kRunKey, kValueName);
+        return false;
+    }
+    registry_.WriteRegistryString(kRunPath, kValueName, data());
+    return true;
+}
+
+QString Autostart::data() const {
+    return programFolder_ + QLatin1Char('/') + executableName_ + QStringLiteral("     ");
+}

@@ -1,0 +1,25 @@
+#include "CommandLine.h"
+
+#include <QRegularExpression>
+#include <glib.h>
+
+std::optional<QStringList> CommandLine::split(const QString& commandLine) {
+    int argc = 0;
+    char** argv = nullptr;
+    if (!g_shell_parse_argv(commandLine.toUtf8().constData(), &argc, &argv, nullptr))
+        return std::nullopt;
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words << QString::fromUtf8(argv[i]);
+    g_strfreev(argv);
+    return words;
+}
+
+QString CommandLine::quoted(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./=:,+@-]+$"));
+    if (plain.match(word).hasMatch())
+        return word;
+    QString inner = word;
+    inner.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}

@@ -1,0 +1,70 @@
+#include "QtHttpClient.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Errors Qt derives from an HTTP status: the response itself arrived.
+bool isStatusError(QNetworkReply::NetworkError error) {
+    return (error >= QNetworkReply::ContentAccessDenied &&
+            error <= QNetworkReply::UnknownContentError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           (error >= QNetworkReply::InternalServerError &&
+            error <= QNetworkReply::UnknownServerError);
+}
+
+struct Transfer {
+    QByteArray body;
+    bool capped = false;
+    bool timedOut = false;
+};
+
+} // namespace
+
+QtHttpClient::QtHttpClient(std::chrono::milliseconds timeLimit, qint64 sizeLimit)
+    : timeLimit_(timeLimit), sizeLimit_(sizeLimit) {}
+
+void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
+    QNetworkReply* reply = manager_.get(QNetworkRequest(url));
+    auto transfer = std::make_shared<Transfer>();
+    const qint64 sizeLimit = sizeLimit_;
+
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, transfer] {
+        transfer->timedOut = true;
+        reply->abort();
+    });
+    timer->start(timeLimit_);
+
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, transfer, sizeLimit] {
+        transfer->body += reply->read(sizeLimit - transfer->body.size());
+        if (transfer->body.size() >= sizeLimit && !transfer->capped) {
+            transfer->capped = true;
+            reply->abort();
+        }
+    });
+
+    QPointer<QObject> receiver(context);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, transfer, receiver, done = std::move(done), sizeLimit] {
+                         reply->deleteLater();
+                         if (!transfer->capped && !transfer->timedOut)
+                             transfer->body += reply->read(sizeLimit - transfer->body.size());
+                         Response response;
+                         if (transfer->timedOut) {
+                             response.error = QStringLiteral("Operation timed out");
+                         } else if (transfer->capped || reply->error() == QNetworkReply::NoError ||
+                                    isStatusError(reply->error())) {
+                             response.received = true;
+                             response.body = transfer->body;
+                         } else {
+                             response.error = reply->errorString();
+                         }
+                         if (receiver)
+                             done(response);
+                     });
+}

@@ -1,0 +1,110 @@
+#include "platform/QtHttpClient.h"
+
+#include "app/MessagePage.h"
+#include "app/PageDecoder.h"
+#include "platform/SteadyClock.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QtHttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        local.server.Get("/msg.htm", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<a href=\"3.1\">\xb0\xe6\xb1\xbe</a>", "text/html");
+        });
+        local.server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("<a href=\"3.2\">gone</a>", "text/html");
+        });
+        local.server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(3 * 1024 * 1024, 'h'), "text/plain");
+        });
+        local.server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain", [this](size_t, httplib::DataSink& sink) {
+                    for (int i = 0; i < 20 && !local.stopping; ++i)
+                        std::this_thread::sleep_for(50ms);
+                    if (local.stopping)
+                        return false;
+                    return sink.write("x", 1);
+                });
+        });
+        local.start();
+    }
+
+    LocalHttpServer local;
+};
+
+TEST_F(QtHttpClientTest, HandsOverTheBodyOfAnyResponse) {
+    QtHttpClient http;
+    const HttpClient::Response ok = http.get(QUrl(local.url(QStringLiteral("/msg.htm"))));
+    EXPECT_TRUE(ok.received);
+    EXPECT_EQ(ok.body, QByteArray("<a href=\"3.1\">\xb0\xe6\xb1\xbe</a>"));
+
+    const HttpClient::Response missing = http.get(QUrl(local.url(QStringLiteral("/missing"))));
+    EXPECT_TRUE(missing.received);
+    EXPECT_EQ(missing.body, QByteArray("<a href=\"3.2\">gone</a>"));
+}
+
+TEST_F(QtHttpClientTest, ARefusedConnectionIsAFailureWithItsDescription) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QtHttpClient http;
+    const HttpClient::Response refused =
+        http.get(QUrl(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port)));
+    EXPECT_FALSE(refused.received);
+    EXPECT_TRUE(refused.body.isEmpty());
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
+        << refused.error.toStdString();
+}
+
+TEST_F(QtHttpClientTest, ASlowServerEndsAtTheTimeLimit) {
+    QtHttpClient http(1500ms);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const HttpClient::Response slow = http.get(QUrl(local.url(QStringLiteral("/slow"))));
+    EXPECT_FALSE(slow.received);
+    EXPECT_EQ(slow.error, QStringLiteral("Operation timed out"));
+    EXPECT_LT(elapsed.elapsed(), 10000); // the server never finishes
+}
+
+TEST_F(QtHttpClientTest, AHugeBodyIsCutAtTheSizeLimit) {
+    QtHttpClient http(QtHttpClient::defaultTimeLimit, 64 * 1024);
+    const HttpClient::Response huge = http.get(QUrl(local.url(QStringLiteral("/huge"))));
+    EXPECT_TRUE(huge.received);
+    EXPECT_EQ(huge.body, QByteArray(64 * 1024, 'h'));
+}
+
+TEST_F(QtHttpClientTest, GetUrlFetchesTheMessagePageFromARealServer) {
+    QtHttpClient http;
+    SteadyClock clock;
+    PageDecoder decoder(clock);
+    ScriptedDialogs dialogs;
+    MessagePage page(http, decoder, dialogs);
+
+    page.MessagePageText = page.GetURL(local.url(QStringLiteral("/msg.htm")));
+    EXPECT_TRUE(page.MessagePageFetched);
+    EXPECT_EQ(page.MessagePageText, QStringLiteral("<a href=\"3.1\">版本</a>"));
+    page.ListGo();
+    EXPECT_EQ(page.UrlList, QStringList{QStringLiteral("3.1")});
+
+    local.server.stop();
+    QtHttpClient fresh; // no kept-alive connection to the stopped server
+    MessagePage refused(fresh, decoder, dialogs);
+    EXPECT_EQ(refused.GetURL(local.url(QStringLiteral("/msg.htm"))), QString());
+    EXPECT_FALSE(refused.MessagePageFetched);
+    EXPECT_FALSE(refused.errorText.isEmpty());
+}
+
+} // namespace
