@@ -53,20 +53,14 @@ void ButtonPainter::solid(QPainter& painter, const QRect& rect, ButtonState stat
         Paint::row(painter, rect.top() + 2, rect.left(), rect.width(), QColor(0, 0, 0, 22));
         Paint::column(painter, rect.left() + 1, rect.top(), rect.height(), QColor(0, 0, 0, 25));
     } else {
-        const QColor light = withAlpha(Qt::white, state == ButtonState::Hover ? 230 : 190);
-        painter.setPen(QPen(light, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(Paint::rounded(outer.adjusted(1, 1, -1, -1), radius - 1));
+        ring(painter, outer, 1, radius,
+             withAlpha(Qt::white, state == ButtonState::Hover ? 230 : 190));
     }
     painter.setClipping(false);
 
-    painter.setPen(QPen(border, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
-    if (state == ButtonState::Hover) {
-        painter.setPen(QPen(withAlpha(palette.glow, 150), 1));
-        painter.drawPath(Paint::rounded(outer.adjusted(1, 1, -1, -1), radius - 1));
-    }
+    ring(painter, outer, 0, radius, border);
+    if (state == ButtonState::Hover)
+        ring(painter, outer, 1, radius, withAlpha(palette.glow, 150));
     painter.restore();
 }
 
@@ -107,20 +101,22 @@ void ButtonPainter::glass(QPainter& painter, const QRect& rect, ButtonState stat
     if (state == ButtonState::Pressed) {
         Paint::row(painter, rect.top() + 1, rect.left(), rect.width(), QColor(0, 0, 0, 60));
     } else {
-        painter.setPen(QPen(withAlpha(Qt::white, state == ButtonState::Hover ? 150 : 70), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(Paint::rounded(outer.adjusted(1, 1, -1, -1), radius - 1));
+        ring(painter, outer, 1, radius,
+             withAlpha(Qt::white, state == ButtonState::Hover ? 150 : 70));
     }
     painter.setClipping(false);
 
-    painter.setPen(QPen(border, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
-    if (state == ButtonState::Hover) {
-        painter.setPen(QPen(withAlpha(danger ? palette.closeHover : palette.glow, 90), 1));
-        painter.drawPath(Paint::rounded(outer.adjusted(-1, -1, 1, 1), radius + 1));
-    }
+    ring(painter, outer, 0, radius, border);
+    if (state == ButtonState::Hover)
+        ring(painter, outer, -1, radius, withAlpha(danger ? palette.closeHover : palette.glow, 90));
     painter.restore();
+}
+
+void ButtonPainter::ring(QPainter& painter, const QRectF& outer, qreal inset, qreal radius,
+                         const QColor& colour) {
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(Paint::rounded(outer.adjusted(inset, inset, -inset, -inset), radius - inset));
 }
 
 QColor ButtonPainter::solidGlyph(ButtonState state) const {

@@ -5,10 +5,20 @@
 #include <QColor>
 #include <QPointF>
 #include <QRect>
+#include <QString>
 
 class QPainter;
 
 enum class ButtonState { Normal, Hover, Pressed };
+
+// The states in skin.ini order: key suffixes 1, 2 and 3.
+inline constexpr ButtonState ButtonStates[] = {ButtonState::Normal, ButtonState::Hover,
+                                               ButtonState::Pressed};
+
+// The skin.ini key of one state: stateKey("win_close", 0) is "win_close1".
+inline QString stateKey(const char* stem, int index) {
+    return QString::fromLatin1(stem) + QString::number(index + 1);
+}
 
 // Bodies of the three-state buttons. Hover is lighter with a soft glow, pressed is darker
 // with an inner shadow, and its glyph sits one pixel lower right.
@@ -30,6 +40,10 @@ public:
     static QPointF shift(ButtonState state);
 
 private:
+    // A one-pixel rounded outline, inset from the outer edge (negative insets lie outside).
+    static void ring(QPainter& painter, const QRectF& outer, qreal inset, qreal radius,
+                     const QColor& colour);
+
     const SkinPalette& palette;
 };
 

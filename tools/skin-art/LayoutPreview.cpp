@@ -107,8 +107,8 @@ QImage LayoutPreview::mainWindow(bool showStates) const {
     const auto at = [this](const QString& key, int left, int top) {
         return Composer::natural(pic(key), left, top);
     };
-    const auto w = [this](const QString& key) { return twips(pic(key).width()); };
-    const auto h = [this](const QString& key) { return twips(pic(key).height()); };
+    const auto w = [this](const QString& key) { return widthOf(key); };
+    const auto h = [this](const QString& key) { return heightOf(key); };
 
     // Title bar, edges, bottom bar, title buttons.
     const Box t1 = at("title1", 0, 0);
@@ -264,19 +264,52 @@ QImage LayoutPreview::mainWindow(bool showStates) const {
     return c.finish();
 }
 
+int LayoutPreview::widthOf(const QString& key) const {
+    return twips(pic(key).width());
+}
+
+int LayoutPreview::heightOf(const QString& key) const {
+    return twips(pic(key).height());
+}
+
 void LayoutPreview::dialogFrame(Composer& c, int W, int H) const {
-    const auto w = [this](const QString& key) { return twips(pic(key).width()); };
-    const auto h = [this](const QString& key) { return twips(pic(key).height()); };
-    c.draw(pic("win_left"), {0, 0, w("win_left"), H});
-    c.draw(pic("win_right"), {W - w("win_right"), 0, w("win_right"), H});
+    c.draw(pic("win_left"), {0, 0, widthOf("win_left"), H});
+    c.draw(pic("win_right"), {W - widthOf("win_right"), 0, widthOf("win_right"), H});
     c.draw(pic("title1"), Composer::natural(pic("title1"), 0, 0));
-    const Box tr = Composer::natural(pic("title3"), W - w("title3"), 0);
+    const Box tr = Composer::natural(pic("title3"), W - widthOf("title3"), 0);
     c.draw(pic("title3"), tr);
-    c.draw(pic("title2"), {w("title1"), 0, tr.left - w("title1"), h("title2")});
-    c.draw(pic("botton4"), {0, H - h("botton4"), W, h("botton4")});
-    const Box close = Composer::natural(pic("win_close1"), W - w("win_close1") - 200, 0);
+    c.draw(pic("title2"), {widthOf("title1"), 0, tr.left - widthOf("title1"), heightOf("title2")});
+    c.draw(pic("botton4"), {0, H - heightOf("botton4"), W, heightOf("botton4")});
+    const Box close = Composer::natural(pic("win_close1"), W - widthOf("win_close1") - 200, 0);
     c.draw(pic("win_close1"), close);
-    c.draw(pic("win_min1"), Composer::natural(pic("win_min1"), close.left - w("win_min1") - 50, 0));
+    c.draw(pic("win_min1"),
+           Composer::natural(pic("win_min1"), close.left - widthOf("win_min1") - 50, 0));
+}
+
+// A dialog text row: left end at (left, top), right end at rightLeft, the middle stretched
+// between, and the text box over it (top + 30, height of the left end - 40).
+void LayoutPreview::textRow(Composer& c, int left, int top, int rightLeft,
+                            const QString& text) const {
+    const Box l = Composer::natural(pic("win_text_left"), left, top);
+    const Box r = Composer::natural(pic("win_text_right4"), rightLeft, top);
+    c.draw(pic("win_text_left"), l);
+    c.draw(pic("win_text_mid"), {l.right(), top, r.left - l.right(), heightOf("win_text_mid")});
+    c.draw(pic("win_text_right4"), r);
+    const Box box{l.right(), top + 30, r.left - l.right(), l.height - 40};
+    c.fill(box, Qt::white);
+    c.text(box, text, font(12), colour("win_comcolor"), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// OK and Cancel, inset from both sides; okState shows one of them in another state.
+void LayoutPreview::dialogButtons(Composer& c, int W, int top, int inset, int okState) const {
+    const Box ok = Composer::natural(pic("win_button1"), inset, top);
+    const Box cancel =
+        Composer::natural(pic("win_button1"), W - widthOf("win_button1") - inset, top);
+    c.draw(pic(QStringLiteral("win_button%1").arg(okState)), ok);
+    c.draw(pic("win_button1"), cancel);
+    const QColor com = colour("win_comcolor");
+    c.text({ok.left + 250, ok.top + 80, 800, 240}, QStringLiteral("确定"), font(12), com);
+    c.text({cancel.left + 250, cancel.top + 80, 800, 240}, QStringLiteral("取消"), font(12), com);
 }
 
 namespace {
@@ -293,24 +326,21 @@ QImage LayoutPreview::addDialog() const {
     const QColor back = colour("win_backcolor"), com = colour("win_comcolor");
     Composer c(W, H, back);
     dialogFrame(c, W, H);
-    const auto w = [this](const QString& key) { return twips(pic(key).width()); };
-    const auto h = [this](const QString& key) { return twips(pic(key).height()); };
     const QFont caption = font(12);
-    const int optR = W - w("win_right");
+    const int optR = W - widthOf("win_right");
 
-    const Box label1{200, h("title1") + 100, 2400, LabelHeight};
+    const Box label1{200, heightOf("title1") + 100, 2400, LabelHeight};
     c.text(label1, QStringLiteral("打开的网页信息："), caption, com);
     const auto group = [&](int top, const QStringList& rows) {
         const Box lo = Composer::natural(pic("win_cape1"), 200, top);
         const Box ro = Composer::natural(pic("win_cape2"), optR - 300, top);
         const Box lb = Composer::natural(pic("win_cape3"), 200, top + 1090);
         const Box rb = Composer::natural(pic("win_cape4"), optR - 300, top + 1090);
-        const Box ll{lo.left, lo.bottom(), w("win_left_line"), lb.top - lo.bottom()};
-        const Box rl{ro.right() - w("win_left_line"), ro.bottom(), w("win_left_line"),
-                     rb.top - ro.bottom()};
-        const Box ol{lo.left, top, ro.left - lo.left, h("win_on_line")};
-        const Box bl{lb.right(), lb.bottom() - h("win_on_line"), rb.left - lb.right(),
-                     h("win_on_line")};
+        const int lw = widthOf("win_left_line"), lh = heightOf("win_on_line");
+        const Box ll{lo.left, lo.bottom(), lw, lb.top - lo.bottom()};
+        const Box rl{ro.right() - lw, ro.bottom(), lw, rb.top - ro.bottom()};
+        const Box ol{lo.left, top, ro.left - lo.left, lh};
+        const Box bl{lb.right(), lb.bottom() - lh, rb.left - lb.right(), lh};
         for (const auto& [key, b] : {std::pair{"win_left_line", ll},
                                      {"win_left_line", rl},
                                      {"win_on_line", ol},
@@ -325,90 +355,54 @@ QImage LayoutPreview::addDialog() const {
         for (int i = 0; i < rows.size(); ++i)
             c.text({list.left + 40, list.top + i * 240, list.width, 240}, rows[i], caption, com,
                    Qt::AlignLeft | Qt::AlignVCenter);
-        return bl;
+        return std::pair{bl, rl};
     };
-    const Box bl1 = group(label1.bottom() + 50, {"新浪首页", "网易新闻"});
-    const Box bl2 = group(bl1.bottom() + 50, {"http://www.sina.com.cn/", "http://news.163.com/"});
+    const auto [bl1, rl1] = group(label1.bottom() + 50, {"新浪首页", "网易新闻"});
+    const auto [bl2, rl2] =
+        group(bl1.bottom() + 50, {"http://www.sina.com.cn/", "http://news.163.com/"});
 
     const Box label2{200, bl2.top + 150, LabelWidth, LabelHeight};
-    c.text(label2, QStringLiteral("网址："), caption, com);
-    const int rowLeft = label2.right() + 50;
-    const Box tl = Composer::natural(pic("win_text_left"), rowLeft, bl2.top + 100);
-    const Box tr = Composer::natural(pic("win_text_right4"),
-                                     optR - 300 + w("win_cape2") - w("win_text_right4"), tl.top);
     const Box label3{200, label2.bottom() + 150, LabelWidth, LabelHeight};
+    c.text(label2, QStringLiteral("网址："), caption, com);
     c.text(label3, QStringLiteral("说明："), caption, com);
+    const int rowLeft = label2.right() + 50;
+    textRow(c, rowLeft, bl2.top + 100, rl2.right() - widthOf("win_text_right4"),
+            QStringLiteral("http://www.sina.com.cn/"));
     const Box combo{W - ComboWidth - 200, label3.top - 50, ComboWidth, 300};
-    const Box tl1 = Composer::natural(pic("win_text_left"), rowLeft, label3.top - 50);
-    const Box tr1 =
-        Composer::natural(pic("win_text_right4"),
-                          combo.left - w("win_left_line") - w("win_text_right4") - 100, tl1.top);
-    for (const auto& [l, r, s] : {std::tuple{tl, tr, QStringLiteral("http://www.sina.com.cn/")},
-                                  {tl1, tr1, QStringLiteral("新浪首页")}}) {
-        c.draw(pic("win_text_left"), l);
-        c.draw(pic("win_text_mid"), {l.right(), l.top, r.left - l.right(), h("win_text_mid")});
-        c.draw(pic("win_text_right4"), r);
-        const Box text{l.right(), l.top + 30, r.left - l.right(), l.height - 40};
-        c.fill(text, Qt::white);
-        c.text(text, s, caption, com, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    textRow(c, rowLeft, label3.top - 50, combo.left - rl2.width - widthOf("win_text_right4") - 100,
+            QStringLiteral("新浪首页"));
     c.fill(combo, Qt::white);
     c.text({combo.left + 40, combo.top, combo.width, combo.height}, QStringLiteral("常用网站"),
            caption, com, Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int buttonsTop = tl1.top + 30 + tl1.height - 40 + 300;
-    const Box ok = Composer::natural(pic("win_button1"), 1200, buttonsTop);
-    const Box cancel =
-        Composer::natural(pic("win_button2"), W - w("win_button1") - 1200, buttonsTop);
-    c.draw(pic("win_button1"), ok);
-    c.draw(pic("win_button2"), cancel);
-    c.text({ok.left + 250, ok.top + 80, 800, 240}, QStringLiteral("确定"), caption, com);
-    c.text({cancel.left + 250, cancel.top + 80, 800, 240}, QStringLiteral("取消"), caption, com);
+    const int nameBoxBottom = label3.top - 50 + 30 + heightOf("win_text_left") - 40;
+    dialogButtons(c, W, nameBoxBottom + 300, 1200, 2);
     return c.finish();
 }
 
 QImage LayoutPreview::editDialog() const {
     const int W = 4200, H = 2200;
-    const QColor back = colour("win_backcolor"), com = colour("win_comcolor");
-    Composer c(W, H, back);
+    const QColor com = colour("win_comcolor");
+    Composer c(W, H, colour("win_backcolor"));
     dialogFrame(c, W, H);
-    const auto w = [this](const QString& key) { return twips(pic(key).width()); };
-    const auto h = [this](const QString& key) { return twips(pic(key).height()); };
-    const QFont caption = font(12);
-    const int optR = W - w("win_right");
+    const int rightLeft = W - widthOf("win_right") - widthOf("win_text_right4") - 200;
 
-    const Box label2{200, h("title1") + 350, LabelWidth, LabelHeight};
+    const Box label2{200, heightOf("title1") + 350, LabelWidth, LabelHeight};
     const Box label3{200, label2.bottom() + 250, LabelWidth, LabelHeight};
-    c.text(label2, QStringLiteral("网址："), caption, com);
-    c.text(label3, QStringLiteral("说明："), caption, com);
+    c.text(label2, QStringLiteral("网址："), font(12), com);
+    c.text(label3, QStringLiteral("说明："), font(12), com);
     const int rowLeft = label2.right() + 50;
-    for (const auto& [top, s] :
-         {std::pair{h("title1") + 300, QStringLiteral("http://www.163.com/")},
-          {label3.top - 50, QStringLiteral("网易")}}) {
-        const Box l = Composer::natural(pic("win_text_left"), rowLeft, top);
-        const Box r =
-            Composer::natural(pic("win_text_right4"), optR - w("win_text_right4") - 200, top);
-        c.draw(pic("win_text_left"), l);
-        c.draw(pic("win_text_mid"), {l.right(), l.top, r.left - l.right(), h("win_text_mid")});
-        c.draw(pic("win_text_right4"), r);
-        const Box text{l.right(), l.top + 30, r.left - l.right(), l.height - 40};
-        c.fill(text, Qt::white);
-        c.text(text, s, caption, com, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    const int buttonsTop = label3.top - 50 + 30 + h("win_text_left") - 40 + 300;
-    const Box ok = Composer::natural(pic("win_button1"), 1000, buttonsTop);
-    const Box cancel =
-        Composer::natural(pic("win_button1"), W - w("win_button1") - 1000, buttonsTop);
-    c.draw(pic("win_button3"), ok);
-    c.draw(pic("win_button1"), cancel);
-    c.text({ok.left + 250, ok.top + 80, 800, 240}, QStringLiteral("确定"), caption, com);
-    c.text({cancel.left + 250, cancel.top + 80, 800, 240}, QStringLiteral("取消"), caption, com);
+    textRow(c, rowLeft, heightOf("title1") + 300, rightLeft, QStringLiteral("http://www.163.com/"));
+    textRow(c, rowLeft, label3.top - 50, rightLeft, QStringLiteral("网易"));
+
+    const int nameBoxBottom = label3.top - 50 + 30 + heightOf("win_text_left") - 40;
+    dialogButtons(c, W, nameBoxBottom + 300, 1000, 3);
     return c.finish();
 }
 
 QImage LayoutPreview::smallWindow(bool searchMode) const {
     const QColor back = colour("win_backcolor"), com = colour("win_comcolor");
-    const auto w = [this](const QString& key) { return twips(pic(key).width()); };
+    const auto w = [this](const QString& key) { return widthOf(key); };
     const int height = twips(pic("small_win_left").height());
 
     // Place everything first; the window's width is known only at the end.

@@ -22,7 +22,11 @@ public:
 private:
     QImage pic(const QString& key) const;
     QColor colour(const QString& key) const;
+    int widthOf(const QString& key) const;  // in twips
+    int heightOf(const QString& key) const; // in twips
     void dialogFrame(class Composer& c, int width, int height) const;
+    void textRow(class Composer& c, int left, int top, int rightLeft, const QString& text) const;
+    void dialogButtons(class Composer& c, int width, int top, int inset, int okState) const;
 
     QMap<QString, QImage> pictures;
     QMap<QString, QString> colours;

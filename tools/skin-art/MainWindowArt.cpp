@@ -8,16 +8,6 @@
 using Paint::mix;
 using Paint::withAlpha;
 
-namespace {
-
-constexpr ButtonState States[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
-
-QString stateKey(const char* key, int index) {
-    return QString::fromLatin1(key) + QString::number(index + 1);
-}
-
-} // namespace
-
 MainWindowArt::MainWindowArt(const SkinPalette& palette) : palette(palette), buttons(palette) {}
 
 QMap<QString, QImage> MainWindowArt::pictures() const {
@@ -164,7 +154,7 @@ void MainWindowArt::addTitleButtons(QMap<QString, QImage>& out) const {
     const QRect face(2, 5, 18, 16);
     const QPointF centre(11, 13);
     for (int i = 0; i < 3; ++i) {
-        const ButtonState state = States[i];
+        const ButtonState state = ButtonStates[i];
         const QPointF c = centre + ButtonPainter::shift(state);
         QImage close = Paint::canvas(22, 22);
         {
@@ -190,14 +180,14 @@ void MainWindowArt::addCommandButtons(QMap<QString, QImage>& out) const {
         QImage narrow = Paint::canvas(NarrowButtonWidth, ButtonHeight);
         {
             QPainter p(&narrow);
-            buttons.solid(p, narrow.rect(), States[i], palette.buttonRadius);
+            buttons.solid(p, narrow.rect(), ButtonStates[i], palette.buttonRadius);
         }
         out[stateKey("win_button", i)] = narrow;
 
         QImage wide = Paint::canvas(WideButtonWidth, ButtonHeight);
         {
             QPainter p(&wide);
-            buttons.solid(p, wide.rect(), States[i], palette.buttonRadius);
+            buttons.solid(p, wide.rect(), ButtonStates[i], palette.buttonRadius);
         }
         out[stateKey("win_buttons", i)] = wide;
     }
@@ -277,9 +267,9 @@ void MainWindowArt::addTextBoxes(QMap<QString, QImage>& out) const {
         QImage picture = end;
         QPainter p(&picture);
         const QRect face(2, 2, 14, FieldHeight - 4);
-        buttons.solid(p, face, States[i], 2);
-        Glyph::triangleDown(p, QPointF(9, 11.5) + ButtonPainter::shift(States[i]), 3.5,
-                            buttons.solidGlyph(States[i]));
+        buttons.solid(p, face, ButtonStates[i], 2);
+        Glyph::triangleDown(p, QPointF(9, 11.5) + ButtonPainter::shift(ButtonStates[i]), 3.5,
+                            buttons.solidGlyph(ButtonStates[i]));
         out[stateKey("win_text_right", i)] = picture;
     }
 }

@@ -8,16 +8,6 @@
 using Paint::mix;
 using Paint::withAlpha;
 
-namespace {
-
-constexpr ButtonState States[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
-
-QString stateKey(const char* key, int index) {
-    return QString::fromLatin1(key) + QString::number(index + 1);
-}
-
-} // namespace
-
 SmallWindowArt::SmallWindowArt(const SkinPalette& palette) : palette(palette), buttons(palette) {}
 
 QMap<QString, QImage> SmallWindowArt::pictures() const {
@@ -74,9 +64,9 @@ void SmallWindowArt::addMenuButton(QMap<QString, QImage>& out) const {
     for (int i = 0; i < 3; ++i) {
         QImage image = piece(22);
         QPainter p(&image);
-        buttons.glass(p, QRect(2, FieldTop, 18, FieldHeight), States[i], false);
-        const QPointF at = QPointF(4, FieldTop + 3) + ButtonPainter::shift(States[i]);
-        Paint::logo(p, QRectF(at, QSizeF(14, 14)), buttons.glassGlyph(States[i]));
+        buttons.glass(p, QRect(2, FieldTop, 18, FieldHeight), ButtonStates[i], false);
+        const QPointF at = QPointF(4, FieldTop + 3) + ButtonPainter::shift(ButtonStates[i]);
+        Paint::logo(p, QRectF(at, QSizeF(14, 14)), buttons.glassGlyph(ButtonStates[i]));
         out[stateKey("small_win_mnu", i)] = image;
     }
 }
@@ -113,29 +103,29 @@ void SmallWindowArt::addPanel(QMap<QString, QImage>& out) const {
     for (int i = 0; i < 3; ++i) {
         QImage picture = end;
         QPainter p(&picture);
-        buttons.solid(p, QRect(1, FieldTop + 2, 13, FieldHeight - 4), States[i], 2);
-        Glyph::triangleDown(p, QPointF(7.5, FieldTop + 10.5) + ButtonPainter::shift(States[i]), 3.2,
-                            buttons.solidGlyph(States[i]));
+        buttons.solid(p, QRect(1, FieldTop + 2, 13, FieldHeight - 4), ButtonStates[i], 2);
+        Glyph::triangleDown(p,
+                            QPointF(7.5, FieldTop + 10.5) + ButtonPainter::shift(ButtonStates[i]),
+                            3.2, buttons.solidGlyph(ButtonStates[i]));
         out[stateKey("small_win_text_right", i)] = picture;
     }
 }
 
 // The browse button has two pictures: normal (also shown pressed) and hover.
 void SmallWindowArt::addBrowseButton(QMap<QString, QImage>& out) const {
-    const ButtonState browseStates[] = {ButtonState::Normal, ButtonState::Hover};
     for (int i = 0; i < 2; ++i) {
         QImage image = piece(48);
         QPainter p(&image);
-        buttons.solid(p, QRect(4, FieldTop, 41, FieldHeight), browseStates[i],
+        buttons.solid(p, QRect(4, FieldTop, 41, FieldHeight), ButtonStates[i],
                       palette.buttonRadius);
         QFont font(QStringLiteral("WenQuanYi Micro Hei"));
         font.setPixelSize(12);
         p.setFont(font);
-        p.setPen(browseStates[i] == ButtonState::Hover ? mix(palette.com, palette.hoverBorder, 0.4)
+        p.setPen(ButtonStates[i] == ButtonState::Hover ? mix(palette.com, palette.hoverBorder, 0.4)
                                                        : palette.com);
         p.drawText(QRect(8, FieldTop, 24, FieldHeight), Qt::AlignCenter, QStringLiteral("浏览"));
         Glyph::arrowRight(p, QPointF(37.5, FieldTop + 10), 3.2,
-                          buttons.solidGlyph(browseStates[i]));
+                          buttons.solidGlyph(ButtonStates[i]));
         out[stateKey("small_win_browse", i)] = image;
     }
 }
@@ -147,10 +137,11 @@ void SmallWindowArt::addSearchSwitch(QMap<QString, QImage>& out) const {
         for (int i = 0; i < 3; ++i) {
             QImage image = piece(24);
             QPainter p(&image);
-            const ButtonState state =
-                searchMode && States[i] == ButtonState::Normal ? ButtonState::Hover : States[i];
+            const ButtonState state = searchMode && ButtonStates[i] == ButtonState::Normal
+                                          ? ButtonState::Hover
+                                          : ButtonStates[i];
             buttons.glass(p, QRect(2, FieldTop, 20, FieldHeight), state, false);
-            const QPointF shift = ButtonPainter::shift(States[i]);
+            const QPointF shift = ButtonPainter::shift(ButtonStates[i]);
             const QColor colour = buttons.glassGlyph(state);
             Glyph::magnifier(p, QPointF(10, FieldTop + 10) + shift, 3.6, colour);
             Glyph::chevron(p, QPointF(17.5, FieldTop + 10) + shift, 2.6, !searchMode, colour);
@@ -165,7 +156,7 @@ void SmallWindowArt::addSearchSwitch(QMap<QString, QImage>& out) const {
 void SmallWindowArt::addCornerButtons(QMap<QString, QImage>& out) const {
     const QRect face(0, 0, 7, 10);
     for (int i = 0; i < 3; ++i) {
-        const ButtonState state = States[i];
+        const ButtonState state = ButtonStates[i];
         const int d = state == ButtonState::Pressed ? 1 : 0;
         const QColor ink = buttons.glassGlyph(state);
         QImage close = Paint::canvas(8, 10);
