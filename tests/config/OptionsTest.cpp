@@ -1,5 +1,6 @@
-#include "config/IniFile.h"
 #include "config/Options.h"
+
+#include "config/IniFile.h"
 #include "platform/ProgramEnd.h"
 #include "support/LibraryFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -32,9 +33,9 @@ protected:
 };
 
 TEST_F(OptionsTest, ReadsEveryKey) {
-    write(crlf({"[main]", "Edition=3.1", "[System]", "Set6=1", "SkinPath=" + gbk::SkinName,
-                "FilePath=" + gbk::News + ".wf3", "Set1=1", "Set2=0", "Set3=1", "Set4=0",
-                "Set5=1"}));
+    write(
+        crlf({"[main]", "Edition=3.1", "[System]", "Set6=1", "SkinPath=" + gbk::SkinName,
+              "FilePath=" + gbk::News + ".wf3", "Set1=1", "Set2=0", "Set3=1", "Set4=0", "Set5=1"}));
     readAll();
     EXPECT_EQ(options.skinPath(), QStringLiteral("海蓝"));
     EXPECT_EQ(options.filePath(), QStringLiteral("新闻.wf3"));
@@ -52,9 +53,9 @@ TEST_F(OptionsTest, OnlyTheValueOneIsOn) {
         bool on;
     };
     const Case cases[] = {
-        {"1", 1, true},     {"0", 0, false},  {"2", 2, false},      {"-1", -1, false},
-        {"abc", 0, false},  {"", 0, false},   {"1.5", 0, false},    {"70000", 0, false},
-        {" 1", 1, true},
+        {"1", 1, true},    {"0", 0, false},     {"2", 2, false},
+        {"-1", -1, false}, {"abc", 0, false},   {"", 0, false},
+        {"1.5", 0, false}, {"70000", 0, false}, {" 1", 1, true},
     };
     for (const Case& c : cases) {
         write(optionsIni("NO", c.text, c.text));

@@ -5,10 +5,9 @@
 namespace {
 
 TEST(EntryLine, NewEntryHasFixedColumns) {
-    EXPECT_EQ(EntryLine::make(u"B", "abc", "http://a.cn/"),
-              "932767Babc            http://a.cn/");
-    const QString full = EntryLine::make(u"A", QStringLiteral("一二三四五六七八九十一二三四五"),
-                                         "http://x.cn/");
+    EXPECT_EQ(EntryLine::make(u"B", "abc", "http://a.cn/"), "932767Babc            http://a.cn/");
+    const QString full =
+        EntryLine::make(u"A", QStringLiteral("一二三四五六七八九十一二三四五"), "http://x.cn/");
     EXPECT_EQ(full.mid(22), "http://x.cn/");
     EXPECT_EQ(EntryLine::siteName(full), QStringLiteral("一二三四五六七八九十一二三四五"));
     EXPECT_EQ(EntryLine::visits(full), 0);
@@ -34,13 +33,11 @@ TEST(EntryLine, VisitArithmetic) {
         int visitsAfter;
     };
     const Case cases[] = {
-        {"932767", "932766", 1},
-        {"900001", "900000", 32767},      // visit 32767
-        {"900000", "832766", 32768},      // visit 32768: rank down, countdown restarts
-        {"832766", "832765", 32769},
-        {"100000", "032766", 294904},
-        {"000001", "000000", 327670},     // the highest count
-        {"000000", "000000", 327670},     // at the limit the line stays valid
+        {"932767", "932766", 1},      {"900001", "900000", 32767}, // visit 32767
+        {"900000", "832766", 32768}, // visit 32768: rank down, countdown restarts
+        {"832766", "832765", 32769},  {"100000", "032766", 294904},
+        {"000001", "000000", 327670}, // the highest count
+        {"000000", "000000", 327670}, // at the limit the line stays valid
     };
     for (const Case& c : cases) {
         const QString line = QString::fromLatin1(c.before) + "Aname           http://a.cn/";

@@ -1,4 +1,5 @@
 #include "library/LibraryCommands.h"
+
 #include "support/LibraryFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,8 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
 
     folder.write("DataFile/b.wf3", crlf({" 1 ", "bee", kA2}));
     open("a.wf3", crlf({" 1 ", "one", kA1}));
-    const QString question = "您确定要删除<a.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！";
+    const QString question =
+        "您确定要删除<a.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！";
     dialogs.answers.enqueue(Answer::Cancel);
     commands.deleteLibraryFile();
     expectMessage(question, "警告", Icon::Exclamation, Buttons::OkCancel);
@@ -193,10 +195,9 @@ TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
     commands.deleteCategory();
     EXPECT_EQ(library.CategoryCount(), 2);
     EXPECT_EQ(library.TxtFL(), "one");
-    EXPECT_EQ(dataFile("a.wf3"),
-              crlf({" 2 ", "one", "three", kA1, kA2,
-                    entryBytes("932767B", "c2", 2, "http://c2.cn/"),
-                    entryBytes("932760B", "c1", 2, "http://c1.cn/")}));
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", kA1, kA2,
+                                       entryBytes("932767B", "c2", 2, "http://c2.cn/"),
+                                       entryBytes("932760B", "c1", 2, "http://c1.cn/")}));
 }
 
 TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {

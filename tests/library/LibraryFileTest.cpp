@@ -10,16 +10,11 @@ TEST(LibraryFile, CountLine) {
         std::optional<int> count;
     };
     const Case cases[] = {
-        {{" 3 ", "a", "b", "c"}, 3},
-        {{"3", "a", "b", "c"}, 3},
-        {{"", "", " 0 "}, 0},
-        {{" 20 "}, 20},
-        {{" 21 "}, std::nullopt},
-        {{" -1 "}, std::nullopt},
-        {{"x"}, std::nullopt},
-        {{"2.5"}, std::nullopt},
-        {{}, std::nullopt},
-        {{"", ""}, std::nullopt},
+        {{" 3 ", "a", "b", "c"}, 3}, {{"3", "a", "b", "c"}, 3},
+        {{"", "", " 0 "}, 0},        {{" 20 "}, 20},
+        {{" 21 "}, std::nullopt},    {{" -1 "}, std::nullopt},
+        {{"x"}, std::nullopt},       {{"2.5"}, std::nullopt},
+        {{}, std::nullopt},          {{"", ""}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<LibraryContent> content = LibraryFile::parse(c.lines);
@@ -42,7 +37,8 @@ TEST(LibraryFile, OlderLayoutHasElevenNames) {
     QStringList lines;
     for (int k = 1; k <= 11; ++k)
         lines << QString::number(k) << "";
-    lines << "e1" << " ";
+    lines << "e1"
+          << " ";
     const LibraryContent content = LibraryFile::parseOlderLayout(lines);
     EXPECT_EQ(content.categoryCount, 11);
     EXPECT_EQ(content.categoryNames.size(), 11);

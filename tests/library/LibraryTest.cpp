@@ -74,8 +74,8 @@ TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     const QByteArray once = entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/");
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, kSina, kBroken, kA2, once}));
     // The URL list keeps the old row until the next refill.
-    EXPECT_EQ(library.List3().first(), EntryLine::make(u"A", QStringLiteral("百度"),
-                                                       "http://www.baidu.com/"));
+    EXPECT_EQ(library.List3().first(),
+              EntryLine::make(u"A", QStringLiteral("百度"), "http://www.baidu.com/"));
 
     library.setTxtWZ("http://www.sina.com.cn/");
     library.CountVisit();
@@ -154,8 +154,8 @@ TEST_F(LibraryTest, OlderLayoutIsConvertedForGood) {
     folder.write("DataFile/b.wf3", "b\r\n");
     open("old.wfe", older);
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
-    EXPECT_EQ(dataFile("old.wf3"), crlf(QList<QByteArray>{" 11 "} + names +
-                                        QList<QByteArray>{kBaidu, kBroken}));
+    EXPECT_EQ(dataFile("old.wf3"),
+              crlf(QList<QByteArray>{" 11 "} + names + QList<QByteArray>{kBaidu, kBroken}));
     EXPECT_EQ(library.LibraryFileName(), "old.wf3");
     EXPECT_EQ(library.libraryFileList(), QStringList({"b.wf3", "old.wf3"}));
     EXPECT_EQ(library.TxtFL(), "c1");

@@ -11,12 +11,12 @@
 
 // GBK bytes of the sample texts used across the library tests.
 namespace gbk {
-inline const QByteArray SkinName = "\xba\xa3\xc0\xb6";   // 海蓝
-inline const QByteArray News = "\xd0\xc2\xce\xc5";       // 新闻
-inline const QByteArray Search = "\xcb\xd1\xcb\xf7";     // 搜索
-inline const QByteArray Shopping = "\xb9\xba\xce\xef";   // 购物
-inline const QByteArray Baidu = "\xb0\xd9\xb6\xc8";      // 百度
-inline const QByteArray Sina = "\xd0\xc2\xc0\xcb";       // 新浪
+inline const QByteArray SkinName = "\xba\xa3\xc0\xb6"; // 海蓝
+inline const QByteArray News = "\xd0\xc2\xce\xc5";     // 新闻
+inline const QByteArray Search = "\xcb\xd1\xcb\xf7";   // 搜索
+inline const QByteArray Shopping = "\xb9\xba\xce\xef"; // 购物
+inline const QByteArray Baidu = "\xb0\xd9\xb6\xc8";    // 百度
+inline const QByteArray Sina = "\xd0\xc2\xc0\xcb";     // 新浪
 } // namespace gbk
 
 // An entry line as bytes: the seven-character prefix, the name padded to 15 characters
@@ -38,8 +38,7 @@ inline QByteArray crlf(const QList<QByteArray>& lines) {
 inline QByteArray optionsIni(const QByteArray& filePath, const QByteArray& set1 = "0",
                              const QByteArray& set2 = "1") {
     return crlf({"[System]", "SkinPath=" + gbk::SkinName, "FilePath=" + filePath, "Set1=" + set1,
-                 "Set2=" + set2, "Set3=0", "Set4=0", "Set5=0", "Set6=0", "[main]",
-                 "Edition=3.1"});
+                 "Set2=" + set2, "Set3=0", "Set4=0", "Set5=0", "Set6=0", "[main]", "Edition=3.1"});
 }
 
 // A program folder with Options.ini, the settings read and the letter table filled.
