@@ -34,7 +34,7 @@ void Library::LoadLibrary() {
 void Library::loadOlderLayout(const QStringList& lines) {
     const LibraryContent content = LibraryFile::parseOlderLayout(lines);
     takeCategories(content.categoryCount, content.categoryNames);
-    list1_ = content.entries;
+    list1_.assign(content.entries);
     txtFL_ = CategoryNames(1);
     selectCategoryQuietly(1);
 
@@ -61,10 +61,10 @@ void Library::loadCurrentLayout(const QStringList& lines) {
         return;
     }
     takeCategories(content->categoryCount, content->categoryNames);
-    list1_ = content->entries;
+    list1_.assign(content->entries);
     selectCategoryQuietly(1);
-    if (!list1_.isEmpty() && list1_.first() == QStringLiteral(" "))
-        list1_.removeFirst();
+    if (!list1_.isEmpty() && list1_.at(0) == QStringLiteral(" "))
+        list1_.removeAt(0);
     txtFL_ = categoryCount_ > 0 ? CategoryNames(1) : QString();
 }
 
@@ -90,8 +90,8 @@ void Library::unload() {
 void Library::SaveLibrary() {
     if (categoryCount_ == 0 || libraryFileName_.isEmpty())
         return;
-    TextFile::writeLines(folder_.filePath(libraryFileName_),
-                         LibraryFile::format(categoryCount_, categoryNames_, list1_));
+    TextFile::writeBytes(folder_.filePath(libraryFileName_),
+                         LibraryFile::bytes(categoryCount_, categoryNames_, list1_));
 }
 
 void Library::SelectCategory(int n) {
@@ -115,7 +115,7 @@ void Library::fillUrlListQuietly() {
     const bool allCategories = options_.isOn(Options::Switch::Set1);
     const bool siteNames = options_.isOn(Options::Switch::Set2);
     const QString& current = categoryLetters_[CurrentLetterSlot - 1];
-    for (const QString& line : std::as_const(list1_)) {
+    for (const QString& line : list1_.lines()) {
         if (!allCategories && EntryLine::letter(line) != current)
             continue;
         list2_.append(siteNames ? EntryLine::siteName(line) : EntryLine::address(line).toString());
@@ -127,12 +127,13 @@ void Library::fillUrlListQuietly() {
 
 void Library::CountVisit() {
     const QString wanted = txtWZ_.trimmed();
-    const auto found = std::find_if(list1_.cbegin(), list1_.cend(), [&](const QString& line) {
+    const QStringList& lines = list1_.lines();
+    const auto found = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
         return EntryLine::hasAddress(line, wanted);
     });
-    if (found == list1_.cend())
+    if (found == lines.cend())
         return;
-    const QString line = list1_.takeAt(found - list1_.cbegin());
+    const QString line = list1_.takeAt(found - lines.cbegin());
     list1_.append(EntryLine::visited(line));
     libraryFileName_ = txtFile_;
     SaveLibrary();
@@ -225,7 +226,7 @@ void Library::removeCategory(int k) {
     // move to the end, grouped by category in ascending order, each group in reverse order.
     QStringList kept;
     QList<QStringList> moved(categoryCount_ - k);
-    for (const QString& line : std::as_const(list1_)) {
+    for (const QString& line : list1_.lines()) {
         const QStringView letter = EntryLine::letter(line);
         if (letter == CategoryLetters(k))
             continue;
@@ -237,9 +238,9 @@ void Library::removeCategory(int k) {
         else
             moved[later - k - 1].prepend(EntryLine::withLetter(line, CategoryLetters(later - 1)));
     }
-    list1_ = kept;
     for (const QStringList& group : std::as_const(moved))
-        list1_ += group;
+        kept += group;
+    list1_.assign(kept);
 
     for (int i = k; i < categoryCount_; ++i)
         categoryNames_[i - 1] = categoryNames_[i];
@@ -253,7 +254,7 @@ void Library::appendEntry(const QString& line) {
 }
 
 void Library::replaceEntry(int row, const QString& line) {
-    list1_[row] = line;
+    list1_.replace(row, line);
     emit changed();
 }
 

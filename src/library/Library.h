@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataFolder.h"
+#include "EntryList.h"
 
 #include <QObject>
 #include <QString>
@@ -61,7 +62,7 @@ public:
     void appendLibraryFile(const QString& name);
     void removeLibraryFile(int k);
 
-    const QStringList& List1() const { return list1_; }
+    const QStringList& List1() const { return list1_.lines(); }
     const QStringList& List2() const { return list2_; }
     const QStringList& List3() const { return list3_; }
     // The selected row of List2, -1 for none.
@@ -109,7 +110,7 @@ private:
     QStringList categoryNames_ = QStringList(MaxCategories);
     QStringList categoryLetters_ = QStringList(CurrentLetterSlot);
     QStringList libraryFiles_;
-    QStringList list1_;
+    EntryList list1_;
     QStringList list2_;
     QStringList list3_;
     int list2Index_ = -1;

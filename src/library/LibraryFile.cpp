@@ -1,5 +1,7 @@
 #include "LibraryFile.h"
 
+#include "platform/TextFile.h"
+
 std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
     LibraryContent content;
     bool counted = false;
@@ -37,18 +39,14 @@ LibraryContent LibraryFile::parseOlderLayout(const QStringList& lines) {
     return content;
 }
 
-QStringList LibraryFile::format(int categoryCount, const QStringList& categoryNames,
-                                const QStringList& entries) {
-    QStringList lines;
-    lines.reserve(1 + categoryCount + entries.size());
-    lines.append(countLine(categoryCount));
+QByteArray LibraryFile::bytes(int categoryCount, const QStringList& categoryNames,
+                              const EntryList& entries) {
+    QStringList head{countLine(categoryCount)};
     for (int k = 0; k < categoryCount; ++k)
-        lines.append(categoryNames.value(k));
-    for (const QString& entry : entries) {
-        if (!entry.isEmpty())
-            lines.append(entry);
-    }
-    return lines;
+        head.append(categoryNames.value(k));
+    QByteArray bytes = TextFile::encodeLines(head);
+    entries.appendEncodedTo(bytes);
+    return bytes;
 }
 
 QString LibraryFile::countLine(int categoryCount) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EntryList.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,9 +24,9 @@ public:
     static std::optional<LibraryContent> parse(const QStringList& lines);
     // Older ".wfe" layout: always 11 names first, then entries.
     static LibraryContent parseOlderLayout(const QStringList& lines);
-    // The lines of a ".wf3" file; empty entry rows are left out.
-    static QStringList format(int categoryCount, const QStringList& categoryNames,
-                              const QStringList& entries);
+    // The bytes of a ".wf3" file; empty entry rows are left out.
+    static QByteArray bytes(int categoryCount, const QStringList& categoryNames,
+                            const EntryList& entries);
     // The count line: the number with one space before and one after.
     static QString countLine(int categoryCount);
 };

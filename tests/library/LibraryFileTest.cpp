@@ -29,8 +29,10 @@ TEST(LibraryFile, EmptyLinesCountForNothing) {
     const LibraryContent content = *LibraryFile::parse(lines);
     EXPECT_EQ(content.categoryNames, QStringList({"one", "two"}));
     EXPECT_EQ(content.entries, QStringList({"e1", "e2"}));
-    EXPECT_EQ(LibraryFile::format(2, content.categoryNames, content.entries),
-              QStringList({" 2 ", "one", "two", "e1", "e2"}));
+    EntryList entries;
+    entries.assign(content.entries);
+    EXPECT_EQ(LibraryFile::bytes(2, content.categoryNames, entries),
+              " 2 \r\none\r\ntwo\r\ne1\r\ne2\r\n");
 }
 
 TEST(LibraryFile, OlderLayoutHasElevenNames) {
