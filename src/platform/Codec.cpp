@@ -1,6 +1,7 @@
 #include "Codec.h"
 
 #include <array>
+#include <cstring>
 #include <iconv.h>
 #include <vector>
 
@@ -13,8 +14,8 @@ constexpr int kLeadCount = 0xFE - kLeadFirst + 1;
 // Lookup tables built once from the C library's CP936 converter. Only codes that survive
 // a decode/encode round trip are kept; anything else is treated as invalid bytes.
 struct GbkTables {
-    std::vector<char16_t> pairToChar;  // [lead - 0x81][trail], 0 = no character
-    std::vector<uint16_t> charToCode;  // [char], 0 = not encodable; single byte codes < 0x100
+    std::vector<char16_t> pairToChar; // [lead - 0x81][trail], 0 = no character
+    std::vector<uint16_t> charToCode; // [char], 0 = not encodable; single byte codes < 0x100
 };
 
 char16_t convertOne(iconv_t cd, const char* in, size_t inLength) {
@@ -46,7 +47,7 @@ GbkTables buildTables() {
             const char pair[2] = {char(lead), char(trail)};
             const char16_t c = convertOne(cd, pair, 2);
             if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF) || t.charToCode[c] != 0)
-                continue;  // a second code for the same character would not round-trip
+                continue; // a second code for the same character would not round-trip
             t.pairToChar[(lead - kLeadFirst) * 256 + trail] = c;
             t.charToCode[c] = uint16_t(lead << 8 | trail);
         }
@@ -96,25 +97,43 @@ QString Codec::decode(QByteArrayView bytes) {
 }
 
 QByteArray Codec::encode(QStringView text) {
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    bytes.truncate(encodeTo(text, bytes.data()) - bytes.constData());
+    return bytes;
+}
+
+char* Codec::encodeTo(QStringView text, char* out) {
     const GbkTables& t = tables();
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (QChar qc : text) {
-        const char16_t c = qc.unicode();
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    while (in < end) {
+        // Runs of ASCII, four characters at a time.
+        uint64_t four;
+        while (end - in >= 4 && (std::memcpy(&four, in, 8), (four & 0xFF80FF80FF80FF80u) == 0)) {
+            out[0] = char(in[0]);
+            out[1] = char(in[1]);
+            out[2] = char(in[2]);
+            out[3] = char(in[3]);
+            out += 4;
+            in += 4;
+        }
+        if (in == end)
+            break;
+        const char16_t c = *in++;
         if (c < 0x80) {
-            bytes.append(char(c));
+            *out++ = char(c);
         } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
-            bytes.append(char(c - kEscapeBase));
+            *out++ = char(c - kEscapeBase);
         } else if (const uint16_t code = t.charToCode[c]; code >= 0x100) {
-            bytes.append(char(code >> 8));
-            bytes.append(char(code & 0xFF));
+            *out++ = char(code >> 8);
+            *out++ = char(code & 0xFF);
         } else if (code != 0) {
-            bytes.append(char(code));
+            *out++ = char(code);
         } else {
-            bytes.append('?');
+            *out++ = '?';
         }
     }
-    return bytes;
+    return out;
 }
 
 std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {

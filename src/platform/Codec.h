@@ -11,6 +11,9 @@ class Codec {
 public:
     static QString decode(QByteArrayView bytes);
     static QByteArray encode(QStringView text);
+    // Encodes text at out, which must have room for two bytes per character; answers the
+    // end of what was written (the fast path for writing many lines into one buffer).
+    static char* encodeTo(QStringView text, char* out);
 
     // The character of one double-byte code, when the code page has one.
     static std::optional<QChar> decodePair(uchar lead, uchar trail);

@@ -38,12 +38,26 @@ QStringList TextFile::splitLines(QStringView text) {
     return lines;
 }
 
-void TextFile::writeLines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
+QByteArray TextFile::encodeLines(const QStringList& lines) {
+    qsizetype capacity = 0;
+    for (const QString& line : lines)
+        capacity += line.size() * 2 + 2;
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QString& line : lines) {
-        bytes += Codec::encode(line);
-        bytes += "\r\n";
+        out = Codec::encodeTo(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+void TextFile::writeLines(const QString& path, const QStringList& lines) {
+    writeBytes(path, encodeLines(lines));
+}
+
+void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(path, file.errorString());

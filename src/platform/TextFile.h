@@ -17,4 +17,8 @@ public:
     // flushed, then renamed over it, so a crash leaves the old or the new file, never a
     // truncated one. Throws FileError.
     static void writeLines(const QString& path, const QStringList& lines);
+    // The bytes writeLines writes: each line in GBK followed by CR LF.
+    static QByteArray encodeLines(const QStringList& lines);
+    // Replaces the file whole with these bytes, the same crash-safe way. Throws FileError.
+    static void writeBytes(const QString& path, const QByteArray& bytes);
 };

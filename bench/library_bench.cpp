@@ -1,0 +1,217 @@
+// Library file speed on a file of 32767 entries with GBK names, each operation measured
+// beside a baseline that does only the unavoidable file work, in the same run:
+//   load + fill (Set1 on)  against  reading and decoding the same file
+//   visit + save           against  writing the same bytes the same crash-safe way
+// (QSaveFile: write beside, sync, rename); a plain write is shown for reference.
+#include "config/IniFile.h"
+#include "config/Options.h"
+#include "library/EntryLine.h"
+#include "library/Library.h"
+#include "platform/Codec.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kEntries = 32767;
+constexpr int kCategories = 20;
+const QString kFileName = QStringLiteral("bench.wf3");
+
+class SilentDialogs : public Dialogs {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
+    QString input(const QString&, const QString&) override { return {}; }
+};
+
+// A program folder holding Options.ini (Set1 and Set2 on) and the generated library file.
+class BenchFolder {
+public:
+    BenchFolder() {
+        writeBytes(path() + "/Options.ini",
+                   "[System]\r\nSkinPath=a\r\nFilePath=bench.wf3\r\nSet1=1\r\nSet2=1\r\n"
+                   "Set3=0\r\nSet4=0\r\nSet5=0\r\nSet6=0\r\n[main]\r\nEdition=3.1\r\n");
+        writeBytes(libraryPath(), generate());
+    }
+    QString path() const { return dir_.path(); }
+    QString libraryPath() const { return path() + "/DataFile/" + kFileName; }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray generate() {
+        const QString syllables =
+            QStringLiteral("新浪网易搜狐腾讯百度谷歌淘宝京东人民新华中国电脑游戏音乐");
+        QStringList lines{u' ' + QString::number(kCategories) + u' '};
+        for (int k = 1; k <= kCategories; ++k)
+            lines << QStringLiteral("分类") + QString::number(k);
+        for (int i = 0; i < kEntries; ++i) {
+            QString name;
+            for (int c = 0; c < 2 + i % 6; ++c)
+                name += syllables[(i * 7 + c * 3) % syllables.size()];
+            const QString letter(QChar(u'A' + i % kCategories));
+            lines << EntryLine::make(letter, name,
+                                     QStringLiteral("http://www.site%1.com.cn/index.html").arg(i));
+        }
+        for (const QString& line : lines)
+            bytes_ += Codec::encode(line) + "\r\n";
+        return bytes_;
+    }
+    static void writeBytes(const QString& file, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+    QByteArray bytes_;
+};
+
+BenchFolder& folder() {
+    static BenchFolder instance;
+    return instance;
+}
+
+// The library as start-up leaves it.
+struct LoadedLibrary {
+    SilentDialogs dialogs;
+    IniFile ini{dialogs, folder().path()};
+    Options options{ini};
+    Library library{DataFolder(folder().path()), options, dialogs};
+
+    LoadedLibrary() {
+        options.setOptionsPath(folder().path() + "/Options.ini");
+        options.readSwitches();
+        library.FillLetterTable();
+        library.setLibraryFileName(kFileName);
+        library.setTxtFile(kFileName);
+    }
+};
+
+void BM_ReadAndDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        QFile file(folder().libraryPath());
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(Codec::decode(file.readAll()));
+    }
+}
+
+void BM_LoadAndFill(benchmark::State& state) {
+    LoadedLibrary loaded;
+    for (auto _ : state) {
+        loaded.library.LoadLibrary();
+        benchmark::DoNotOptimize(loaded.library.List2().size());
+    }
+    if (loaded.library.List2().size() != kEntries)
+        state.SkipWithError("the URL list does not hold every entry");
+}
+
+void BM_WriteSameBytes(benchmark::State& state) {
+    for (auto _ : state) {
+        QSaveFile file(folder().libraryPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(folder().bytes());
+        if (!file.commit())
+            state.SkipWithError("write failed");
+    }
+}
+
+void BM_PlainWriteSameBytes(benchmark::State& state) {
+    const QString path = folder().path() + "/plain.bin";
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(folder().bytes());
+    }
+}
+
+void BM_VisitAndSave(benchmark::State& state) {
+    LoadedLibrary loaded;
+    loaded.library.LoadLibrary();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QStringList& entries = loaded.library.List1();
+        loaded.library.setTxtWZ(EntryLine::address(entries[entries.size() / 2]).toString());
+        state.ResumeTiming();
+        loaded.library.CountVisit();
+    }
+}
+
+// The first save after loading encodes every line; later saves only the changed ones.
+void BM_FirstVisitAfterLoad(benchmark::State& state) {
+    LoadedLibrary loaded;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.library.LoadLibrary();
+        const QStringList& entries = loaded.library.List1();
+        loaded.library.setTxtWZ(EntryLine::address(entries[entries.size() / 2]).toString());
+        state.ResumeTiming();
+        loaded.library.CountVisit();
+    }
+}
+
+// Medians of several repetitions: the machine may be busy with other work.
+#define LIBRARY_BENCHMARK(function)                                                                \
+    BENCHMARK(function)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true)
+
+LIBRARY_BENCHMARK(BM_ReadAndDecode);
+LIBRARY_BENCHMARK(BM_LoadAndFill);
+LIBRARY_BENCHMARK(BM_WriteSameBytes);
+LIBRARY_BENCHMARK(BM_PlainWriteSameBytes);
+LIBRARY_BENCHMARK(BM_VisitAndSave);
+LIBRARY_BENCHMARK(BM_FirstVisitAfterLoad);
+
+// Keeps the median real time of every benchmark so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                !run.error_occurred)
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+    // The target is 0 for a figure shown for reference only.
+    void printRatio(const char* what, const std::string& measured, const std::string& baseline,
+                    double target) const {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end())
+            return;
+        const double ratio = m->second / b->second;
+        std::printf("%-28s %9.3f ms  baseline %9.3f ms  ratio %5.2f", what, m->second, b->second,
+                    ratio);
+        if (target > 0)
+            std::printf("  (target %.0fx: %s)", target, ratio <= target ? "met" : "MISSED");
+        std::printf("\n");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
+    reporter.printRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
+    reporter.printRatio("first visit after load", "BM_FirstVisitAfterLoad", "BM_WriteSameBytes", 0);
+    reporter.printRatio("visit + save vs plain write", "BM_VisitAndSave", "BM_PlainWriteSameBytes",
+                        0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "Startup.h"
+
+#include "AppContext.h"
+
+Startup::Startup(AppContext& context) : context_(context) {}
+
+void Startup::runCore() {
+    setOptionsPath();
+    readSkinName();
+    fillLetterTable();
+    readSkinFolderName();
+    readFilePath();
+    readSettings();
+    createDataFolder();
+    listLibraryFiles();
+    openRememberedLibrary();
+}
+
+void Startup::setOptionsPath() {
+    context_.options().setOptionsPath(context_.programFolder() + QStringLiteral("/Options.ini"));
+}
+
+void Startup::readSkinName() {
+    context_.options().readSkinPath();
+}
+
+void Startup::fillLetterTable() {
+    context_.library().FillLetterTable();
+}
+
+void Startup::readSkinFolderName() {
+    context_.options().readSkinPath();
+}
+
+void Startup::readFilePath() {
+    context_.library().setLibraryFileName(context_.options().readFilePath());
+}
+
+void Startup::readSettings() {
+    context_.options().readSwitches();
+    context_.options().readEdition();
+}
+
+void Startup::createDataFolder() {
+    context_.library().dataFolder().create();
+}
+
+void Startup::listLibraryFiles() {
+    Library& library = context_.library();
+    library.setLibraryFiles(library.dataFolder().libraryFileNames());
+}
+
+void Startup::openRememberedLibrary() {
+    Library& library = context_.library();
+    if (library.LibraryFileName() == QStringLiteral("NO") || library.LibraryFileCount() < 1)
+        return;
+    if (!library.dataFolder().exists(library.LibraryFileName())) {
+        library.setLibraryFileName(library.LibraryFiles(1));
+        context_.options().setFilePath(library.LibraryFileName());
+    }
+    library.setTxtFile(library.LibraryFileName());
+    library.LoadLibrary();
+    if (!library.LibraryFileName().isEmpty())
+        library.dataFolder().backUp(library.LibraryFileName());
+}

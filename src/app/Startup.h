@@ -1,0 +1,33 @@
+#pragma once
+
+class AppContext;
+
+// The core start-up steps, one function each, so that the full start-up can place the
+// skin, menu and network steps between them. runCore() runs them in their own order.
+class Startup {
+public:
+    explicit Startup(AppContext& context);
+
+    void runCore();
+
+    // OptionsPath: the program folder followed by "/Options.ini".
+    void setOptionsPath();
+    // Reads "SkinPath": the current skin name.
+    void readSkinName();
+    void fillLetterTable();
+    // Reads "SkinPath" again, for the skin folder.
+    void readSkinFolderName();
+    // Reads "FilePath" into LibraryFileName.
+    void readFilePath();
+    // Reads "Set1" to "Set5", the news kind "Set6", then "Edition".
+    void readSettings();
+    void createDataFolder();
+    // LibraryFiles: the library files of DataFile in name order, at most 100.
+    void listLibraryFiles();
+    // Opens the remembered file, or the first listed one (then remembered in FilePath), and
+    // backs it up. Nothing when FilePath is "NO" or no library file exists.
+    void openRememberedLibrary();
+
+private:
+    AppContext& context_;
+};

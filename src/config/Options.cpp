@@ -1,0 +1,75 @@
+#include "Options.h"
+
+#include "IniFile.h"
+
+namespace {
+
+const QString kSystem = QStringLiteral("System");
+
+} // namespace
+
+Options::Options(const IniFile& ini) : ini_(ini) {}
+
+void Options::setOptionsPath(const QString& path) {
+    optionsPath_ = path;
+}
+
+QString Options::readSkinPath() {
+    skinPath_ = read(kSystem, QStringLiteral("SkinPath"));
+    return skinPath_;
+}
+
+QString Options::readFilePath() {
+    filePath_ = read(kSystem, QStringLiteral("FilePath"));
+    return filePath_;
+}
+
+void Options::readSwitches() {
+    for (int i = 0; i < int(switches_.size()); ++i)
+        switches_[i] = toValue(read(kSystem, keyOf(Switch(i))));
+}
+
+void Options::readEdition() {
+    edition_ = read(QStringLiteral("main"), QStringLiteral("Edition"));
+}
+
+qint16 Options::value(Switch which) const {
+    return switches_[int(which)];
+}
+
+void Options::setSkinPath(const QString& name) {
+    write(QStringLiteral("SkinPath"), name);
+    skinPath_ = name;
+}
+
+void Options::setFilePath(const QString& name) {
+    write(QStringLiteral("FilePath"), name);
+    filePath_ = name;
+}
+
+void Options::setSwitch(Switch which, bool on) {
+    write(keyOf(which), on ? QStringLiteral("1") : QStringLiteral("0"));
+    switches_[int(which)] = on ? 1 : 0;
+}
+
+void Options::toggle(Switch which) {
+    setSwitch(which, !isOn(which));
+}
+
+QString Options::keyOf(Switch which) {
+    return QStringLiteral("Set") + QString::number(int(which) + 1);
+}
+
+qint16 Options::toValue(const QString& text) {
+    bool ok = false;
+    const qint16 number = text.trimmed().toShort(&ok);
+    return ok ? number : 0;
+}
+
+QString Options::read(const QString& section, const QString& key) const {
+    return ini_.ReadIniValue(optionsPath_, section, key);
+}
+
+void Options::write(const QString& key, const QString& value) const {
+    ini_.WriteIniValue(optionsPath_, kSystem, key, value);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class IniFile;
+
+// The settings of Options.ini held in memory. Each read is its own step so that start-up
+// can place other work between them; every change is written through to the file at once.
+class Options {
+public:
+    // The six numbered settings of section "System"; Set6 is the news kind.
+    enum class Switch { Set1, Set2, Set3, Set4, Set5, Set6 };
+
+    explicit Options(const IniFile& ini);
+
+    void setOptionsPath(const QString& path);
+    const QString& OptionsPath() const { return optionsPath_; }
+
+    // Reads "SkinPath" (System) and answers it.
+    QString readSkinPath();
+    // Reads "FilePath" (System) and answers it.
+    QString readFilePath();
+    // Reads "Set1" to "Set5", then "Set6" (System).
+    void readSwitches();
+    // Reads "Edition" (main).
+    void readEdition();
+
+    const QString& skinPath() const { return skinPath_; }
+    const QString& filePath() const { return filePath_; }
+    const QString& edition() const { return edition_; }
+    // The value as a 16-bit number; text that is not a whole number is 0.
+    qint16 value(Switch which) const;
+    // Only the value 1 is on.
+    bool isOn(Switch which) const { return value(which) == 1; }
+
+    // Write-through setters (Options.ini first, then memory). Throw FileError.
+    void setSkinPath(const QString& name);
+    void setFilePath(const QString& name);
+    void setSwitch(Switch which, bool on);
+    // Flips a switch the way its menu item does: on becomes "0", anything else "1".
+    void toggle(Switch which);
+
+    static QString keyOf(Switch which);
+    static qint16 toValue(const QString& text);
+
+private:
+    QString read(const QString& section, const QString& key) const;
+    void write(const QString& key, const QString& value) const;
+
+    const IniFile& ini_;
+    QString optionsPath_;
+    QString skinPath_;
+    QString filePath_;
+    QString edition_;
+    std::array<qint16, 6> switches_{};
+};

@@ -1,0 +1,70 @@
+#include "EntryLine.h"
+
+namespace {
+
+constexpr qsizetype kAddressColumn = 22; // 0-based start of column 23
+
+int number(QStringView digits) {
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok ? value : 0;
+}
+
+int rank(QStringView line) {
+    return number(line.left(1));
+}
+int countdown(QStringView line) {
+    return number(line.mid(1, 5));
+}
+
+} // namespace
+
+QString EntryLine::make(QStringView letter, const QString& name, const QString& address) {
+    QString line = QStringLiteral("932767");
+    line.append(letter);
+    return line + name.leftJustified(NameWidth, u' ') + address;
+}
+
+QStringView EntryLine::letter(QStringView line) {
+    return line.mid(6, 1);
+}
+
+QString EntryLine::siteName(QStringView line) {
+    return line.mid(7, NameWidth).trimmed().toString();
+}
+
+QStringView EntryLine::address(QStringView line) {
+    if (line.size() <= kAddressColumn)
+        return {};
+    return line.mid(kAddressColumn).trimmed();
+}
+
+bool EntryLine::hasAddress(QStringView line, QStringView wanted) {
+    return line.size() > kAddressColumn && address(line) == wanted;
+}
+
+int EntryLine::visits(QStringView line) {
+    return (10 - rank(line)) * Countdown - countdown(line);
+}
+
+QString EntryLine::visited(QStringView line) {
+    int g = rank(line);
+    int c = countdown(line);
+    if (g <= 0 && c <= 0)
+        return line.toString();
+    if (c == 0) {
+        --g;
+        c = Countdown;
+    }
+    --c;
+    QString result = QString::number(g) + QString::number(c).rightJustified(5, u'0');
+    result.append(line.mid(6));
+    return result;
+}
+
+QString EntryLine::withLetter(QStringView line, QStringView newLetter) {
+    QString result = line.left(6).toString();
+    result.append(newLetter);
+    result.append(line.mid(7));
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// One URL entry as its fixed-column line: rank digit (1), countdown (2-6), category letter
+// (7), site name padded to 15 characters (8-22), address (23 to the end). Positions count
+// decoded characters.
+class EntryLine {
+public:
+    static constexpr int NameWidth = 15;
+    static constexpr int Countdown = 32767;
+    static constexpr int MaxVisits = 327670;
+
+    // A new entry: "932767", the letter, the name padded to 15 characters, the address.
+    static QString make(QStringView letter, const QString& name, const QString& address);
+
+    static QStringView letter(QStringView line);
+    // Columns 8-22, surrounding spaces trimmed.
+    static QString siteName(QStringView line);
+    // Column 23 to the end, surrounding spaces trimmed; empty for a line of 22 characters
+    // or fewer.
+    static QStringView address(QStringView line);
+    // True when the line reaches column 23 and its trimmed address equals the given one.
+    static bool hasAddress(QStringView line, QStringView address);
+    // (10 - rank digit) * 32767 - countdown.
+    static int visits(QStringView line);
+    // The line after one more visit. At the format's limit (327670) the line is kept.
+    static QString visited(QStringView line);
+    // The line with column 7 replaced.
+    static QString withLetter(QStringView line, QStringView letter);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "EntryList.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The content of a library file: the count line " N ", the N category names, then the entry
+// lines. Empty lines are skipped wherever they stand.
+struct LibraryContent {
+    int categoryCount = 0;
+    QStringList categoryNames;
+    QStringList entries;
+};
+
+class LibraryFile {
+public:
+    static constexpr int MaxCategories = 20;
+    static constexpr int OlderLayoutCategories = 11;
+
+    // ".wf3" layout; nullopt when the count line is not a whole number from 0 to 20.
+    static std::optional<LibraryContent> parse(const QStringList& lines);
+    // Older ".wfe" layout: always 11 names first, then entries.
+    static LibraryContent parseOlderLayout(const QStringList& lines);
+    // The bytes of a ".wf3" file; empty entry rows are left out.
+    static QByteArray bytes(int categoryCount, const QStringList& categoryNames,
+                            const EntryList& entries);
+    // The count line: the number with one space before and one after.
+    static QString countLine(int categoryCount);
+};

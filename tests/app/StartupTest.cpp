@@ -1,0 +1,162 @@
+#include "app/Startup.h"
+
+#include "app/AppContext.h"
+#include "platform/ProgramEnd.h"
+#include "support/LibraryFixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kLibraryA = crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")});
+const QByteArray kLibraryB = crlf({" 1 ", "bee", entryBytes("932767A", "b", 1, "http://b.cn/")});
+
+class StartupTest : public ::testing::Test {
+protected:
+    void start() { Startup(context).runCore(); }
+    Library& library() { return context.library(); }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    IniFile ini{dialogs, folder.path()};
+    AppContext context{folder.path(), dialogs, ini};
+};
+
+TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
+    folder.write("Options.ini", optionsIni("b.wf3", "1", "0"));
+    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/b.wf3", kLibraryB);
+    start();
+    const Options& options = context.options();
+    EXPECT_EQ(options.OptionsPath(), folder.path() + "/Options.ini");
+    EXPECT_EQ(options.skinPath(), QStringLiteral("海蓝"));
+    EXPECT_TRUE(options.isOn(Options::Switch::Set1));
+    EXPECT_FALSE(options.isOn(Options::Switch::Set2));
+    EXPECT_EQ(options.edition(), "3.1");
+    EXPECT_EQ(library().CategoryLetters(20), "T");
+    EXPECT_EQ(library().libraryFileList(), QStringList({"a.wf3", "b.wf3"}));
+    EXPECT_EQ(library().TxtFile(), "b.wf3");
+    EXPECT_EQ(library().TxtFL(), "bee");
+    EXPECT_EQ(library().List2(), QStringList({"http://b.cn/"}));
+    EXPECT_EQ(folder.read("Back/b.tmp"), kLibraryB);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartupTest, FirstStartCreatesOnlyTheDataFolder) {
+    folder.write("Options.ini", optionsIni("a.wf3"));
+    start();
+    EXPECT_TRUE(QFileInfo(folder.file("DataFile")).isDir());
+    EXPECT_FALSE(folder.exists("Back"));
+    EXPECT_EQ(library().LibraryFileCount(), 0);
+    EXPECT_EQ(library().TxtFile(), "");
+    EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
+}
+
+TEST_F(StartupTest, NoOpensNothing) {
+    folder.write("Options.ini", optionsIni("NO"));
+    folder.write("DataFile/a.wf3", kLibraryA);
+    start();
+    EXPECT_EQ(library().LibraryFileCount(), 1);
+    EXPECT_EQ(library().CategoryCount(), 0);
+    EXPECT_TRUE(library().List1().isEmpty());
+    EXPECT_FALSE(folder.exists("Back"));
+}
+
+TEST_F(StartupTest, MissingRememberedFileFallsBackToTheFirst) {
+    folder.write("Options.ini", optionsIni("gone.wf3"));
+    folder.write("DataFile/b.wf3", kLibraryB);
+    folder.write("DataFile/a.wf3", kLibraryA);
+    start();
+    EXPECT_EQ(library().LibraryFileName(), "a.wf3");
+    EXPECT_EQ(library().TxtFile(), "a.wf3");
+    EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
+    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+    EXPECT_FALSE(folder.exists("Back/b.tmp"));
+}
+
+TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
+    folder.write("Options.ini", optionsIni("old.wfe"));
+    QList<QByteArray> lines;
+    for (int k = 1; k <= 11; ++k)
+        lines << "c" + QByteArray::number(k);
+    lines << entryBytes("932767A", "a", 1, "http://a.cn/");
+    folder.write("DataFile/old.wfe", crlf(lines));
+    start();
+    EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
+    EXPECT_EQ(library().libraryFileList(), QStringList({"old.wf3"}));
+    EXPECT_EQ(folder.read("Options.ini"), optionsIni("old.wf3"));
+    EXPECT_EQ(folder.read("Back/old.tmp"), folder.read("DataFile/old.wf3"));
+    EXPECT_TRUE(folder.read("Back/old.tmp").startsWith(" 11 \r\nc1\r\n"));
+
+    // The next start opens the converted file.
+    AppContext next(folder.path(), dialogs, ini);
+    Startup(next).runCore();
+    EXPECT_EQ(next.library().LibraryFileName(), "old.wf3");
+    EXPECT_EQ(next.library().CategoryCount(), 11);
+}
+
+TEST_F(StartupTest, BackupIsOverwrittenAtEachStart) {
+    folder.write("Options.ini", optionsIni("a.wf3"));
+    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("Back/a.tmp", "older copy");
+    start();
+    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+
+    folder.write("DataFile/a.wf3", kLibraryB);
+    AppContext next(folder.path(), dialogs, ini);
+    Startup(next).runCore();
+    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryB);
+}
+
+TEST_F(StartupTest, AtMostTheFirstHundredFilesAreListed) {
+    folder.write("Options.ini", optionsIni("NO"));
+    for (int i = 0; i < 105; ++i)
+        folder.write(QStringLiteral("DataFile/f%1.wf3").arg(104 - i, 3, 10, QChar(u'0')),
+                     " 0 \r\n");
+    folder.write("DataFile/notes.txt", "x");
+    start();
+    ASSERT_EQ(library().LibraryFileCount(), 100);
+    EXPECT_EQ(library().LibraryFiles(1), "f000.wf3");
+    EXPECT_EQ(library().LibraryFiles(100), "f099.wf3");
+}
+
+TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
+    folder.write("Options.ini", optionsIni("a.wf3"));
+    folder.write("DataFile/a.wf3", crlf({" 25 ", "x"}));
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("a.wf3"));
+    EXPECT_EQ(library().CategoryCount(), 0);
+    EXPECT_EQ(library().TxtFile(), "");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 25 ", "x"}));
+    EXPECT_FALSE(folder.exists("Back"));
+}
+
+TEST_F(StartupTest, MissingSettingEndsBeforeAnythingIsWritten) {
+    folder.write("Options.ini",
+                 crlf({"[System]", "SkinPath=a", "FilePath=NO", "[main]", "Edition=3.1"}));
+    EXPECT_THROW(start(), ProgramEnd);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(folder.exists("DataFile"));
+}
+
+TEST_F(StartupTest, ShippedProgramFolderLoads) {
+    const QString assets = QStringLiteral(LINKVANE_SOURCE_DIR) + "/assets";
+    QFile::copy(assets + "/Options.ini", folder.file("Options.ini"));
+    QDir().mkpath(folder.file("DataFile"));
+    for (const QString& name : QDir(assets + "/DataFile").entryList(QDir::Files))
+        QFile::copy(assets + "/DataFile/" + name, folder.file("DataFile/" + name));
+    const QByteArray shipped = folder.read("DataFile/" + QStringLiteral("常用网址.wf3"));
+    start();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(context.options().skinPath(), QStringLiteral("海蓝"));
+    EXPECT_EQ(library().TxtFile(), QStringLiteral("常用网址.wf3"));
+    EXPECT_GE(library().CategoryCount(), 3);
+    EXPECT_GE(library().List1().size(), 12);
+    EXPECT_EQ(library().List2().first(), QStringLiteral("新浪"));
+    library().SaveLibrary();
+    EXPECT_EQ(folder.read("DataFile/" + QStringLiteral("常用网址.wf3")), shipped);
+}
+
+} // namespace

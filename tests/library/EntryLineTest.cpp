@@ -1,0 +1,56 @@
+#include "library/EntryLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EntryLine, NewEntryHasFixedColumns) {
+    EXPECT_EQ(EntryLine::make(u"B", "abc", "http://a.cn/"), "932767Babc            http://a.cn/");
+    const QString full =
+        EntryLine::make(u"A", QStringLiteral("一二三四五六七八九十一二三四五"), "http://x.cn/");
+    EXPECT_EQ(full.mid(22), "http://x.cn/");
+    EXPECT_EQ(EntryLine::siteName(full), QStringLiteral("一二三四五六七八九十一二三四五"));
+    EXPECT_EQ(EntryLine::visits(full), 0);
+}
+
+TEST(EntryLine, FieldsAreCutByColumn) {
+    const QString line = "932767C" + QStringLiteral("新浪") + QString(13, u' ') + "  http://s.cn/ ";
+    EXPECT_EQ(EntryLine::letter(line), u"C");
+    EXPECT_EQ(EntryLine::siteName(line), QStringLiteral("新浪"));
+    EXPECT_EQ(EntryLine::address(line), u"http://s.cn/");
+    EXPECT_TRUE(EntryLine::hasAddress(line, u"http://s.cn/"));
+
+    const QString shortLine = "932767Aname"; // 22 characters or fewer: no address
+    EXPECT_EQ(EntryLine::address(shortLine), u"");
+    EXPECT_FALSE(EntryLine::hasAddress(shortLine, u""));
+    EXPECT_FALSE(EntryLine::hasAddress(QString(22, u' '), u""));
+}
+
+TEST(EntryLine, VisitArithmetic) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int visitsAfter;
+    };
+    const Case cases[] = {
+        {"932767", "932766", 1},      {"900001", "900000", 32767}, // visit 32767
+        {"900000", "832766", 32768}, // visit 32768: rank down, countdown restarts
+        {"832766", "832765", 32769},  {"100000", "032766", 294904},
+        {"000001", "000000", 327670}, // the highest count
+        {"000000", "000000", 327670}, // at the limit the line stays valid
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromLatin1(c.before) + "Aname           http://a.cn/";
+        const QString next = EntryLine::visited(line);
+        EXPECT_EQ(next, QString::fromLatin1(c.after) + "Aname           http://a.cn/") << c.before;
+        EXPECT_EQ(EntryLine::visits(next), c.visitsAfter) << c.before;
+        EXPECT_TRUE(next[0].isDigit()) << c.before;
+    }
+}
+
+TEST(EntryLine, ReletteringKeepsEverythingElse) {
+    EXPECT_EQ(EntryLine::withLetter(u"123456Cname           http://a.cn/", u"B"),
+              "123456Bname           http://a.cn/");
+}
+
+} // namespace

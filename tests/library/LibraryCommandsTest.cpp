@@ -1,0 +1,240 @@
+#include "library/LibraryCommands.h"
+
+#include "support/LibraryFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Icon = Dialogs::Icon;
+using Buttons = Dialogs::Buttons;
+using Answer = Dialogs::Answer;
+
+class LibraryCommandsTest : public LibraryFixture {
+protected:
+    void expectMessage(const QString& text, const QString& title, Icon icon,
+                       Buttons buttons = Buttons::Ok) {
+        ASSERT_EQ(dialogs.messages.size(), 1) << text.toStdString();
+        EXPECT_EQ(dialogs.messages[0].text, text);
+        EXPECT_EQ(dialogs.messages[0].title, title);
+        EXPECT_EQ(dialogs.messages[0].icon, icon);
+        EXPECT_EQ(dialogs.messages[0].buttons, buttons);
+        dialogs.messages.clear();
+    }
+    void expectInput(const QString& prompt) {
+        ASSERT_EQ(dialogs.inputs.size(), 1);
+        EXPECT_EQ(dialogs.inputs[0].prompt, prompt);
+        EXPECT_EQ(dialogs.inputs[0].title, "输入");
+        dialogs.inputs.clear();
+    }
+
+    LibraryCommands commands{library, dialogs};
+};
+
+const QByteArray kA1 = entryBytes("932767A", "a1", 2, "http://a1.cn/");
+const QByteArray kA2 = entryBytes("932767A", "a2", 2, "http://a2.cn/");
+const QByteArray kB1 = entryBytes("932767B", "b1", 2, "http://b1.cn/");
+const QByteArray kB2 = entryBytes("932767B", "b2", 2, "http://b2.cn/");
+const QByteArray kC1 = entryBytes("932760C", "c1", 2, "http://c1.cn/");
+const QByteArray kC2 = entryBytes("932767C", "c2", 2, "http://c2.cn/");
+
+TEST_F(LibraryCommandsTest, AddLibraryFileCreatesAnEmptyFile) {
+    open("a.wf3", crlf({" 1 ", "one", kA1}));
+    dialogs.typed.enqueue(QStringLiteral("新闻"));
+    commands.addLibraryFile();
+    expectInput("请输入保存网址的文件名");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dataFile(QStringLiteral("新闻.wf3")), " 0 \r\n");
+    EXPECT_EQ(library.LibraryFileName(), QStringLiteral("新闻.wf3"));
+    EXPECT_EQ(library.TxtFile(), QStringLiteral("新闻.wf3"));
+    EXPECT_EQ(library.libraryFileList(), QStringList({"a.wf3", QStringLiteral("新闻.wf3")}));
+    EXPECT_EQ(library.CategoryCount(), 0);
+    EXPECT_TRUE(library.List1().isEmpty());
+    EXPECT_EQ(library.TxtFL(), "");
+    EXPECT_EQ(library.TxtWZ(), "");
+    EXPECT_EQ(options.filePath(), "");
+    EXPECT_TRUE(folder.read("Options.ini").contains("FilePath=a.wf3\r\n"));
+}
+
+TEST_F(LibraryCommandsTest, AddLibraryFileRefusals) {
+    folder.write("DataFile/a.wf3", " 0 \r\n");
+    folder.write("DataFile/old.wfe", "x\r\n");
+    struct Case {
+        QString typed;
+        QString message;
+        QString title;
+        Icon icon;
+    };
+    const QString separators = QStringLiteral("文件名中不能含有“/”、“\\”或“..”！");
+    const Case cases[] = {
+        {"", "", "", Icon::None},
+        {"a", "文件已经存在！请另取一个文件名", Dialogs::programTitle(), Icon::None},
+        {"../x", separators, "提示", Icon::Exclamation},
+        {"sub/x", separators, "提示", Icon::Exclamation},
+        {"sub\\x", separators, "提示", Icon::Exclamation},
+        {"..", separators, "提示", Icon::Exclamation},
+    };
+    for (const Case& c : cases) {
+        dialogs.typed.enqueue(c.typed);
+        commands.addLibraryFile();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        else
+            expectMessage(c.message, c.title, c.icon);
+        EXPECT_EQ(library.LibraryFileCount(), 0) << c.typed.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"DataFile", "Options.ini"}));
+    EXPECT_EQ(QDir(folder.file("DataFile")).entryList(QDir::Files),
+              QStringList({"a.wf3", "old.wfe"}));
+
+    // A name that exists only as ".wfe" is not taken for an existing file.
+    dialogs.typed.enqueue("old");
+    commands.addLibraryFile();
+    EXPECT_EQ(dataFile("old.wf3"), " 0 \r\n");
+}
+
+TEST_F(LibraryCommandsTest, AtMostOneHundredLibraryFiles) {
+    QStringList names;
+    for (int i = 0; i < 100; ++i)
+        names << QString::number(i) + ".wf3";
+    library.setLibraryFiles(names);
+    dialogs.typed.enqueue("one-more");
+    commands.addLibraryFile();
+    expectMessage("对不起！网址文件最多为100个！", Dialogs::programTitle(), Icon::None);
+    EXPECT_FALSE(folder.exists("DataFile/one-more.wf3"));
+}
+
+TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
+    commands.deleteLibraryFile();
+    expectMessage("没有可删除的文件！", "提示", Icon::Exclamation);
+
+    folder.write("DataFile/b.wf3", crlf({" 1 ", "bee", kA2}));
+    open("a.wf3", crlf({" 1 ", "one", kA1}));
+    const QString question =
+        "您确定要删除<a.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！";
+    dialogs.answers.enqueue(Answer::Cancel);
+    commands.deleteLibraryFile();
+    expectMessage(question, "警告", Icon::Exclamation, Buttons::OkCancel);
+    EXPECT_TRUE(folder.exists("DataFile/a.wf3"));
+
+    commands.deleteLibraryFile();
+    expectMessage(question, "警告", Icon::Exclamation, Buttons::OkCancel);
+    EXPECT_FALSE(folder.exists("DataFile/a.wf3"));
+    EXPECT_EQ(library.libraryFileList(), QStringList({"b.wf3"}));
+    EXPECT_EQ(library.TxtFile(), "b.wf3");
+    EXPECT_EQ(library.LibraryFileName(), "b.wf3");
+    EXPECT_EQ(library.TxtFL(), "bee");
+    EXPECT_EQ(library.List2(), QStringList({"a2"}));
+
+    // The last file: only TxtFile is emptied.
+    commands.deleteLibraryFile();
+    EXPECT_FALSE(folder.exists("DataFile/b.wf3"));
+    EXPECT_EQ(library.LibraryFileCount(), 0);
+    EXPECT_EQ(library.TxtFile(), "");
+    EXPECT_EQ(library.TxtFL(), "bee");
+    EXPECT_EQ(library.List2(), QStringList({"a2"}));
+}
+
+TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
+    commands.addCategory();
+    expectMessage("请先新建保存网址的文件！", "提示", Icon::Exclamation);
+    EXPECT_TRUE(dialogs.inputs.isEmpty());
+
+    open("a.wf3", " 0 \r\n");
+    for (int k = 1; k <= 20; ++k) {
+        dialogs.typed.enqueue("c" + QString::number(k));
+        commands.addCategory();
+        expectInput("请输入网址分类的名称");
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library.CategoryCount(), 20);
+    EXPECT_EQ(library.TxtFL(), "c1");
+    const QByteArray full = dataFile("a.wf3");
+    EXPECT_TRUE(full.startsWith(" 20 \r\nc1\r\nc2\r\n"));
+    EXPECT_TRUE(full.endsWith("c19\r\nc20\r\n"));
+
+    dialogs.typed.enqueue("c21");
+    commands.addCategory();
+    expectMessage("对不起！分类最多为20个！", Dialogs::programTitle(), Icon::None);
+    EXPECT_EQ(library.CategoryCount(), 20);
+    EXPECT_EQ(dataFile("a.wf3"), full);
+}
+
+TEST_F(LibraryCommandsTest, DuplicateCategoryNamesAreRefused) {
+    open("a.wf3", crlf({" 2 ", "one", "Two"}));
+    const QByteArray before = dataFile("a.wf3");
+    const QString duplicate = "该分类已经存在，请重新命名！";
+
+    dialogs.typed.enqueue("Two");
+    commands.addCategory();
+    expectMessage(duplicate, Dialogs::programTitle(), Icon::None);
+
+    dialogs.typed.enqueue("one");
+    commands.renameCategory(); // its own name
+    expectMessage(duplicate, Dialogs::programTitle(), Icon::None);
+    EXPECT_EQ(library.CategoryCount(), 2);
+    EXPECT_EQ(dataFile("a.wf3"), before);
+
+    dialogs.typed.enqueue("two");
+    commands.addCategory();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library.CategoryCount(), 3);
+}
+
+TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
+    open("a.wf3", crlf({" 3 ", "one", "two", "three", kC1, kA1, kB1, kC2, kB2, kA2}));
+    library.SelectCategory(2);
+    library.setTxtFL("two");
+    dialogs.answers.enqueue(Answer::Cancel);
+    commands.deleteCategory();
+    expectMessage("您确定要删除分类<two>？\n\r点击“确定”将同时删除该分类中的网址！！", "警告",
+                  Icon::Exclamation, Buttons::OkCancel);
+    EXPECT_EQ(library.CategoryCount(), 3);
+
+    commands.deleteCategory();
+    EXPECT_EQ(library.CategoryCount(), 2);
+    EXPECT_EQ(library.TxtFL(), "one");
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", kA1, kA2,
+                                       entryBytes("932767B", "c2", 2, "http://c2.cn/"),
+                                       entryBytes("932760B", "c1", 2, "http://c1.cn/")}));
+}
+
+TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {
+    commands.deleteCategory();
+    expectMessage("没有可删除的分类！", "提示", Icon::Exclamation);
+
+    const QByteArray bytes = crlf({" 1 ", "one", kA1});
+    open("a.wf3", bytes);
+    library.setTxtFL("nobody");
+    commands.deleteCategory();
+    EXPECT_EQ(library.CategoryCount(), 1);
+    dialogs.messages.clear();
+
+    library.setTxtFL("one");
+    commands.deleteCategory();
+    EXPECT_EQ(library.CategoryCount(), 0);
+    EXPECT_TRUE(library.List1().isEmpty());
+    EXPECT_EQ(library.TxtFL(), "");
+    EXPECT_EQ(dataFile("a.wf3"), bytes);
+}
+
+TEST_F(LibraryCommandsTest, RenameCategory) {
+    commands.renameCategory();
+    expectMessage("没有可重命名的分类！", "提示", Icon::Exclamation);
+    EXPECT_TRUE(dialogs.inputs.isEmpty());
+
+    open("a.wf3", crlf({" 2 ", "one", "two", kB1}));
+    library.setTxtFL("two");
+    dialogs.typed.enqueue(QStringLiteral("新闻"));
+    commands.renameCategory();
+    expectInput("请输入新的分类名");
+    EXPECT_EQ(library.TxtFL(), QStringLiteral("新闻"));
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", gbk::News, kB1}));
+
+    commands.renameCategory(); // empty answer
+    EXPECT_EQ(library.CategoryNames(2), QStringLiteral("新闻"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+} // namespace
