@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "NewsView.h"
 #include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -124,9 +124,10 @@ constexpr TwipRect closedPanelPlace{0, 6000, 1455, 195};
 
 } // namespace
 
-MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, QWidget* parent)
+MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), buttonPress_(buttonPress),
-      windowSystem_(windowSystem) {
+      windowSystem_(windowSystem), http_(http) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vanelink 2005"));
     setMouseTracking(true);
@@ -192,10 +193,9 @@ void MainWindow::createBoxes() {
     auto* news = new QWidget(this);
     news->setObjectName(QStringLiteral("PicMsg"));
     news->setAutoFillBackground(true);
-    auto* browser = new QTextBrowser(news);
-    browser->setObjectName(QStringLiteral("WebBro"));
-    browser->setFrameShape(QFrame::NoFrame);
-    browser->setOpenLinks(false);
+    webBro_ = new NewsView(
+        http_, [this](const QString& address) { emit newsLinkClicked(address); }, news);
+    webBro_->setObjectName(QStringLiteral("WebBro"));
 
     auto* confirm = new QPushButton(text("确定"), this);
     confirm->setObjectName(QStringLiteral("Command1"));

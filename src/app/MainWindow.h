@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+class HttpClient;
+class NewsView;
 class SkinImage;
 class SkinLabel;
 class SkinnedButton;
@@ -21,7 +23,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, QWidget* parent = nullptr);
+    MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
+               QWidget* parent = nullptr);
 
     // Dresses and lays the window out from a loaded skin; may run again for another skin.
     void ApplyMainSkin(const Skin& skin);
@@ -39,8 +42,13 @@ public:
     // The state machine of a skinned button, by the name of its picture control.
     SkinnedButton* button(const QString& imageName) const { return buttons_.value(imageName); }
 
+    // The news strip WebBro inside PicMsg.
+    NewsView* WebBro() const { return webBro_; }
+
 signals:
     void dropDownRowClicked(int row);
+    // A link clicked in the news strip.
+    void newsLinkClicked(const QString& address);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,6 +70,8 @@ private:
 
     ButtonPressFlag& buttonPress_;
     WindowSystem& windowSystem_;
+    HttpClient& http_;
+    NewsView* webBro_ = nullptr;
     QHash<QString, SkinnedButton*> buttons_;
     QList<DropDownRow> rows_;
     QColor rowHighlight_ = Qt::white;

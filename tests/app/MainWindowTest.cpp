@@ -8,6 +8,7 @@
 #include "skin/SkinLabel.h"
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
+#include "support/CannedHttpClient.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSkin.h"
@@ -68,7 +69,8 @@ protected:
     Skin skin;
     ButtonPressFlag flag;
     RecordingWindowSystem windows;
-    MainWindow window{flag, windows};
+    CannedHttpClient http;
+    MainWindow window{flag, windows, http};
     WindowMouse mouse{&window};
 };
 
