@@ -1,26 +1,19 @@
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/FileErrorReporter.h"
-#include "app/LoadedLibraryWindow.h"
-#include "app/Startup.h"
-#include "config/IniFile.h"
-#include "platform/FileError.h"
+#include "app/Program.h"
 #include "platform/ProgramEnd.h"
 #include "platform/QtDialogs.h"
+
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QtDialogs dialogs;
     Application app(argc, argv, dialogs);
-    IniFile ini(dialogs, QCoreApplication::applicationDirPath());
-    AppContext context(QCoreApplication::applicationDirPath(), dialogs, ini);
+    Program program(dialogs, QCoreApplication::applicationDirPath(),
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     try {
-        Startup(context).runCore();
+        program.start();
     } catch (const ProgramEnd&) {
-        return 0;
-    } catch (const FileError& error) {
-        FileErrorReporter(dialogs).report(error);
+        return 1;
     }
-    LoadedLibraryWindow window(context.library());
-    window.show();
     return app.exec();
 }

@@ -2,14 +2,16 @@
 
 #include "config/Options.h"
 #include "library/Library.h"
+#include "skin/ButtonPressFlag.h"
+#include "skin/Skin.h"
 
 #include <QString>
 
 class Dialogs;
 class IniFile;
 
-// The program's state: the program folder, the services it was given, the settings and the
-// library. Built once in main() and handed to every controller and window.
+// The program's state: the program folder, the services it was given, the settings, the
+// library and the current skin. Built once in main() and handed to every controller and window.
 class AppContext {
 public:
     AppContext(QString programFolder, Dialogs& dialogs, IniFile& ini);
@@ -19,6 +21,11 @@ public:
     IniFile& ini() { return ini_; }
     Options& options() { return options_; }
     Library& library() { return library_; }
+    // The current skin, replaced as a whole when another skin is applied.
+    Skin& skin() { return skin_; }
+    // SkinNames(1..SkinCount): the installed skins, listed once at start-up.
+    QStringList& skinNames() { return skinNames_; }
+    ButtonPressFlag& buttonPress() { return buttonPress_; }
 
 private:
     QString programFolder_;
@@ -26,4 +33,7 @@ private:
     IniFile& ini_;
     Options options_;
     Library library_;
+    Skin skin_;
+    QStringList skinNames_;
+    ButtonPressFlag buttonPress_;
 };

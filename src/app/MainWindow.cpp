@@ -144,6 +144,8 @@ void MainWindow::createPicturesAndLabels() {
                                                    : new SkinImage(this);
         control->setObjectName(name);
     }
+    for (const CaptionRow& row : captionRows)
+        findChild<SkinLabel*>(QString::fromLatin1(row.label))->setText(text(row.caption));
     for (const char* name : stretchedFromStart)
         findChild<SkinImage*>(QString::fromLatin1(name))->setStretch(true);
     for (const auto& [name, hint] : pictureHints)
@@ -267,7 +269,6 @@ void MainWindow::ApplyMainSkin(const Skin& skin) {
 void MainWindow::dressLabels(const Skin& skin) {
     for (const CaptionRow& row : captionRows) {
         auto* label = findChild<SkinLabel*>(QString::fromLatin1(row.label));
-        label->setText(text(row.caption));
         if (row.ink == Ink::Fore)
             label->setFont(headFont());
         setColor(label, QPalette::WindowText,

@@ -9,6 +9,7 @@
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
 #include "support/CannedHttpClient.h"
+#include "support/RecordingWindowSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSkin.h"
@@ -23,15 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingWindowSystem : public WindowSystem {
-public:
-    void DragWindow(QWidget* window) override { drags.append(window); }
-    void KeepOnTop(QWidget* window, bool on) override { tops.append({window, on}); }
-
-    QList<QWidget*> drags;
-    QList<std::pair<QWidget*, bool>> tops;
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:

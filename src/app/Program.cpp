@@ -1,0 +1,27 @@
+#include "Program.h"
+
+#include "FileErrorReporter.h"
+#include "StartupSequence.h"
+#include "platform/FileError.h"
+
+Program::Program(Dialogs& dialogs, const QString& programFolder, const QString& executableName)
+    : dialogs_(dialogs), ini_(dialogs, programFolder), decoder_(clock_),
+      registryBackend_(DesktopRegistryBackend::userConfigFolder()),
+      context_(programFolder, dialogs, ini_), registry_(dialogs, registryBackend_),
+      autostart_(registry_, programFolder, executableName), hosts_(WebHosts::load(programFolder)),
+      messagePage_(http_, decoder_, dialogs),
+      browser_(dialogs, registry_, processStarter_,
+               [this] { return messagePage_.MessagePageFetched; }),
+      skins_(programFolder, ini_, dialogs), commands_(context_.library(), dialogs),
+      mainWindow_(context_.buttonPress(), windowSystem_, http_) {}
+
+void Program::start() {
+    try {
+        StartupSequence(context_, messagePage_, hosts_, skins_, mainWindow_, menus_, autostart_,
+                        windowSystem_)
+            .run();
+    } catch (const FileError& error) {
+        FileErrorReporter(dialogs_).report(error);
+    }
+    mainWindow_.show();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+class AppContext;
+class Autostart;
+class MainWindow;
+class MenuTree;
+class MessagePage;
+class SkinLoader;
+class WebHosts;
+class WindowSystem;
+
+// The whole start-up in its order: the message page first, then the skins and the menus, the
+// core settings and library steps with the dressing of the main window between them, the
+// on-top placement, and finally the new-edition notice and the news strip.
+class StartupSequence {
+public:
+    StartupSequence(AppContext& context, MessagePage& messagePage, const WebHosts& hosts,
+                    const SkinLoader& skins, MainWindow& mainWindow, MenuTree& menus,
+                    const Autostart& autostart, WindowSystem& windowSystem);
+
+    // Throws ProgramEnd when a setting or the skin cannot be read.
+    void run();
+
+private:
+    void fetchMessagePage();
+    void buildSkinMenu();
+    void dressMainWindow();
+    void checkOptionItems();
+    void showNoticeAndNews();
+
+    AppContext& context_;
+    MessagePage& messagePage_;
+    const WebHosts& hosts_;
+    const SkinLoader& skins_;
+    MainWindow& mainWindow_;
+    MenuTree& menus_;
+    const Autostart& autostart_;
+    WindowSystem& windowSystem_;
+};

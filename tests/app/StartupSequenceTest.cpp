@@ -1,0 +1,163 @@
+#include "app/StartupSequence.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/MessagePage.h"
+#include "app/NewsView.h"
+#include "app/PageDecoder.h"
+#include "app/WebHosts.h"
+#include "config/Autostart.h"
+#include "config/Registry.h"
+#include "menus/MenuTree.h"
+#include "platform/ProgramEnd.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinLoader.h"
+#include "support/CannedHttpClient.h"
+#include "support/LibraryFixture.h"
+#include "support/MemoryRegistryBackend.h"
+#include "support/RecordingWindowSystem.h"
+#include "support/TestClock.h"
+#include "support/TestSkin.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+QByteArray messagePage(const QByteArray& edition) {
+    return "<html><body><a href=\"/index.htm\">home</a> <a href=\"" + edition +
+           "\">download</a></body></html>";
+}
+
+class StartupSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin(folder, QStringLiteral("海蓝")).write();
+        TestSkin(folder, "Zeta").write();
+        folder.write("Options.ini", optionsIni("a.wf3"));
+        folder.write("DataFile/a.wf3",
+                     crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")}));
+        registryBackend.addKey(RegistryBackend::LocalMachine, kRunKey);
+    }
+
+    void serveMessagePage(const QByteArray& edition) {
+        http.bodies.insert(hosts.messagePageUrl(), messagePage(edition));
+    }
+    void run() {
+        StartupSequence(context, page, hosts, skins, window, menus, autostart, windows).run();
+    }
+    bool checked(const char* item) const { return menus.item(item)->isChecked(); }
+    QStringList checkedSkins() const {
+        QStringList names;
+        for (const QAction* item : menus.skinItems())
+            if (item->isChecked())
+                names.append(item->text());
+        return names;
+    }
+    QWidget* control(const char* name) const { return window.findChild<QWidget*>(name); }
+    QTimer* timer() const { return window.findChild<QTimer*>("Timer1"); }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    IniFile ini{dialogs, folder.path()};
+    AppContext context{folder.path(), dialogs, ini};
+    CannedHttpClient http;
+    TestClock clock;
+    PageDecoder decoder{clock};
+    MessagePage page{http, decoder, dialogs};
+    WebHosts hosts;
+    SkinLoader skins{folder.path(), ini, dialogs};
+    RecordingWindowSystem windows;
+    MainWindow window{context.buttonPress(), windows, http};
+    MenuTree menus;
+    MemoryRegistryBackend registryBackend;
+    Registry registry{dialogs, registryBackend};
+    Autostart autostart{registry, folder.path(), "linkvane"};
+};
+
+} // namespace
+
+TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
+    serveMessagePage("3.1");
+    run();
+    EXPECT_TRUE(page.MessagePageFetched);
+    EXPECT_EQ(page.UrlList.value(0), "3.1");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    EXPECT_EQ(menus.skinItems().size(), 2);
+    EXPECT_EQ(checkedSkins(), QStringList{"海蓝"});
+    EXPECT_FALSE(checked("Mnu2Auto"));
+    EXPECT_FALSE(checked("Mnu2List1"));
+    EXPECT_TRUE(checked("Mnu2List2"));
+    EXPECT_TRUE(checked("Mnu3Real"));
+    EXPECT_FALSE(checked("Mnu3Ent"));
+
+    EXPECT_EQ(context.skin().name, QStringLiteral("海蓝"));
+    EXPECT_FALSE(window.findChild<SkinImage*>("ImgTitleLeft")->picture().isNull());
+    EXPECT_EQ(context.library().TxtFile(), "a.wf3");
+    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_TRUE(folder.exists("Back/a.tmp"));
+    EXPECT_TRUE(windows.tops.isEmpty());
+
+    EXPECT_EQ(window.WebBro()->address(), QUrl(hosts.newsPageUrl(0, "7")));
+    EXPECT_FALSE(control("PicMsg")->isHidden());
+    EXPECT_TRUE(control("LabMsg")->isHidden());
+    EXPECT_TRUE(timer()->isActive());
+}
+
+TEST_F(StartupSequenceTest, ANewerEditionOnTheMessagePageShowsTheNotice) {
+    serveMessagePage("3.2");
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"));
+    EXPECT_EQ(dialogs.messages[0].title, "提示");
+}
+
+TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
+    run();
+    EXPECT_FALSE(page.MessagePageFetched);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    auto* label = window.findChild<QLabel*>("LabMsg");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), page.errorText);
+    EXPECT_FALSE(page.errorText.isEmpty());
+    EXPECT_TRUE(control("PicMsg")->isHidden());
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_TRUE(window.WebBro()->address().isEmpty());
+}
+
+TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacement) {
+    folder.write("Options.ini", crlf({"[System]", "SkinPath=Zeta", "FilePath=NO", "Set1=1",
+                                      "Set2=0", "Set3=1", "Set4=0", "Set5=1", "Set6=1", "[main]",
+                                      "Edition=3.1"}));
+    registryBackend.setValue(RegistryBackend::LocalMachine, kRunKey, "Linkvane",
+                             {RegistryBackend::ValueType::String, "x", 0});
+    run();
+    EXPECT_TRUE(checked("Mnu2Auto"));
+    EXPECT_TRUE(checked("Mnu2List1"));
+    EXPECT_FALSE(checked("Mnu2List2"));
+    EXPECT_TRUE(checked("Mnu2On"));
+    EXPECT_TRUE(checked("Mnu2Min"));
+    EXPECT_TRUE(checked("Mnu3Ent"));
+    EXPECT_FALSE(checked("Mnu3Real"));
+    EXPECT_EQ(checkedSkins(), QStringList{"Zeta"});
+    ASSERT_EQ(windows.tops.size(), 1);
+    EXPECT_EQ(windows.tops[0], std::make_pair(static_cast<QWidget*>(&window), true));
+    EXPECT_TRUE(context.library().TxtFile().isEmpty());
+    EXPECT_FALSE(folder.exists("Back"));
+}
+
+TEST_F(StartupSequenceTest, ASkinWithoutSkinIniEndsTheProgramWithTheReadErrorBox) {
+    folder.write("Options.ini", crlf({"[System]", "SkinPath=Missing", "FilePath=a.wf3",
+                                      "Set1=0", "Set2=1", "Set3=0", "Set4=0", "Set5=0", "Set6=0",
+                                      "[main]", "Edition=3.1"}));
+    EXPECT_THROW(run(), ProgramEnd);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
+    EXPECT_FALSE(folder.exists("Back"));
+}
