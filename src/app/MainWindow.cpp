@@ -315,6 +315,10 @@ void MainWindow::hoverDropDownRow(int row) {
     }
 }
 
+void MainWindow::setDropDownRowColor(int index, const QColor& color) {
+    setRowColor(rows_.at(index).label, color);
+}
+
 void MainWindow::setRowColor(SkinLabel* row, const QColor& color) {
     row->setAutoFillBackground(true);
     setColor(row, QPalette::Window, color);

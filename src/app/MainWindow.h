@@ -36,6 +36,7 @@ public:
     int dropDownRowCount() const { return int(rows_.size()); }
     SkinLabel* dropDownRow(int index) const { return rows_.at(index).label; }
     TwipRect dropDownRowPlace(int index) const { return rows_.at(index).place; }
+    void setDropDownRowColor(int index, const QColor& color);
     bool DropDownShowsFiles() const { return dropDownShowsFiles_; }
     void setDropDownShowsFiles(bool files) { dropDownShowsFiles_ = files; }
 

@@ -4,6 +4,8 @@
 #include "StartupSequence.h"
 #include "platform/FileError.h"
 
+#include <QCoreApplication>
+
 Program::Program(Dialogs& dialogs, const QString& programFolder, const QString& executableName)
     : dialogs_(dialogs), ini_(dialogs, programFolder), decoder_(clock_),
       registryBackend_(DesktopRegistryBackend::userConfigFolder()),
@@ -13,7 +15,11 @@ Program::Program(Dialogs& dialogs, const QString& programFolder, const QString& 
       browser_(dialogs, registry_, processStarter_,
                [this] { return messagePage_.MessagePageFetched; }),
       skins_(programFolder, ini_, dialogs), commands_(context_.library(), dialogs),
-      mainWindow_(context_.buttonPress(), windowSystem_, http_) {}
+      mainWindow_(context_.buttonPress(), windowSystem_, http_),
+      mainController_(mainWindow_, context_.library(), context_.options(), commands_, dialogs,
+                      browser_, menus_,
+                      {// The small window takes over here once it exists.
+                       [this] { mainWindow_.showMinimized(); }, &QCoreApplication::quit}) {}
 
 void Program::start() {
     try {

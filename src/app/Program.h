@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "MainWindow.h"
+#include "MainWindowController.h"
 #include "MessagePage.h"
 #include "PageDecoder.h"
 #include "WebHosts.h"
@@ -51,4 +52,5 @@ private:
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;
+    MainWindowController mainController_;
 };

@@ -1,0 +1,70 @@
+#include "DropDownPanels.h"
+
+#include "MainWindow.h"
+#include "config/Options.h"
+#include "library/Library.h"
+#include "skin/SkinLabel.h"
+
+#include <QListWidget>
+
+DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& options)
+    : window_(window), library_(library), options_(options),
+      panel_(window.findChild<QWidget*>(QStringLiteral("PicMnu1"))) {
+    connect(&window_, &MainWindow::dropDownRowClicked, this, &DropDownPanels::choose);
+}
+
+void DropDownPanels::openFilePanel() {
+    open("ImgFrmTxtR1", "ImgFrmTxtL1", library_.libraryFileList(), true);
+}
+
+void DropDownPanels::openCategoryPanel() {
+    open("ImgFrmTxtR2", "ImgFrmTxtL2", library_.currentCategoryNames(), false);
+}
+
+void DropDownPanels::open(const char* button, const char* cap, const QStringList& captions,
+                          bool files) {
+    if (captions.isEmpty())
+        return;
+    window_.setDropDownShowsFiles(files);
+    // Rows are kept between openings; only the missing ones are added.
+    while (window_.dropDownRowCount() < captions.size())
+        window_.AddDropDownRow();
+    const QRect under = window_.findChild<QWidget*>(QString::fromLatin1(button))->geometry();
+    const QRect beside = window_.findChild<QWidget*>(QString::fromLatin1(cap))->geometry();
+    const TwipRect last = window_.dropDownRowPlace(int(captions.size()) - 1);
+    panel_->setGeometry(beside.left(), under.bottom() + 1, TwipRect::toPixels(last.width),
+                        TwipRect::toPixels(last.top + last.height));
+    for (int i = 0; i < captions.size(); ++i)
+        window_.dropDownRow(i)->setText(captions[i]);
+    panel_->show();
+    panel_->raise();
+}
+
+void DropDownPanels::choose(int row) {
+    if (window_.DropDownShowsFiles())
+        chooseFile(row);
+    else
+        chooseCategory(row);
+}
+
+void DropDownPanels::chooseFile(int row) {
+    library_.setTxtFile(window_.dropDownRow(row)->text());
+    panel_->hide();
+    whitenRows(library_.LibraryFileCount());
+    library_.setLibraryFileName(library_.TxtFile());
+    options_.setFilePath(library_.LibraryFileName());
+    library_.LoadLibrary();
+}
+
+void DropDownPanels::chooseCategory(int row) {
+    window_.findChild<QListWidget*>(QStringLiteral("List2"))->setToolTip(QString());
+    library_.setTxtFL(window_.dropDownRow(row)->text());
+    library_.SelectCategory(row + 1);
+    panel_->hide();
+    whitenRows(library_.CategoryCount());
+}
+
+void DropDownPanels::whitenRows(int count) {
+    for (int i = 0; i < count && i < window_.dropDownRowCount(); ++i)
+        window_.setDropDownRowColor(i, Qt::white);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class Library;
+class MainWindow;
+class Options;
+class QWidget;
+
+// The file panel and the category panel: the one drop-down PicMnu1 opened under TxtFile or
+// TxtFL, listing the library files or the current file's categories.
+class DropDownPanels : public QObject {
+    Q_OBJECT
+
+public:
+    DropDownPanels(MainWindow& window, Library& library, Options& options);
+
+    void openFilePanel();
+    void openCategoryPanel();
+
+private:
+    void open(const char* button, const char* cap, const QStringList& captions, bool files);
+    void choose(int row);
+    void chooseFile(int row);
+    void chooseCategory(int row);
+    void whitenRows(int count);
+
+    MainWindow& window_;
+    Library& library_;
+    Options& options_;
+    QWidget* panel_;
+};

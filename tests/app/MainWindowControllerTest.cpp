@@ -1,0 +1,336 @@
+#include "app/MainWindowController.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/NewsView.h"
+#include "app/Startup.h"
+#include "browse/DefaultBrowser.h"
+#include "config/Registry.h"
+#include "library/LibraryCommands.h"
+#include "menus/MenuTree.h"
+#include "platform/DesktopRegistryBackend.h"
+#include "platform/QtProcessStarter.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinLabel.h"
+#include "skin/SkinLoader.h"
+#include "support/CannedHttpClient.h"
+#include "support/FakeBrowser.h"
+#include "support/LibraryFixture.h"
+#include "support/RecordingWindowSystem.h"
+#include "support/TestSkin.h"
+#include "support/WindowMouse.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kSina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
+const QByteArray kBaiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
+const QByteArray kBaiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
+const QByteArray kLibraryA =
+    crlf({" 2 ", gbk::News, gbk::Search, kSina, kBaiduNews, kBaiduSearch});
+const QByteArray kLibraryB = crlf({" 1 ", gbk::Shopping, kSina});
+
+// A started program around the main window: settings read, a.wf3 open, the test skin on the
+// window, the fake browser registered for http and scripted dialogs.
+class MainWindowControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin(folder, "T").write();
+        folder.write("Options.ini", optionsIni("a.wf3", "0", set2()));
+        folder.write("DataFile/a.wf3", kLibraryA);
+        folder.write("DataFile/b.wf3", kLibraryB);
+        start();
+    }
+
+    virtual QByteArray set2() const { return "1"; }
+
+    void start() {
+        Startup(context).runCore();
+        window.ApplyMainSkin(SkinLoader(folder.path(), ini, dialogs).load("T"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    // Clicks a point of the control that no other control covers (the test skin's small
+    // pictures lie partly under captions).
+    void click(const QWidget* target) {
+        for (int y = 0; y < target->height(); ++y) {
+            for (int x = 0; x < target->width(); ++x) {
+                const QPoint pos = target->mapTo(&window, QPoint(x, y));
+                if (window.childAt(pos) == target) {
+                    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, pos);
+                    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, pos);
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
+    }
+    void click(const char* name) { click(control(name)); }
+    QListWidget* list() const { return control<QListWidget>("List2"); }
+    void clickRow(int row) {
+        QListWidget* urls = list();
+        QTest::mouseClick(urls->viewport(), Qt::LeftButton, {},
+                          urls->visualItemRect(urls->item(row)).center());
+    }
+    QWidget* panel() const { return control("PicMnu1"); }
+    Library& library() { return context.library(); }
+
+    FakeBrowser fake; // before anything reads the XDG variables
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    IniFile ini{dialogs, folder.path()};
+    AppContext context{folder.path(), dialogs, ini};
+    DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
+    Registry registry{dialogs, registryBackend};
+    QtProcessStarter starter;
+    bool messagePageFetched = true;
+    DefaultBrowser browser{dialogs, registry, starter, [this] { return messagePageFetched; }};
+    LibraryCommands commands{context.library(), dialogs};
+    MenuTree menus;
+    CannedHttpClient http;
+    RecordingWindowSystem windows;
+    MainWindow window{context.buttonPress(), windows, http};
+    int smallWindowSwitches = 0;
+    int ends = 0;
+    MainWindowController controller{
+        window,   context.library(), context.options(),
+        commands, dialogs,           browser,
+        menus,    {[this] { ++smallWindowSwitches; }, [this] { ++ends; }}};
+    WindowMouse mouse{&window};
+};
+
+TEST_F(MainWindowControllerTest, TheWindowShowsTheOpenedLibrary) {
+    EXPECT_EQ(control<QLineEdit>("TxtFile")->text(), "a.wf3");
+    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "新闻");
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(list()->item(0)->text(), "新浪");
+    EXPECT_EQ(list()->item(1)->text(), "百度");
+    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://sina.example/");
+}
+
+TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStartOpensIt) {
+    click("ImgFrmTxtR1");
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_TRUE(window.DropDownShowsFiles());
+    EXPECT_EQ(panel()->y(), control("ImgFrmTxtR1")->geometry().bottom() + 1);
+    EXPECT_EQ(panel()->x(), control("ImgFrmTxtL1")->x());
+    EXPECT_EQ(panel()->height(), TwipRect::toPixels(2 * 195));
+    EXPECT_EQ(window.dropDownRow(0)->text(), "a.wf3");
+    EXPECT_EQ(window.dropDownRow(1)->text(), "b.wf3");
+
+    mouse.move(window.dropDownRow(1));
+    click(window.dropDownRow(1));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(window.dropDownRow(1)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(control<QLineEdit>("TxtFile")->text(), "b.wf3");
+    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "购物");
+    EXPECT_TRUE(folder.read("Options.ini").contains("FilePath=b.wf3\r\n"));
+    EXPECT_FALSE(folder.exists("Back/b.tmp")) << "only start-up makes a backup";
+
+    AppContext restarted{folder.path(), dialogs, ini};
+    Startup(restarted).runCore();
+    EXPECT_EQ(restarted.library().TxtFile(), "b.wf3");
+    EXPECT_EQ(restarted.library().TxtFL(), "购物");
+}
+
+TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHint) {
+    clickRow(1);
+    ASSERT_FALSE(list()->toolTip().isEmpty());
+    click("ImgFrmTxtR2");
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_FALSE(window.DropDownShowsFiles());
+    EXPECT_EQ(panel()->y(), control("ImgFrmTxtR2")->geometry().bottom() + 1);
+    EXPECT_EQ(window.dropDownRow(1)->text(), "搜索");
+
+    click(window.dropDownRow(1));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "搜索");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->item(0)->text(), "百度");
+    EXPECT_TRUE(list()->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowControllerTest, PanelsWithNothingToListStayClosed) {
+    library().startEmptyLibrary("c.wf3");
+    library().setLibraryFiles({});
+    click("ImgFrmTxtR1");
+    EXPECT_FALSE(panel()->isVisible());
+    click("ImgFrmTxtR2");
+    EXPECT_FALSE(panel()->isVisible());
+}
+
+TEST_F(MainWindowControllerTest, ReopeningThePanelReusesItsRows) {
+    for (int i = 0; i < 3; ++i) {
+        click("ImgFrmTxtR1");
+        window.ResetMainButtons();
+    }
+    EXPECT_EQ(window.dropDownRowCount(), 2);
+}
+
+TEST_F(MainWindowControllerTest, ClickingAnEntryShowsItsAddressAndTheLaterSameNamedEntrysVisits) {
+    clickRow(1);
+    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://baidu.example/news");
+    EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次") << "the entry later in the file wins";
+}
+
+TEST_F(MainWindowControllerTest, MovingOverTheListShowsTheHintOfTheSelectedRow) {
+    clickRow(0);
+    list()->setToolTip(QString());
+    const QWidget* rows = list()->viewport();
+    QTest::mouseMove(const_cast<QWidget*>(rows), list()->visualItemRect(list()->item(1)).center());
+    EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：1次");
+}
+
+// Addresses in the list: entries are told apart by address, so no other entry is matched.
+class AddressListTest : public MainWindowControllerTest {
+    QByteArray set2() const override { return "0"; }
+};
+
+TEST_F(AddressListTest, AHintCountsBeyondSixteenBits) {
+    ASSERT_EQ(list()->item(1)->text(), "http://baidu.example/news");
+    clickRow(1);
+    EXPECT_EQ(list()->toolTip(), "百度\n  浏览：32768次");
+}
+
+TEST_F(MainWindowControllerTest, BrowsingWithAnEmptyAddressOnlyAsksForOne) {
+    control<QLineEdit>("TxtWZ")->selectAll();
+    QTest::keyClick(control<QLineEdit>("TxtWZ"), Qt::Key_Backspace);
+    click("ImgComBar");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "请在网址栏内输入网址！");
+    EXPECT_EQ(dialogs.messages[0].title, "提示！");
+    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA);
+    EXPECT_EQ(smallWindowSwitches, 0);
+}
+
+TEST_F(MainWindowControllerTest, BrowsingASavedEntryOpensItAndCountsTheVisitAtTheEnd) {
+    clickRow(0);
+    click("LabComBar");
+    const QList<QStringList> launches = fake.waitForLaunches(1);
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0], (QStringList{"--new-window", "http://sina.example/"}));
+    const QByteArray visited = entryBytes("932765A", gbk::Sina, 2, "http://sina.example/");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"),
+              crlf({" 2 ", gbk::News, gbk::Search, kBaiduNews, kBaiduSearch, visited}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChangesNoFile) {
+    auto* address = control<QLineEdit>("TxtWZ");
+    address->selectAll();
+    QTest::keyClicks(address, "http://typed.example/x");
+    QTest::keyClick(address, Qt::Key_Return);
+    const QList<QStringList> launches = fake.waitForLaunches(1);
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0], (QStringList{"--new-window", "http://typed.example/x"}));
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA);
+}
+
+TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
+    messagePageFetched = false;
+    clickRow(0);
+    QListWidget* urls = list();
+    QTest::mouseDClick(urls->viewport(), Qt::LeftButton, {},
+                       urls->visualItemRect(urls->item(0)).center());
+    ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";
+    EXPECT_TRUE(folder.read("DataFile/a.wf3").endsWith(
+        crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));
+}
+
+TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheSmallWindow) {
+    context.options().setSwitch(Options::Switch::Set5, true);
+    control<QPushButton>("Command1")->click();
+    fake.waitForLaunches(1);
+    EXPECT_EQ(smallWindowSwitches, 1);
+}
+
+TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProgram) {
+    for (const char* name : {"ImgComMin", "LabComMin", "ImgTitleMin"})
+        click(name);
+    EXPECT_EQ(smallWindowSwitches, 3);
+    EXPECT_EQ(ends, 0);
+    click("ImgTitleClose");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainWindowControllerTest, CommandButtonsResetTheButtonsAndPopUpTheirMenus) {
+    const struct {
+        const char* control;
+        QMenu* menu;
+    } cases[] = {{"ImgComSave", menus.MnuSave()}, {"LabComSave", menus.MnuSave()},
+                 {"ImgComOpt", menus.MnuOpt()},   {"LabComOpt", menus.MnuOpt()},
+                 {"ImgComSkin", menus.MnuSkin()}, {"LabComSkin", menus.MnuSkin()}};
+    for (const auto& c : cases) {
+        click("ImgFrmTxtR1");
+        click(c.control);
+        EXPECT_TRUE(c.menu->isVisible()) << c.control;
+        EXPECT_FALSE(panel()->isVisible()) << c.control;
+        c.menu->hide();
+    }
+    EXPECT_FALSE(menus.item("line0")->isVisible());
+    EXPECT_FALSE(menus.MnuSkin()->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowControllerTest, FileAndCategoryButtonsRunTheirCommands) {
+    const struct {
+        const char* image;
+        const char* label;
+        QString firstBox;
+    } cases[] = {
+        {"ImgFra1ComAdd", "LabFra1ComAdd", "请输入保存网址的文件名"},
+        {"ImgFra1ComDel", "LabFra1ComDel", "您确定要删除<a.wf3>这个文件，\n\r"},
+        {"ImgFra2ComAdd", "LabFra2ComAdd", "请输入网址分类的名称"},
+        {"ImgFra2ComDel", "LabFra2ComDel", "您确定要删除分类<新闻>？\n\r"},
+        {"ImgFra2ComName", "LabFra2ComName", "请输入新的分类名"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {c.image, c.label}) {
+            dialogs.messages.clear();
+            dialogs.inputs.clear();
+            dialogs.answers.enqueue(Dialogs::Answer::Cancel);
+            click(name);
+            const QString shown = dialogs.inputs.isEmpty() ? dialogs.messages.value(0).text
+                                                           : dialogs.inputs[0].prompt;
+            EXPECT_TRUE(shown.startsWith(c.firstBox)) << name << ": " << shown.toStdString();
+            dialogs.answers.clear();
+        }
+    }
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA) << "every command was cancelled";
+}
+
+TEST_F(MainWindowControllerTest, Timer1RefreshesTheNewsOnEveryThirtyFirstTick) {
+    const QUrl news("http://127.0.0.1/new/realnews/1.htm");
+    window.WebBro()->navigate(news);
+    auto* timer = control<QTimer>("Timer1");
+    EXPECT_EQ(timer->interval(), 60000);
+    const auto tick = [timer](int times) {
+        for (int i = 0; i < times; ++i)
+            QMetaObject::invokeMethod(timer, "timeout");
+    };
+    const auto fetches = [this, &news] { return http.asked.count(news.toString()); };
+    tick(30);
+    EXPECT_EQ(fetches(), 1);
+    tick(1);
+    EXPECT_EQ(fetches(), 2);
+    tick(30);
+    EXPECT_EQ(fetches(), 2);
+    tick(1);
+    EXPECT_EQ(fetches(), 3);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "library/VisitHint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kLines = {
+    QStringLiteral("932766A新浪             http://sina.example/"),
+    QStringLiteral("832766A百度             http://baidu.example/news"),
+    QStringLiteral("932760B百度             http://baidu.example/"),
+    QStringLiteral("000000C最多             http://most.example/"),
+    QStringLiteral("932767D短行"),
+};
+
+TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
+    const struct {
+        const char* rowText;
+        bool bySiteName;
+        const char* hint;
+    } cases[] = {
+        {"新浪", true, "新浪\n\r  浏览：1次"},
+        {"百度", true, "百度\n\r  浏览：7次"}, // the later line wins
+        {"  http://baidu.example/news ", false, "百度\n\r  浏览：32768次"},
+        {"最多", true, "最多\n\r  浏览：327670次"},
+        {"http://sina.example/", true, ""}, // names compared, not addresses
+        {"短行", true, ""},                  // lines of 22 characters or fewer are skipped
+        {"", false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VisitHint::of(kLines, QString::fromUtf8(c.rowText), c.bySiteName),
+                  QString::fromUtf8(c.hint))
+            << c.rowText;
+}
+
+TEST(VisitHintTest, TheTooltipShowsTwoCleanLines) {
+    EXPECT_EQ(VisitHint::forDisplay(QStringLiteral("新浪\n\r  浏览：1次")),
+              QStringLiteral("新浪\n  浏览：1次"));
+}
+
+} // namespace
