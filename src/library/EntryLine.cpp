@@ -4,10 +4,12 @@ namespace {
 
 constexpr qsizetype kAddressColumn = 22; // 0-based start of column 23
 
+// A count column's number; anything else, a sign included, is 0 so that a visit keeps the
+// line's columns.
 int number(QStringView digits) {
     bool ok = false;
     const int value = digits.toInt(&ok);
-    return ok ? value : 0;
+    return ok && value >= 0 ? value : 0;
 }
 
 int rank(QStringView line) {

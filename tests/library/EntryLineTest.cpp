@@ -38,6 +38,7 @@ TEST(EntryLine, VisitArithmetic) {
         {"832766", "832765", 32769},  {"100000", "032766", 294904},
         {"000001", "000000", 327670}, // the highest count
         {"000000", "000000", 327670}, // at the limit the line stays valid
+        {"9-9999", "832766", 32768},  // a damaged, negative countdown counts as 0
     };
     for (const Case& c : cases) {
         const QString line = QString::fromLatin1(c.before) + "Aname           http://a.cn/";
