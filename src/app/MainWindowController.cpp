@@ -75,6 +75,8 @@ void MainWindowController::connectClicks(const char* image, const char* label,
 
 void MainWindowController::connectUrlList() {
     connect(list2_, &QListWidget::itemClicked, this, &MainWindowController::selectEntry);
+    // Rows chosen with the keyboard count as clicked; the mirror's own updates are silent.
+    connect(list2_, &QListWidget::currentRowChanged, this, &MainWindowController::selectEntry);
     connect(list2_, &QListWidget::itemDoubleClicked, this, &MainWindowController::openAddress);
     list2_->setMouseTracking(true);
     list2_->viewport()->installEventFilter(this);

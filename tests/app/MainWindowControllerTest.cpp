@@ -187,6 +187,15 @@ TEST_F(MainWindowControllerTest, ClickingAnEntryShowsItsAddressAndTheLaterSameNa
     EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次") << "the entry later in the file wins";
 }
 
+TEST_F(MainWindowControllerTest, ARowChosenWithTheKeyboardActsAsClicked) {
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->currentRow(), 1);
+    EXPECT_EQ(library().List2Index(), 1);
+    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://baidu.example/news");
+    EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次");
+}
+
 TEST_F(MainWindowControllerTest, MovingOverTheListShowsTheHintOfTheSelectedRow) {
     clickRow(0);
     list()->setToolTip(QString());
