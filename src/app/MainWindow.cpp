@@ -295,6 +295,7 @@ void MainWindow::addDropDownRow(TwipRect place) {
     auto* row = new SkinLabel(index == 0 ? QStringLiteral("NO") : QString(),
                               findChild<QWidget*>(QStringLiteral("PicMnu1")));
     row->setObjectName(QStringLiteral("TxtFileName"));
+    row->setIndent(3);
     row->setProperty("index", index);
     row->setGeometry(place.toPixels());
     setRowColor(row, Qt::white);
