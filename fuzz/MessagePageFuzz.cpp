@@ -1,15 +1,17 @@
 // Decoding a message page's bytes and collecting its links; the edition check on each link.
 #include "FuzzCheck.h"
-#include "SilentServices.h"
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
+#include "support/CannedHttpClient.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestClock.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentDialogs dialogs;
-    NoNetwork network;
-    StillClock clock;
+    ScriptedDialogs dialogs;
+    CannedHttpClient network;
+    TestClock clock;
     const PageDecoder decoder(clock);
     MessagePage page(network, decoder, dialogs);
     page.MessagePageText =

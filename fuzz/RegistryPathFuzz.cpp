@@ -1,14 +1,14 @@
 // Splitting registry paths and reading through them, over a registry holding one key.
 #include "FuzzCheck.h"
-#include "SilentServices.h"
 #include "config/Registry.h"
 #include "platform/Codec.h"
 #include "support/MemoryRegistryBackend.h"
+#include "support/ScriptedDialogs.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentDialogs dialogs;
+    ScriptedDialogs dialogs;
     MemoryRegistryBackend backend;
     backend.setValue(RegistryBackend::LocalMachine, QStringLiteral("Software\\Linkvane"),
                      QStringLiteral("Path"), {RegistryBackend::ValueType::String, "x", 0});
