@@ -94,6 +94,15 @@ bool SkinKeys::isPicture(SkinKey key) {
            key != SkinKey::win_backcolor;
 }
 
+QStringList SkinKeys::pictureNames() {
+    QStringList names;
+    for (int slot = 0; slot < count; ++slot) {
+        if (isPicture(at(slot)))
+            names.append(name(at(slot)));
+    }
+    return names;
+}
+
 QString SkinKeys::storeControl(SkinKey key) {
     return QString::fromLatin1(row(key).control);
 }

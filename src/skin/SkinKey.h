@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The 61 values of a skin.ini, in slot order. Each enumerator is named after its key.
 enum class SkinKey {
@@ -78,6 +79,8 @@ public:
     // "folder" for pictures, "color" for the three colours.
     static QString section(SkinKey key);
     static bool isPicture(SkinKey key);
+    // The names of the picture keys in slot order (slots 0 to 56, then botton4).
+    static QStringList pictureNames();
     // The image store control of a picture key and its index, e.g. Image9(1) for win_close2.
     static QString storeControl(SkinKey key);
     static int storeIndex(SkinKey key);

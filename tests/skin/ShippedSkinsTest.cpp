@@ -1,6 +1,7 @@
 // The skins and the about picture shipped in assets/, read the way the program reads them.
 
 #include "config/IniFile.h"
+#include "skin/SkinKey.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,40 +25,6 @@ void PrintTo(const ShippedSkin& skin, std::ostream* out) {
 }
 
 const ShippedSkin Skins[] = {{"SeaBlue", "海蓝", "1", false}, {"Amber", "琥珀", "2", true}};
-
-// The picture keys of [folder], slots 0 to 56 and 60.
-QStringList imageKeys() {
-    QStringList keys{"title1",    "title2",  "title3",  "win_left",
-                     "win_right", "botton1", "botton2", "botton3"};
-    const auto states = [&keys](const char* stem, int count) {
-        for (int i = 1; i <= count; ++i)
-            keys << QString::fromLatin1(stem) + QString::number(i);
-    };
-    states("win_close", 3);
-    states("win_min", 3);
-    states("win_button", 3);
-    states("win_buttons", 3);
-    states("win_cape", 4);
-    keys << "win_left_line"
-         << "win_on_line"
-         << "win_text_left"
-         << "win_text_mid";
-    states("win_text_right", 4);
-    keys << "small_win_left";
-    states("small_win_mnu", 3);
-    keys << "small_win_text_left"
-         << "small_win_text_mid";
-    states("small_win_text_right", 3);
-    keys << "small_win_min";
-    states("small_win_browse", 2);
-    states("small_win_comr", 3);
-    states("small_win_coml", 3);
-    keys << "small_win_right";
-    states("small_win_close", 3);
-    states("small_win_min", 3);
-    keys << "botton4";
-    return keys;
-}
 
 class ShippedSkinTest : public ::testing::TestWithParam<ShippedSkin> {
 protected:
@@ -95,7 +62,7 @@ TEST_P(ShippedSkinTest, IniIsPlainCrLfTextWithoutBlankLines) {
 }
 
 TEST_P(ShippedSkinTest, EveryPictureKeyNamesALoadablePicture) {
-    for (const QString& key : imageKeys()) {
+    for (const QString& key : SkinKeys::pictureNames()) {
         const QString file = value("folder", key);
         ASSERT_FALSE(file.isEmpty()) << key.toStdString();
         EXPECT_FALSE(picture(key).isNull()) << key.toStdString() << " -> " << file.toStdString();

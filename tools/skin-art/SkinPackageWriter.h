@@ -5,14 +5,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMap>
-#include <QStringList>
+#include <QString>
 
 // Writes one skin folder: every picture as <key>.png and the skin.ini that names them.
 class SkinPackageWriter {
 public:
-    // The picture keys of skin.ini in slot order (slots 0 to 56, then botton4).
-    static QStringList imageKeys();
-
     // skin.ini bytes: ASCII, CR LF, each section a header followed only by key lines.
     static QByteArray skinIni(const SkinPalette& palette);
 
