@@ -4,15 +4,15 @@
 #include <QMap>
 #include <QString>
 
-// Composes pictures of a skin's windows by placing its pictures where the window layouts
-// put them (positions in twips, 15 to a pixel, each edge rounded), with sample texts in
-// the boxes and captions, so the art can be judged before the real windows exist.
+// Composes pictures of the skin's windows the program does not draw yet (small window and
+// dialogs) by placing its pictures where their layouts put them (positions in twips, 15 to a
+// pixel, each edge rounded), with sample texts in the boxes and captions, so the art can be
+// judged. The main window is seen in the program itself (scripts/run writes a screenshot).
 class LayoutPreview {
 public:
     // Loads every picture of the skin folder named in its skin.ini.
     explicit LayoutPreview(const QString& skinFolder);
 
-    QImage mainWindow(bool showStates) const;
     QImage addDialog() const;
     QImage editDialog() const;
     QImage smallWindow(bool searchMode) const;

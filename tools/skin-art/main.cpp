@@ -41,8 +41,6 @@ void writePreviews(const QString& assets, const QString& folder) {
     for (const SkinPalette& palette : Skins) {
         const LayoutPreview preview(assets + "/Skin/" + palette.name);
         const QString stem = folder + '/' + QString::number(palette.skinIndex) + '-';
-        save(preview.mainWindow(false), stem + "main.png", 2);
-        save(preview.mainWindow(true), stem + "main-states.png", 2);
         save(preview.addDialog(), stem + "dialog-add.png", 2);
         save(preview.editDialog(), stem + "dialog-edit.png", 2);
         save(preview.smallWindow(false), stem + "small.png", 2);
