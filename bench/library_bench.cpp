@@ -3,6 +3,8 @@
 //   load + fill (Set1 on)  against  reading and decoding the same file
 //   visit + save           against  writing the same bytes the same crash-safe way
 // (QSaveFile: write beside, sync, rename); a plain write is shown for reference.
+#include "GeneratedLibrary.h"
+#include "RatioReporter.h"
 #include "config/IniFile.h"
 #include "config/Options.h"
 #include "library/EntryLine.h"
@@ -17,13 +19,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
 constexpr int kEntries = 32767;
-constexpr int kCategories = 20;
 const QString kFileName = QStringLiteral("bench.wf3");
 
 class SilentDialogs : public Dialogs {
@@ -36,41 +35,17 @@ public:
 class BenchFolder {
 public:
     BenchFolder() {
-        writeBytes(path() + "/Options.ini",
-                   "[System]\r\nSkinPath=a\r\nFilePath=bench.wf3\r\nSet1=1\r\nSet2=1\r\n"
-                   "Set3=0\r\nSet4=0\r\nSet5=0\r\nSet6=0\r\n[main]\r\nEdition=3.1\r\n");
-        writeBytes(libraryPath(), generate());
+        writeBenchFile(path() + "/Options.ini",
+                       "[System]\r\nSkinPath=a\r\nFilePath=bench.wf3\r\nSet1=1\r\nSet2=1\r\n"
+                       "Set3=0\r\nSet4=0\r\nSet5=0\r\nSet6=0\r\n[main]\r\nEdition=3.1\r\n");
+        bytes_ = generatedLibrary(kEntries);
+        writeBenchFile(libraryPath(), bytes_);
     }
     QString path() const { return dir_.path(); }
     QString libraryPath() const { return path() + "/DataFile/" + kFileName; }
     const QByteArray& bytes() const { return bytes_; }
 
 private:
-    QByteArray generate() {
-        const QString syllables =
-            QStringLiteral("新浪网易搜狐腾讯百度谷歌淘宝京东人民新华中国电脑游戏音乐");
-        QStringList lines{u' ' + QString::number(kCategories) + u' '};
-        for (int k = 1; k <= kCategories; ++k)
-            lines << QStringLiteral("分类") + QString::number(k);
-        for (int i = 0; i < kEntries; ++i) {
-            QString name;
-            for (int c = 0; c < 2 + i % 6; ++c)
-                name += syllables[(i * 7 + c * 3) % syllables.size()];
-            const QString letter(QChar(u'A' + i % kCategories));
-            lines << EntryLine::make(letter, name,
-                                     QStringLiteral("http://www.site%1.com.cn/index.html").arg(i));
-        }
-        for (const QString& line : lines)
-            bytes_ += Codec::encode(line) + "\r\n";
-        return bytes_;
-    }
-    static void writeBytes(const QString& file, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-    }
-
     QTemporaryDir dir_;
     QByteArray bytes_;
 };
@@ -169,36 +144,6 @@ LIBRARY_BENCHMARK(BM_PlainWriteSameBytes);
 LIBRARY_BENCHMARK(BM_VisitAndSave);
 LIBRARY_BENCHMARK(BM_FirstVisitAfterLoad);
 
-// Keeps the median real time of every benchmark so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-                !run.error_occurred)
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    // The target is 0 for a figure shown for reference only.
-    void printRatio(const char* what, const std::string& measured, const std::string& baseline,
-                    double target) const {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end())
-            return;
-        const double ratio = m->second / b->second;
-        std::printf("%-28s %9.3f ms  baseline %9.3f ms  ratio %5.2f", what, m->second, b->second,
-                    ratio);
-        if (target > 0)
-            std::printf("  (target %.0fx: %s)", target, ratio <= target ? "met" : "MISSED");
-        std::printf("\n");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,11 +152,12 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
-    reporter.printRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
-    reporter.printRatio("first visit after load", "BM_FirstVisitAfterLoad", "BM_WriteSameBytes", 0);
-    reporter.printRatio("visit + save vs plain write", "BM_VisitAndSave", "BM_PlainWriteSameBytes",
-                        0);
+    reporter.printTimeRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
+    reporter.printTimeRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
+    reporter.printTimeRatio("first visit after load", "BM_FirstVisitAfterLoad", "BM_WriteSameBytes",
+                            0);
+    reporter.printTimeRatio("visit + save vs plain write", "BM_VisitAndSave",
+                            "BM_PlainWriteSameBytes", 0);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,8 +5,8 @@
 #include "MessagePage.h"
 #include "NewsView.h"
 #include "Startup.h"
-#include "WebHosts.h"
 #include "config/Autostart.h"
+#include "config/WebHosts.h"
 #include "menus/MenuTree.h"
 #include "platform/WindowSystem.h"
 #include "skin/SkinLoader.h"
@@ -21,8 +21,7 @@ StartupSequence::StartupSequence(AppContext& context, MessagePage& messagePage,
                                  MainWindow& mainWindow, MenuTree& menus,
                                  const Autostart& autostart, WindowSystem& windowSystem)
     : context_(context), messagePage_(messagePage), hosts_(hosts), skins_(skins),
-      mainWindow_(mainWindow), menus_(menus), autostart_(autostart),
-      windowSystem_(windowSystem) {}
+      mainWindow_(mainWindow), menus_(menus), autostart_(autostart), windowSystem_(windowSystem) {}
 
 void StartupSequence::run() {
     Startup core(context_);
@@ -87,7 +86,8 @@ void StartupSequence::showNoticeAndNews() {
     }
     messagePage_.checkEdition(context_.options().edition());
     const int newsKind = context_.options().value(Options::Switch::Set6);
-    mainWindow_.WebBro()->navigate(QUrl(hosts_.newsPageUrl(newsKind, context_.skin().SkinNewsIndex)));
+    mainWindow_.WebBro()->navigate(
+        QUrl(hosts_.newsPageUrl(newsKind, context_.skin().SkinNewsIndex)));
     mainWindow_.findChild<QWidget*>(QStringLiteral("PicMsg"))->show();
     mainWindow_.findChild<QTimer*>(QStringLiteral("Timer1"))->start();
 }

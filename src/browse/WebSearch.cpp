@@ -1,6 +1,6 @@
 #include "WebSearch.h"
 
-#include "app/WebHosts.h"
+#include "config/WebHosts.h"
 #include "browse/DefaultBrowser.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/MessagePage.h"
 #include "app/NewsView.h"
 #include "app/PageDecoder.h"
-#include "app/WebHosts.h"
+#include "config/WebHosts.h"
 #include "config/Autostart.h"
 #include "config/Registry.h"
 #include "menus/MenuTree.h"

@@ -1,6 +1,6 @@
 #include "browse/WebSearch.h"
 
-#include "app/WebHosts.h"
+#include "config/WebHosts.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Registry.h"
 #include "support/MemoryRegistryBackend.h"

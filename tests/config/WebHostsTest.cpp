@@ -1,4 +1,4 @@
-#include "app/WebHosts.h"
+#include "config/WebHosts.h"
 
 #include "support/TempProgramFolder.h"
 

@@ -1,0 +1,21 @@
+// The program as main() starts it, on the program folder given as the first argument,
+// ended by the probe once the main window is on the screen.
+#include "ShownProbe.h"
+#include "app/Application.h"
+#include "app/Program.h"
+#include "platform/ProgramEnd.h"
+#include "platform/QtDialogs.h"
+
+int main(int argc, char** argv) {
+    QtDialogs dialogs;
+    Application app(argc, argv, dialogs);
+    ShownProbe probe(QStringLiteral("frmMain"));
+    app.installEventFilter(&probe);
+    Program program(dialogs, QString::fromLocal8Bit(argv[1]), QStringLiteral("linkvane"));
+    try {
+        program.start();
+    } catch (const ProgramEnd&) {
+        return 1;
+    }
+    return app.exec();
+}
