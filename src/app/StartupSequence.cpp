@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "AppContext.h"
+#include "FileErrorReporter.h"
 #include "MainWindow.h"
 #include "MessagePage.h"
 #include "NewsView.h"
@@ -8,6 +9,7 @@
 #include "WebHosts.h"
 #include "config/Autostart.h"
 #include "menus/MenuTree.h"
+#include "platform/FileError.h"
 #include "platform/WindowSystem.h"
 #include "skin/SkinLoader.h"
 
@@ -21,8 +23,7 @@ StartupSequence::StartupSequence(AppContext& context, MessagePage& messagePage,
                                  MainWindow& mainWindow, MenuTree& menus,
                                  const Autostart& autostart, WindowSystem& windowSystem)
     : context_(context), messagePage_(messagePage), hosts_(hosts), skins_(skins),
-      mainWindow_(mainWindow), menus_(menus), autostart_(autostart),
-      windowSystem_(windowSystem) {}
+      mainWindow_(mainWindow), menus_(menus), autostart_(autostart), windowSystem_(windowSystem) {}
 
 void StartupSequence::run() {
     Startup core(context_);
@@ -40,12 +41,21 @@ void StartupSequence::run() {
     dressMainWindow();
     core.readSettings();
     checkOptionItems();
-    core.createDataFolder();
+    reportingFileErrors([&core] { core.createDataFolder(); });
+    core.removeSaveLeftovers();
     core.listLibraryFiles();
-    core.openRememberedLibrary();
+    reportingFileErrors([&core] { core.openRememberedLibrary(); });
     if (context_.options().isOn(Options::Switch::Set3))
         windowSystem_.KeepOnTop(&mainWindow_, true);
     showNoticeAndNews();
+}
+
+void StartupSequence::reportingFileErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FileError& error) {
+        FileErrorReporter(context_.dialogs()).report(error);
+    }
 }
 
 void StartupSequence::fetchMessagePage() {
@@ -87,7 +97,8 @@ void StartupSequence::showNoticeAndNews() {
     }
     messagePage_.checkEdition(context_.options().edition());
     const int newsKind = context_.options().value(Options::Switch::Set6);
-    mainWindow_.WebBro()->navigate(QUrl(hosts_.newsPageUrl(newsKind, context_.skin().SkinNewsIndex)));
+    mainWindow_.WebBro()->navigate(
+        QUrl(hosts_.newsPageUrl(newsKind, context_.skin().SkinNewsIndex)));
     mainWindow_.findChild<QWidget*>(QStringLiteral("PicMsg"))->show();
     mainWindow_.findChild<QTimer*>(QStringLiteral("Timer1"))->start();
 }
