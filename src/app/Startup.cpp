@@ -1,6 +1,9 @@
 #include "Startup.h"
 
 #include "AppContext.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
 
 Startup::Startup(AppContext& context) : context_(context) {}
 
@@ -12,6 +15,7 @@ void Startup::runCore() {
     readFilePath();
     readSettings();
     createDataFolder();
+    removeSaveLeftovers();
     listLibraryFiles();
     openRememberedLibrary();
 }
@@ -43,6 +47,14 @@ void Startup::readSettings() {
 
 void Startup::createDataFolder() {
     context_.library().dataFolder().create();
+}
+
+void Startup::removeSaveLeftovers() {
+    const QString& folder = context_.programFolder();
+    TextFile::removeSaveLeftovers(folder,
+                                  {QStringLiteral("Options.ini"), QStringLiteral("me.tmp")});
+    QFile::remove(folder + QStringLiteral("/me.tmp"));
+    context_.library().dataFolder().removeSaveLeftovers();
 }
 
 void Startup::listLibraryFiles() {

@@ -22,6 +22,9 @@ public:
     // Reads "Set1" to "Set5", the news kind "Set6", then "Edition".
     void readSettings();
     void createDataFolder();
+    // Removes what saves cut short by a crash left behind: the copies beside library files,
+    // backups and Options.ini, and the INI writer's "me.tmp".
+    void removeSaveLeftovers();
     // LibraryFiles: the library files of DataFile in name order, at most 100.
     void listLibraryFiles();
     // Opens the remembered file, or the first listed one (then remembered in FilePath), and

@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "AppContext.h"
+#include "FileErrorReporter.h"
 #include "MainWindow.h"
 #include "MessagePage.h"
 #include "NewsView.h"
@@ -8,6 +9,7 @@
 #include "config/Autostart.h"
 #include "config/WebHosts.h"
 #include "menus/MenuTree.h"
+#include "platform/FileError.h"
 #include "platform/WindowSystem.h"
 #include "skin/SkinLoader.h"
 
@@ -39,12 +41,21 @@ void StartupSequence::run() {
     dressMainWindow();
     core.readSettings();
     checkOptionItems();
-    core.createDataFolder();
+    reportingFileErrors([&core] { core.createDataFolder(); });
+    core.removeSaveLeftovers();
     core.listLibraryFiles();
-    core.openRememberedLibrary();
+    reportingFileErrors([&core] { core.openRememberedLibrary(); });
     if (context_.options().isOn(Options::Switch::Set3))
         windowSystem_.KeepOnTop(&mainWindow_, true);
     showNoticeAndNews();
+}
+
+void StartupSequence::reportingFileErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FileError& error) {
+        FileErrorReporter(context_.dialogs()).report(error);
+    }
 }
 
 void StartupSequence::fetchMessagePage() {

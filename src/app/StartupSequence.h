@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class AppContext;
 class Autostart;
 class MainWindow;
@@ -18,10 +20,13 @@ public:
                     const SkinLoader& skins, MainWindow& mainWindow, MenuTree& menus,
                     const Autostart& autostart, WindowSystem& windowSystem);
 
-    // Throws ProgramEnd when a setting or the skin cannot be read.
+    // Throws ProgramEnd when a setting or the skin cannot be read. A file error is reported
+    // and the remaining steps still run.
     void run();
 
 private:
+    // Runs a step; a file error it meets is reported and start-up goes on.
+    void reportingFileErrors(const std::function<void()>& step);
     void fetchMessagePage();
     void buildSkinMenu();
     void dressMainWindow();

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Spaces.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -37,16 +38,6 @@ private:
     QStringView text_;
     qsizetype pos_ = 0;
 };
-
-// Leading and trailing spaces only.
-QStringView trimSpaces(QStringView s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
 
 } // namespace
 
@@ -128,18 +119,18 @@ void IniFile::WriteIniValue(const QString& path, const QString& section, const Q
     if (!lines)
         throw FileError(path, QStringLiteral("cannot be read"));
 
-    const QStringView wantedSection = trimSpaces(section);
-    const QStringView wantedKey = trimSpaces(key);
+    const QStringView wantedSection = Spaces::trim(section);
+    const QStringView wantedKey = Spaces::trim(key);
     QStringList out;
     out.reserve(lines->size() + 1);
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = (*lines)[i];
         out.append(line);
-        const QStringView trimmed = trimSpaces(line);
+        const QStringView trimmed = Spaces::trim(line);
         if (!trimmed.contains(u'[') || !trimmed.contains(wantedSection))
             continue;
         for (++i; i < lines->size(); ++i) {
-            if (trimSpaces((*lines)[i]).contains(wantedKey))
+            if (Spaces::trim((*lines)[i]).contains(wantedKey))
                 break;
             out.append((*lines)[i]);
         }

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "IniFile.h"
+#include "platform/Spaces.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ QString Options::keyOf(Switch which) {
 
 qint16 Options::toValue(const QString& text) {
     bool ok = false;
-    const qint16 number = text.trimmed().toShort(&ok);
+    const qint16 number = Spaces::trim(text).toShort(&ok);
     return ok ? number : 0;
 }
 

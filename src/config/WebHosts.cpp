@@ -1,13 +1,15 @@
 #include "WebHosts.h"
 
 #include "config/IniFile.h"
+#include "platform/Spaces.h"
 
 WebHosts WebHosts::load(const QString& programFolder) {
     const QString path = programFolder + QStringLiteral("/Web.ini");
     WebHosts hosts;
     const auto read = [&path](const char* key, QString& host) {
-        const QString value =
-            IniFile::ReadIniValueQuiet(path, QStringLiteral("Web"), QLatin1String(key)).trimmed();
+        const QString value = Spaces::trim(IniFile::ReadIniValueQuiet(path, QStringLiteral("Web"),
+                                                                      QLatin1String(key)))
+                                  .toString();
         if (!value.isEmpty())
             host = value;
     };

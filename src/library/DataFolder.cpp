@@ -1,11 +1,12 @@
 #include "DataFolder.h"
 
 #include "platform/FileError.h"
+#include "platform/PlainName.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,7 +32,12 @@ QString DataFolder::filePath(const QString& name) const {
 }
 
 bool DataFolder::exists(const QString& name) const {
-    return QFileInfo(filePath(name)).isFile();
+    return PlainName::isPlain(name) && QFileInfo(filePath(name)).isFile();
+}
+
+bool DataFolder::isTaken(const QString& name) const {
+    const QFileInfo entry(filePath(name));
+    return entry.exists() || entry.isSymLink();
 }
 
 void DataFolder::create() const {
@@ -40,24 +46,29 @@ void DataFolder::create() const {
 
 QStringList DataFolder::libraryFileNames() const {
     const QStringList names =
-        QDir(path()).entryList({QStringLiteral("*.wf3"), QStringLiteral("*.wfe")}, QDir::Files,
-                               QDir::Name | QDir::IgnoreCase);
+        QDir(path()).entryList({QStringLiteral("*.wf3"), QStringLiteral("*.wfe")},
+                               QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     return names.mid(0, MaxLibraryFiles);
 }
 
+QString DataFolder::backFolder() const {
+    return programFolder_ + QStringLiteral("/Back");
+}
+
 QString DataFolder::backupPath(const QString& name) const {
-    return programFolder_ + QStringLiteral("/Back/") + withExtension(name, QStringLiteral(".tmp"));
+    return backFolder() + u'/' + withExtension(name, QStringLiteral(".tmp"));
+}
+
+void DataFolder::removeSaveLeftovers() const {
+    TextFile::removeSaveLeftovers(path(), {QStringLiteral("*.wf3")});
+    TextFile::removeSaveLeftovers(backFolder(), {QStringLiteral("*.tmp")});
 }
 
 void DataFolder::backUp(const QString& name) const {
-    ensureFolder(programFolder_ + QStringLiteral("/Back"));
-    const QString source = filePath(withExtension(name, QStringLiteral(".wf3")));
+    ensureFolder(backFolder());
+    const QString source = filePath(name);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(source, in.errorString());
-    const QByteArray bytes = in.readAll();
-    const QString target = backupPath(name);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw FileError(target, out.errorString());
+    TextFile::writeBytes(backupPath(name), in.readAll());
 }

@@ -13,16 +13,23 @@ public:
 
     QString path() const;
     QString filePath(const QString& name) const;
+    // True for a library file of that plain name (PlainName); any other name is missing.
     bool exists(const QString& name) const;
+    // True when a plain name is already used in DataFile by a file, a folder or a link.
+    bool isTaken(const QString& name) const;
     // Creates "DataFile" when it is missing. Throws FileError.
     void create() const;
     // Names matching "*.wf3" or "*.wfe", in name order, at most 100.
     QStringList libraryFileNames() const;
-    // Copies "DataFile/<base>.wf3" to "Back/<base>.tmp", replacing an older copy; the name's
-    // last four characters stand for the extension. Throws FileError.
+    // Copies "DataFile/<name>" to "Back/<base>.tmp", replacing an older copy; the name's last
+    // four characters stand for the extension. Throws FileError.
     void backUp(const QString& name) const;
     QString backupPath(const QString& name) const;
+    // Removes what saves cut short left in DataFile and Back.
+    void removeSaveLeftovers() const;
 
 private:
+    QString backFolder() const;
+
     QString programFolder_;
 };

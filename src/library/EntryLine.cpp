@@ -1,5 +1,7 @@
 #include "EntryLine.h"
 
+#include "platform/Spaces.h"
+
 namespace {
 
 constexpr qsizetype kAddressColumn = 22; // 0-based start of column 23
@@ -32,13 +34,13 @@ QStringView EntryLine::letter(QStringView line) {
 }
 
 QString EntryLine::siteName(QStringView line) {
-    return line.mid(7, NameWidth).trimmed().toString();
+    return Spaces::trim(line.mid(7, NameWidth)).toString();
 }
 
 QStringView EntryLine::address(QStringView line) {
     if (line.size() <= kAddressColumn)
         return {};
-    return line.mid(kAddressColumn).trimmed();
+    return Spaces::trim(line.mid(kAddressColumn));
 }
 
 bool EntryLine::hasAddress(QStringView line, QStringView wanted) {

@@ -5,10 +5,10 @@
 #include "config/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
+#include "platform/Spaces.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 Library::Library(DataFolder folder, Options& options, Dialogs& dialogs, QObject* parent)
@@ -16,11 +16,11 @@ Library::Library(DataFolder folder, Options& options, Dialogs& dialogs, QObject*
 
 void Library::LoadLibrary() {
     list1_.clear();
-    const QString path = folder_.filePath(libraryFileName_);
-    if (!QFileInfo(path).isFile()) {
+    if (!folder_.exists(libraryFileName_)) {
         emit changed();
         return;
     }
+    const QString path = folder_.filePath(libraryFileName_);
     const std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
         throw FileError(path, QStringLiteral("cannot be read"));
@@ -43,6 +43,7 @@ void Library::loadOlderLayout(const QStringList& lines) {
     const QString converted = libraryFileName_.chopped(4) + QStringLiteral(".wf3");
     replaceLibraryFileName(libraryFileName_, converted);
     libraryFileName_ = converted;
+    txtFile_ = converted;
     SaveLibrary();
     if (!QFile::remove(olderPath))
         throw FileError(olderPath, QStringLiteral("cannot be deleted"));
@@ -74,10 +75,9 @@ void Library::takeCategories(int count, const QStringList& names) {
         categoryNames_[k] = names.value(k);
 }
 
-// A file that cannot be read leaves no current file, so no later save can overwrite it.
+// No current file, so no later save can write anywhere. TxtFile is left to the caller.
 void Library::unload() {
     libraryFileName_.clear();
-    txtFile_.clear();
     txtFL_.clear();
     txtWZ_.clear();
     categoryCount_ = 0;
@@ -85,6 +85,12 @@ void Library::unload() {
     list2_.clear();
     list3_.clear();
     list2Index_ = -1;
+}
+
+void Library::closeLibrary() {
+    unload();
+    txtFile_.clear();
+    emit changed();
 }
 
 void Library::SaveLibrary() {
@@ -126,7 +132,7 @@ void Library::fillUrlListQuietly() {
 }
 
 void Library::CountVisit() {
-    const QString wanted = txtWZ_.trimmed();
+    const QStringView wanted = Spaces::trim(txtWZ_);
     const QStringList& lines = list1_.lines();
     const auto found = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
         return EntryLine::hasAddress(line, wanted);
@@ -175,9 +181,14 @@ void Library::removeLibraryFile(int k) {
     emit changed();
 }
 
+// The list keeps one row per name, also when the new name was listed already.
 void Library::replaceLibraryFileName(const QString& from, const QString& to) {
     const qsizetype i = libraryFiles_.indexOf(from);
-    if (i >= 0)
+    if (i < 0)
+        return;
+    if (libraryFiles_.contains(to))
+        libraryFiles_.removeAt(i);
+    else
         libraryFiles_[i] = to;
 }
 

@@ -27,8 +27,10 @@ public:
     // Reads DataFile/LibraryFileName into the categories and List1 (an older ".wfe" file is
     // converted to ".wf3" for good), makes category 1 current and sets TxtFL. A missing file
     // leaves everything but List1 as it was; a file with a bad count line is reported and
-    // nothing is loaded.
+    // nothing is loaded, though TxtFile keeps its name so that it can be deleted.
     void LoadLibrary();
+    // Nothing open: no file name, no categories, empty lists and text boxes.
+    void closeLibrary();
     // Rewrites the current file from the categories and List1; nothing with 0 categories.
     void SaveLibrary();
     // Makes category n (1 to 21) current and refills the URL list.

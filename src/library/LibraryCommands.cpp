@@ -4,6 +4,7 @@
 #include "LibraryFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
+#include "platform/PlainName.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@ namespace {
 
 const QString kInputTitle = QStringLiteral("输入");
 const QString kDuplicateCategory = QStringLiteral("该分类已经存在，请重新命名！");
-
-// A name typed for a new file must stay a plain name inside DataFile.
-bool leavesDataFolder(const QString& name) {
-    return name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral(".."));
-}
 
 } // namespace
 
@@ -27,7 +23,7 @@ void LibraryCommands::addLibraryFile() {
     const QString answer = dialogs_.input(QStringLiteral("请输入保存网址的文件名"), kInputTitle);
     if (answer.isEmpty())
         return;
-    if (leavesDataFolder(answer)) {
+    if (!PlainName::isPlain(answer)) {
         notice(QStringLiteral("文件名中不能含有“/”、“\\”或“..”！"));
         return;
     }
@@ -38,12 +34,13 @@ void LibraryCommands::addLibraryFile() {
     const DataFolder& folder = library_.dataFolder();
     folder.create();
     const QString fileName = answer + QStringLiteral(".wf3");
-    if (folder.exists(fileName)) {
+    if (folder.isTaken(fileName)) {
         refusal(QStringLiteral("文件已经存在！请另取一个文件名"));
         return;
     }
-    library_.startEmptyLibrary(fileName);
+    // The file exists before any state changes, so a failure leaves the old file current.
     TextFile::writeLines(folder.filePath(fileName), {LibraryFile::countLine(0)});
+    library_.startEmptyLibrary(fileName);
     library_.LoadLibrary();
     library_.setTxtWZ(QString());
     library_.setTxtFile(library_.LibraryFileName());
@@ -68,7 +65,7 @@ void LibraryCommands::deleteLibraryFile() {
         throw FileError(path, QStringLiteral("cannot be deleted"));
     library_.removeLibraryFile(i);
     if (library_.LibraryFileCount() == 0) {
-        library_.setTxtFile(QString());
+        library_.closeLibrary();
         return;
     }
     library_.setTxtFile(library_.LibraryFiles(1));

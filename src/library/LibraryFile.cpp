@@ -1,5 +1,6 @@
 #include "LibraryFile.h"
 
+#include "platform/Spaces.h"
 #include "platform/TextFile.h"
 
 std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
@@ -10,7 +11,7 @@ std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
             continue;
         if (!counted) {
             bool ok = false;
-            content.categoryCount = line.trimmed().toInt(&ok);
+            content.categoryCount = Spaces::trim(line).toInt(&ok);
             if (!ok || content.categoryCount < 0 || content.categoryCount > MaxCategories)
                 return std::nullopt;
             counted = true;

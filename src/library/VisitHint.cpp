@@ -1,9 +1,10 @@
 #include "VisitHint.h"
 
 #include "EntryLine.h"
+#include "platform/Spaces.h"
 
 QString VisitHint::of(const QStringList& list1, const QString& rowText, bool bySiteName) {
-    const QString wanted = rowText.trimmed();
+    const QStringView wanted = Spaces::trim(rowText);
     QString hint;
     for (const QString& line : list1) {
         if (line.size() <= 22)
@@ -11,8 +12,8 @@ QString VisitHint::of(const QStringList& list1, const QString& rowText, bool byS
         const QString name = EntryLine::siteName(line);
         const bool matches = bySiteName ? name == wanted : EntryLine::address(line) == wanted;
         if (matches)
-            hint = name + QStringLiteral("\n\r  浏览：") + QString::number(EntryLine::visits(line)) +
-                   QStringLiteral("次");
+            hint = name + QStringLiteral("\n\r  浏览：") +
+                   QString::number(EntryLine::visits(line)) + QStringLiteral("次");
     }
     return hint;
 }

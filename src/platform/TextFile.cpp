@@ -3,7 +3,9 @@
 #include "Codec.h"
 #include "FileError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 std::optional<QString> TextFile::readText(const QString& path) {
@@ -61,4 +63,15 @@ void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(path, file.errorString());
+}
+
+void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {
+    // QSaveFile writes "<name>.XXXXXX" (six random letters) and renames it over the file.
+    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (match.hasMatch() && QDir::match(savedNames, match.captured(1)))
+            QFile::remove(dir.filePath(name));
+    }
 }

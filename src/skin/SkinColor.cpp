@@ -1,10 +1,12 @@
 #include "SkinColor.h"
 
+#include "platform/Spaces.h"
+
 #include <algorithm>
 #include <limits>
 
 std::optional<QColor> SkinColor::fromText(QStringView text) {
-    const QStringView trimmed = text.trimmed();
+    const QStringView trimmed = Spaces::trim(text);
     bool ok = false;
     qint64 value = 0;
     if (trimmed.startsWith(u"&H", Qt::CaseInsensitive)) {

@@ -3,6 +3,7 @@
 #include "SkinColor.h"
 #include "config/IniFile.h"
 #include "platform/Dialogs.h"
+#include "platform/PlainName.h"
 #include "platform/ProgramEnd.h"
 
 #include <QDir>
@@ -42,7 +43,9 @@ Skin SkinLoader::load(const QString& skinName) const {
 }
 
 void SkinLoader::LoadSkinSettings(Skin& skin) const {
-    skin.SkinIniPath = skin.SkinFolder + QStringLiteral("skin.ini");
+    // A name that is not a folder directly under Skin reads as a skin without skin.ini.
+    skin.SkinIniPath =
+        PlainName::isPlain(skin.name) ? skin.SkinFolder + QStringLiteral("skin.ini") : QString();
     skin.SkinTable.clear();
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
         const SkinKey key = SkinKeys::at(slot);

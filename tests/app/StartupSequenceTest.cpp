@@ -132,9 +132,9 @@ TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
 }
 
 TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacement) {
-    folder.write("Options.ini", crlf({"[System]", "SkinPath=Zeta", "FilePath=NO", "Set1=1",
-                                      "Set2=0", "Set3=1", "Set4=0", "Set5=1", "Set6=1", "[main]",
-                                      "Edition=3.1"}));
+    folder.write("Options.ini",
+                 crlf({"[System]", "SkinPath=Zeta", "FilePath=NO", "Set1=1", "Set2=0", "Set3=1",
+                       "Set4=0", "Set5=1", "Set6=1", "[main]", "Edition=3.1"}));
     registryBackend.setValue(RegistryBackend::LocalMachine, kRunKey, "Linkvane",
                              {RegistryBackend::ValueType::String, "x", 0});
     run();
@@ -153,11 +153,40 @@ TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacemen
 }
 
 TEST_F(StartupSequenceTest, ASkinWithoutSkinIniEndsTheProgramWithTheReadErrorBox) {
-    folder.write("Options.ini", crlf({"[System]", "SkinPath=Missing", "FilePath=a.wf3",
-                                      "Set1=0", "Set2=1", "Set3=0", "Set4=0", "Set5=0", "Set6=0",
-                                      "[main]", "Edition=3.1"}));
+    folder.write("Options.ini",
+                 crlf({"[System]", "SkinPath=Missing", "FilePath=a.wf3", "Set1=0", "Set2=1",
+                       "Set3=0", "Set4=0", "Set5=0", "Set6=0", "[main]", "Edition=3.1"}));
     EXPECT_THROW(run(), ProgramEnd);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
     EXPECT_FALSE(folder.exists("Back"));
+}
+
+TEST_F(StartupSequenceTest, ASkinNameOutsideTheSkinFolderReadsAsASkinWithoutSkinIni) {
+    for (const QByteArray& skin :
+         QByteArrayList{"Zeta/.", gbk::SkinName + "/../Zeta", "../Skin/Zeta"}) {
+        dialogs.messages.clear();
+        folder.write("Options.ini",
+                     crlf({"[System]", "SkinPath=" + skin, "FilePath=a.wf3", "Set1=0", "Set2=1",
+                           "Set3=0", "Set4=0", "Set5=0", "Set6=0", "[main]", "Edition=3.1"}));
+        EXPECT_THROW(run(), ProgramEnd) << skin.data();
+        ASSERT_EQ(dialogs.messages.size(), 1) << skin.data();
+        EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
+    }
+}
+
+TEST_F(StartupSequenceTest, AFileErrorIsReportedAndTheRestOfStartUpRuns) {
+    serveMessagePage("3.1");
+    folder.write("Options.ini",
+                 crlf({"[System]", "SkinPath=Zeta", "FilePath=a.wf3", "Set1=0", "Set2=1", "Set3=1",
+                       "Set4=0", "Set5=0", "Set6=0", "[main]", "Edition=3.1"}));
+    folder.write("Back", "a file where the backup folder belongs");
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("无法读写文件：")));
+    EXPECT_EQ(dialogs.messages[0].title, "出错啦");
+    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_EQ(windows.tops.size(), 1);
+    EXPECT_FALSE(control("PicMsg")->isHidden());
+    EXPECT_TRUE(timer()->isActive());
 }

@@ -96,6 +96,73 @@ TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
     EXPECT_EQ(next.library().CategoryCount(), 11);
 }
 
+TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
+    const QByteArray victim = crlf({" 1 ", "v", entryBytes("932767A", "v", 1, "http://v.cn/")});
+    folder.write("outside/victim.wf3", victim);
+    folder.write("DataFile/sub/victim.wf3", victim);
+    folder.write("DataFile/a.wf3", kLibraryA);
+    for (const QByteArray remembered :
+         {"../outside/victim.wf3", "..\\outside\\victim.wf3", "sub/victim.wf3", "./a.wf3", ".."}) {
+        folder.write("Options.ini", optionsIni(remembered));
+        AppContext started(folder.path(), dialogs, ini);
+        Startup(started).runCore();
+        EXPECT_EQ(started.library().LibraryFileName(), "a.wf3") << remembered.data();
+        EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3")) << remembered.data();
+    }
+    EXPECT_EQ(folder.read("outside/victim.wf3"), victim);
+    EXPECT_FALSE(folder.exists("outside/victim.tmp"));
+    EXPECT_FALSE(folder.exists("Back/victim.tmp"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartupTest, AnUpperCaseExtensionIsBackedUpFromTheFileOpened) {
+    folder.write("Options.ini", optionsIni("Up.WF3"));
+    folder.write("DataFile/Up.WF3", kLibraryA);
+    start();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library().TxtFL(), "one");
+    EXPECT_EQ(folder.read("Back/Up.tmp"), kLibraryA);
+}
+
+TEST_F(StartupTest, HiddenLibraryFilesAreListed) {
+    folder.write("Options.ini", optionsIni(".hidden.wf3"));
+    folder.write("DataFile/.hidden.wf3", kLibraryB);
+    folder.write("DataFile/a.wf3", kLibraryA);
+    start();
+    EXPECT_EQ(library().libraryFileList(), QStringList({".hidden.wf3", "a.wf3"}));
+    EXPECT_EQ(library().TxtFL(), "bee");
+}
+
+TEST_F(StartupTest, LeftoversOfCutShortSavesAreRemoved) {
+    folder.write("Options.ini", optionsIni("a.wf3"));
+    folder.write("DataFile/a.wf3", kLibraryA);
+    const char* leftovers[] = {
+        "DataFile/a.wf3.AbCdEf",
+        "DataFile/Up.WF3.xyzXYZ",
+        "DataFile/.h.wf3.QWERTY",
+        "Back/a.tmp.qwerty",
+        "Options.ini.AbCdEf",
+        "me.tmp.AbCdEf",
+        "me.tmp",
+    };
+    const char* userFiles[] = {
+        "DataFile/a.wf3.bak",    "DataFile/a.wf3.AbCdE1", "DataFile/a.wf3.AbCdEfg",
+        "DataFile/a.wfe.AbCdEf", "DataFile/notes.AbCdEf", "Back/a.wf3.AbCdEf",
+        "Back/a.tmp.AbCdE",      "other.ini.AbCdEf",      "Options.ini.bak",
+        "Skin/a.wf3.AbCdEf",
+    };
+    for (const char* name : leftovers)
+        folder.write(name, "x");
+    for (const char* name : userFiles)
+        folder.write(name, "x");
+    start();
+    for (const char* name : leftovers)
+        EXPECT_FALSE(folder.exists(name)) << name;
+    for (const char* name : userFiles)
+        EXPECT_TRUE(folder.exists(name)) << name;
+    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+}
+
 TEST_F(StartupTest, BackupIsOverwrittenAtEachStart) {
     folder.write("Options.ini", optionsIni("a.wf3"));
     folder.write("DataFile/a.wf3", kLibraryA);
@@ -128,7 +195,8 @@ TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains("a.wf3"));
     EXPECT_EQ(library().CategoryCount(), 0);
-    EXPECT_EQ(library().TxtFile(), "");
+    EXPECT_EQ(library().LibraryFileName(), "");
+    EXPECT_EQ(library().TxtFile(), "a.wf3"); // still there to be deleted
     EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 25 ", "x"}));
     EXPECT_FALSE(folder.exists("Back"));
 }

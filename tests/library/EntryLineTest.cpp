@@ -26,6 +26,29 @@ TEST(EntryLine, FieldsAreCutByColumn) {
     EXPECT_FALSE(EntryLine::hasAddress(QString(22, u' '), u""));
 }
 
+TEST(EntryLine, OnlyPlainSpacesAreTrimmedFromNameAndAddress) {
+    const struct {
+        QString name;    // columns 8-22
+        QString address; // column 23 on
+        QString siteName;
+        QString trimmedAddress;
+    } cases[] = {
+        {"  ab" + QString(11, u' '), "  http://a.cn/  ", "ab", "http://a.cn/"},
+        {"\tab\t" + QString(11, u' '), "\thttp://a.cn/\t", "\tab\t", "\thttp://a.cn/\t"},
+        {QStringLiteral("\u00a0ab\u00a0") + QString(11, u' '), QStringLiteral("http://a.cn/\u00a0"),
+         QStringLiteral("\u00a0ab\u00a0"), QStringLiteral("http://a.cn/\u00a0")},
+        {QStringLiteral(" \u3000新浪\u3000 ") + QString(9, u' '),
+         QStringLiteral(" \u3000http://a.cn/ "), QStringLiteral("\u3000新浪\u3000"),
+         QStringLiteral("\u3000http://a.cn/")},
+    };
+    for (const auto& c : cases) {
+        const QString line = "932767A" + c.name + c.address;
+        EXPECT_EQ(EntryLine::siteName(line), c.siteName) << line.toStdString();
+        EXPECT_EQ(EntryLine::address(line), c.trimmedAddress) << line.toStdString();
+        EXPECT_TRUE(EntryLine::hasAddress(line, c.trimmedAddress)) << line.toStdString();
+    }
+}
+
 TEST(EntryLine, VisitArithmetic) {
     struct Case {
         const char* before;

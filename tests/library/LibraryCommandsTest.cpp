@@ -1,5 +1,6 @@
 #include "library/LibraryCommands.h"
 
+#include "platform/FileError.h"
 #include "support/LibraryFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,13 +128,81 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
     EXPECT_EQ(library.TxtFL(), "bee");
     EXPECT_EQ(library.List2(), QStringList({"a2"}));
 
-    // The last file: only TxtFile is emptied.
+    // The last file: nothing is open any more.
     commands.deleteLibraryFile();
     EXPECT_FALSE(folder.exists("DataFile/b.wf3"));
     EXPECT_EQ(library.LibraryFileCount(), 0);
     EXPECT_EQ(library.TxtFile(), "");
-    EXPECT_EQ(library.TxtFL(), "bee");
-    EXPECT_EQ(library.List2(), QStringList({"a2"}));
+    EXPECT_EQ(library.LibraryFileName(), "");
+    EXPECT_EQ(library.CategoryCount(), 0);
+    EXPECT_EQ(library.TxtFL(), "");
+    EXPECT_TRUE(library.List1().isEmpty());
+    EXPECT_TRUE(library.List2().isEmpty());
+}
+
+TEST_F(LibraryCommandsTest, CategoryCommandsAfterTheOpenFileIsDeletedActAsWithNoFile) {
+    open("a.wf3", crlf({" 2 ", "one", "two", kA1, kB1}));
+    dialogs.answers.enqueue(Answer::Ok);
+    commands.deleteLibraryFile();
+    dialogs.messages.clear();
+
+    commands.deleteCategory();
+    expectMessage("没有可删除的分类！", "提示", Icon::Exclamation);
+    commands.renameCategory();
+    expectMessage("没有可重命名的分类！", "提示", Icon::Exclamation);
+    commands.addCategory();
+    expectMessage("请先新建保存网址的文件！", "提示", Icon::Exclamation);
+    library.setTxtWZ("http://a1.cn/");
+    library.CountVisit();
+    EXPECT_TRUE(dialogs.inputs.isEmpty());
+    EXPECT_FALSE(folder.exists("DataFile/a.wf3"));
+}
+
+TEST_F(LibraryCommandsTest, AFileRefusedForItsCountLineCanStillBeDeleted) {
+    folder.write("DataFile/a.wf3", crlf({" 1 ", "one", kA1}));
+    open("bad.wf3", crlf({" 99 ", "x"}));
+    dialogs.messages.clear();
+    EXPECT_EQ(library.TxtFile(), "bad.wf3");
+    EXPECT_EQ(library.LibraryFileName(), "");
+
+    dialogs.answers.enqueue(Answer::Ok);
+    commands.deleteLibraryFile();
+    expectMessage("您确定要删除<bad.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！",
+                  "警告", Icon::Exclamation, Buttons::OkCancel);
+    EXPECT_FALSE(folder.exists("DataFile/bad.wf3"));
+    EXPECT_EQ(library.libraryFileList(), QStringList({"a.wf3"}));
+    EXPECT_EQ(library.TxtFL(), "one");
+}
+
+TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
+    const QByteArray bytes = crlf({" 2 ", "one", "two", kA1, kB1});
+    open("a.wf3", bytes);
+    QDir().mkpath(folder.file("DataFile/taken.wf3"));
+    const QStringList listed = library.libraryFileList();
+    const auto expectUnchanged = [&](const char* typed) {
+        EXPECT_EQ(library.LibraryFileName(), "a.wf3") << typed;
+        EXPECT_EQ(library.TxtFile(), "a.wf3") << typed;
+        EXPECT_EQ(library.CategoryCount(), 2) << typed;
+        EXPECT_EQ(library.TxtFL(), "one") << typed;
+        EXPECT_EQ(library.List2(), QStringList({"a1"})) << typed;
+        EXPECT_EQ(library.libraryFileList(), listed) << typed;
+    };
+
+    // A folder of that name counts as an existing file.
+    dialogs.typed.enqueue("taken");
+    commands.addLibraryFile();
+    expectMessage("文件已经存在！请另取一个文件名", Dialogs::programTitle(), Icon::None);
+    expectUnchanged("taken");
+
+    // A name the file system refuses.
+    dialogs.typed.enqueue(QString(300, u'n'));
+    EXPECT_THROW(commands.addLibraryFile(), FileError);
+    expectUnchanged("300 characters");
+
+    // Later edits still go to the file that stayed open.
+    dialogs.typed.enqueue("three");
+    commands.addCategory();
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 3 ", "one", "two", "three", kA1, kB1}));
 }
 
 TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {

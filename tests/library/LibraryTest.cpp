@@ -164,6 +164,22 @@ TEST_F(LibraryTest, OlderLayoutIsConvertedForGood) {
     EXPECT_TRUE(folder.read("Options.ini").contains("\r\nFilePath=old.wf3\r\n"));
 }
 
+TEST_F(LibraryTest, AfterAConversionEveryNameIsTheConvertedFile) {
+    QList<QByteArray> names;
+    for (int k = 1; k <= 11; ++k)
+        names << "c" + QByteArray::number(k);
+    folder.write("DataFile/old.wf3", " 0 \r\n");
+    open("old.wfe", crlf(names + QList<QByteArray>{kBaidu}));
+    EXPECT_EQ(library.TxtFile(), "old.wf3");
+    EXPECT_EQ(library.libraryFileList(), QStringList({"old.wf3"}));
+
+    library.setTxtWZ("http://www.baidu.com/");
+    library.CountVisit();
+    EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
+    EXPECT_TRUE(dataFile("old.wf3").endsWith(
+        entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/") + "\r\n"));
+}
+
 TEST_F(LibraryTest, WindowsLearnOfChanges) {
     QSignalSpy spy(&library, &Library::changed);
     open("a.wf3", kTwoCategories);

@@ -23,8 +23,10 @@ TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
         {"  http://baidu.example/news ", false, "百度\n\r  浏览：32768次"},
         {"最多", true, "最多\n\r  浏览：327670次"},
         {"http://sina.example/", true, ""}, // names compared, not addresses
-        {"短行", true, ""},                  // lines of 22 characters or fewer are skipped
+        {"短行", true, ""},                 // lines of 22 characters or fewer are skipped
         {"", false, ""},
+        {"\t新浪", true, ""}, // only plain spaces are trimmed
+        {"新浪\u3000", true, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VisitHint::of(kLines, QString::fromUtf8(c.rowText), c.bySiteName),

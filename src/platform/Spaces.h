@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringView>
+
+// The program trims only the space character U+0020: tabs, the no-break space and the
+// full-width space are part of a name or an address.
+class Spaces {
+public:
+    // The text without its leading and trailing spaces.
+    static QStringView trim(QStringView text);
+};
