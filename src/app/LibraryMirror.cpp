@@ -9,17 +9,19 @@
 
 namespace {
 
+// Shows the start of a long value. Setting the same text again would move the cursor of a
+// box being typed in.
 void showText(QLineEdit* box, const QString& text) {
-    // Setting the same text again would move the cursor of a box being typed in.
-    if (box->text() != text)
+    if (box->text() != text) {
         box->setText(text);
+        box->setCursorPosition(0);
+    }
 }
 
 } // namespace
 
 LibraryMirror::LibraryMirror(MainWindow& window, Library& library)
-    : library_(library),
-      txtFile_(window.findChild<QLineEdit*>(QStringLiteral("TxtFile"))),
+    : library_(library), txtFile_(window.findChild<QLineEdit*>(QStringLiteral("TxtFile"))),
       txtFL_(window.findChild<QLineEdit*>(QStringLiteral("TxtFL"))),
       txtWZ_(window.findChild<QLineEdit*>(QStringLiteral("TxtWZ"))),
       list2_(window.findChild<QListWidget*>(QStringLiteral("List2"))) {

@@ -146,6 +146,9 @@ void MainWindow::createPicturesAndLabels() {
     }
     for (const CaptionRow& row : captionRows)
         findChild<SkinLabel*>(QString::fromLatin1(row.label))->setText(text(row.caption));
+    // Its text starts clear of the bottom bar's left piece that covers its first twips.
+    findChild<SkinLabel*>(QStringLiteral("LabMsg"))
+        ->setIndent(TwipRect::toPixels(MainLayout::labMsgUnderBottonLeft));
     for (const char* name : stretchedFromStart)
         findChild<SkinImage*>(QString::fromLatin1(name))->setStretch(true);
     for (const auto& [name, hint] : pictureHints)

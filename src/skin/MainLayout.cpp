@@ -209,5 +209,5 @@ void MainLayout::compute() {
     textBox("TxtWZ", "ImgTextL", "ImgTextR");
     textBox("TxtFile", "ImgFrmTxtL1", "ImgFrmTxtR1");
     textBox("TxtFL", "ImgFrmTxtL2", "ImgFrmTxtR2");
-    label("LabMsg", at["ImgBottonMain"].left - 160, at["ImgBottonMain"].top + 50);
+    label("LabMsg", at["ImgBottonMain"].left - labMsgUnderBottonLeft, at["ImgBottonMain"].top + 50);
 }

@@ -26,6 +26,8 @@ class MainLayout {
 public:
     static constexpr int W = 5925;
     static constexpr int H = 5450;
+    // LabMsg starts this far left of the bottom bar's middle piece, under its left piece.
+    static constexpr int labMsgUnderBottonLeft = 160;
 
     explicit MainLayout(const SkinSizes& pictures);
 

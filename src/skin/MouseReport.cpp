@@ -12,6 +12,7 @@ bool MouseReport::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        heldPressIsDoubleClick_ = event->type() == QEvent::MouseButtonDblClick;
         emit pressed(static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseMove:
@@ -20,7 +21,7 @@ bool MouseReport::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         emit released(mouse->button());
-        if (mouse->button() == Qt::LeftButton &&
+        if (mouse->button() == Qt::LeftButton && !heldPressIsDoubleClick_ &&
             static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
             emit clicked();
         return true;

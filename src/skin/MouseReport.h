@@ -6,7 +6,8 @@ class QWidget;
 
 // Reports the mouse events of one widget (tracking on, so moves come without a button
 // held) and keeps them from reaching the widget's parents. A press's moves and release come
-// to the pressed widget wherever the pointer goes.
+// to the pressed widget wherever the pointer goes. A double-click is one click: its second
+// press comes as a double-click event, and the release that follows clicks nothing.
 class MouseReport : public QObject {
     Q_OBJECT
 
@@ -22,4 +23,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool heldPressIsDoubleClick_ = false;
 };

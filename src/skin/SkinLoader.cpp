@@ -1,5 +1,6 @@
 #include "SkinLoader.h"
 
+#include "PictureFile.h"
 #include "SkinColor.h"
 #include "config/IniFile.h"
 #include "platform/Dialogs.h"
@@ -8,7 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QHash>
 
 SkinLoader::SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs)
     : programFolder_(std::move(programFolder)), ini_(ini), dialogs_(dialogs) {}
@@ -58,17 +59,23 @@ void SkinLoader::LoadSkinSettings(Skin& skin) const {
 
 void SkinLoader::LoadSkinImages(Skin& skin) const {
     skin.images = SkinImages();
+    // By the file's canonical path: keys naming one file share one decoded picture.
+    QHash<QString, QPixmap> decoded;
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
         const SkinKey key = SkinKeys::at(slot);
         if (!SkinKeys::isPicture(key))
             continue;
         const QString path = skin.SkinFolder + skin.value(key);
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull())
-            fail(QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
-                     .arg(QDir::toNativeSeparators(path), SkinKeys::name(key)));
-        skin.images.set(key, QPixmap::fromImage(image));
+        const QString file = QFileInfo(path).canonicalFilePath();
+        auto picture = decoded.constFind(file);
+        if (picture == decoded.cend()) {
+            const std::optional<QImage> image = PictureFile::read(path);
+            if (!image)
+                fail(QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
+                         .arg(QDir::toNativeSeparators(path), SkinKeys::name(key)));
+            picture = decoded.insert(file, QPixmap::fromImage(*image));
+        }
+        skin.images.set(key, *picture);
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     // SkinIniPath, the 61 SkinTable slots and SkinNewsIndex, each through the reporting read.
     void LoadSkinSettings(Skin& skin) const;
-    // Every picture of the table, read afresh from disk.
+    // Every picture of the table, read afresh from disk, each file once (PictureFile's bounds).
     void LoadSkinImages(Skin& skin) const;
     // The three colour slots converted.
     void LoadSkinColors(Skin& skin) const;

@@ -196,6 +196,29 @@ TEST_F(MainWindowTest, DressesTextColoursFontsAndHidesTheNewsStrip) {
     }
 }
 
+TEST_F(MainWindowTest, WelcomeLabelTextStartsClearOfTheBottomBarsLeftPiece) {
+    for (const int leftPieceTwips : {195, 330, 600}) {
+        SCOPED_TRACE(leftPieceTwips);
+        TempProgramFolder other;
+        TestSkin(other, "B").size(SkinKey::botton1, {leftPieceTwips, 195}).write();
+        IniFile otherIni(dialogs, other.path());
+        window.ApplyMainSkin(SkinLoader(other.path(), otherIni, dialogs).load("B"));
+        SkinLabel* message = label("LabMsg");
+        message->setText(QStringLiteral("Connection refused"));
+        message->show();
+
+        const QImage drawn = message->grab().toImage();
+        int firstInk = drawn.width();
+        for (int x = 0; x < drawn.width() && firstInk == drawn.width(); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qGray(drawn.pixel(x, y)) < 128)
+                    firstInk = x;
+        ASSERT_LT(firstInk, drawn.width()) << "the text is drawn";
+        EXPECT_GE(message->x() + firstInk, image("ImgBottonLeft")->geometry().right() + 1);
+        EXPECT_EQ(window.childAt(message->pos() + QPoint(firstInk, drawn.height() / 2)), message);
+    }
+}
+
 TEST_F(MainWindowTest, StackingPutsCaptionsOverButtonsAndBoxesOverPictures) {
     // A wide button picture so its caption lies on it.
     TempProgramFolder other;

@@ -108,3 +108,21 @@ TEST_F(ImageControlTest, CaptionLabelReportsTheSameWay) {
     mouse.release(caption);
     EXPECT_EQ(clicked.count(), 1);
 }
+
+TEST_F(ImageControlTest, ADoubleClickIsOneClick) {
+    const std::pair<QWidget*, const MouseReport*> controls[] = {{a, a->mouse()},
+                                                                {caption, caption->mouse()}};
+    for (const auto& [control, report] : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        QSignalSpy pressed(report, &MouseReport::pressed), released(report, &MouseReport::released),
+            clicked(report, &MouseReport::clicked);
+        mouse.doubleClick(control);
+        EXPECT_EQ(pressed.count(), 2);
+        EXPECT_EQ(released.count(), 2);
+        EXPECT_EQ(clicked.count(), 1);
+        mouse.move(b);
+        mouse.press(control);
+        mouse.release(control);
+        EXPECT_EQ(clicked.count(), 2) << "a later click counts again";
+    }
+}

@@ -3,13 +3,20 @@
 #include "config/IniFile.h"
 #include "platform/Codec.h"
 #include "platform/ProgramEnd.h"
+#include "skin/PictureFile.h"
 #include "skin/SkinColor.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSkin.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +41,113 @@ struct ListCase {
     const char* title;
     std::vector<SkinFolder> folders;
     QStringList expected;
+};
+
+// A picture with detail in every part, so its compressed data runs through the whole file.
+QImage detailed(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (y * 53) % 256));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A GIF (Qt writes none): a 256-colour palette and every pixel one 9-bit literal code, with a
+// clear code often enough that the code width never grows.
+QByteArray gif(QSize size) {
+    QByteArray out("GIF89a");
+    const auto word = [&](int value) {
+        out.append(char(value & 0xFF));
+        out.append(char(value >> 8));
+    };
+    word(size.width());
+    word(size.height());
+    out.append("\xF7\0\0", 3);
+    for (int i = 0; i < 256; ++i) {
+        out.append(char(i));
+        out.append(char(255 - i));
+        out.append(char(i / 2));
+    }
+    out.append(',');
+    word(0);
+    word(0);
+    word(size.width());
+    word(size.height());
+    out.append('\0');
+    out.append(char(8));
+    QByteArray codes;
+    quint32 pending = 0;
+    int bits = 0;
+    const auto code = [&](int value) {
+        pending |= quint32(value) << bits;
+        for (bits += 9; bits >= 8; bits -= 8, pending >>= 8)
+            codes.append(char(pending & 0xFF));
+    };
+    const int clear = 256, end = 257;
+    for (int i = 0; i < size.width() * size.height(); ++i) {
+        if (i % 250 == 0)
+            code(clear);
+        code(i * 7 % 256);
+    }
+    code(end);
+    if (bits > 0)
+        codes.append(char(pending & 0xFF));
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append("\0;", 2);
+    return out;
+}
+
+// A fresh program folder whose skin "A" names one given picture file for win_cape3.
+struct OnePictureSkin {
+    explicit OnePictureSkin(const QString& file)
+        : path(folder.file(QStringLiteral("Skin/A/") + file)) {
+        TestSkin(folder, "A").value(SkinKey::win_cape3, file).write();
+    }
+    Skin load() { return SkinLoader(folder.path(), ini, shown).load("A"); }
+
+    TempProgramFolder folder;
+    ScriptedDialogs shown;
+    IniFile ini{shown, folder.path()};
+    QString path;
+};
+
+// A FIFO that feeds a good picture to the first reader that opens it, so a loader that opens
+// it gets that picture instead of blocking for ever.
+class FeedingFifo {
+public:
+    FeedingFifo(const QString& path, const QByteArray& picture) {
+        const QByteArray name = QFile::encodeName(path);
+        made_ = ::mkfifo(name.constData(), 0600) == 0;
+        feeder_ = std::jthread([name, picture](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    QFile in;
+                    in.open(fd, QIODevice::WriteOnly, QFile::AutoCloseHandle);
+                    in.write(picture);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    bool made() const { return made_; }
+
+private:
+    bool made_ = false;
+    std::jthread feeder_;
 };
 
 } // namespace
@@ -249,4 +363,113 @@ TEST(SkinColor, ConvertsDecimalAndHexadecimalAsBlueGreenRed) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SkinColor::fromText(QString::fromLatin1(c.text)), c.expected);
     }
+}
+
+TEST_F(SkinLoaderTest, KeysNamingOneFileShareOneDecodedPicture) {
+    TestSkin skin(folder, "A");
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        const SkinKey key = SkinKeys::at(slot);
+        if (SkinKeys::isPicture(key))
+            skin.value(key, slot % 2 ? "big.png" : "sub/../big.png");
+    }
+    skin.write();
+    QDir().mkpath(folder.file("Skin/A/sub"));
+    const QSize largest(PictureFile::maxSide, PictureFile::maxSide);
+    ASSERT_TRUE(detailed(largest).save(folder.file("Skin/A/big.png"), "PNG"));
+
+    const Skin loaded = loader.load("A");
+    const qint64 shared = loaded.images[SkinKey::title1].cacheKey();
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        const SkinKey key = SkinKeys::at(slot);
+        if (!SkinKeys::isPicture(key))
+            continue;
+        SCOPED_TRACE(SkinKeys::name(key).toStdString());
+        EXPECT_EQ(loaded.images[key].cacheKey(), shared);
+        EXPECT_EQ(loaded.images[key].size(), largest);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(SkinLoaderTest, WholePicturesOfEveryFormatLoad) {
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"p.bmp", encoded(detailed({97, 64}), "BMP")},
+        {"p.jpg", encoded(detailed({97, 64}), "JPEG")},
+        {"p.png", encoded(detailed({97, 64}), "PNG")},
+        {"p.gif", gif({97, 64})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        OnePictureSkin fresh(c.file);
+        fresh.folder.write(QStringLiteral("Skin/A/") + c.file, c.bytes);
+        Skin skin;
+        EXPECT_NO_THROW(skin = fresh.load());
+        EXPECT_EQ(skin.images[SkinKey::win_cape3].size(), QSize(97, 64));
+    }
+}
+
+TEST_F(SkinLoaderTest, PicturesThatCannotBeUsedSafelyAreReportedByFileAndKey) {
+    using Make = std::function<void(const QString& path)>;
+    const auto file = [](const QByteArray& bytes) -> Make {
+        return [bytes](const QString& path) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+    };
+    const auto cut = [&](const QByteArray& bytes, qsizetype length) {
+        return file(bytes.left(length));
+    };
+    const QByteArray bmp = encoded(detailed({97, 64}), "BMP");
+    const QByteArray jpeg = encoded(detailed({97, 64}), "JPEG");
+    const QByteArray png = encoded(detailed({97, 64}), "PNG");
+    const QByteArray gifBytes = gif({97, 64});
+    const int over = PictureFile::maxSide + 1;
+    const struct {
+        const char* title;
+        const char* file;
+        Make make;
+    } cases[] = {
+        {"wider than the bound", "p.png", file(encoded(detailed({over, 1}), "PNG"))},
+        {"taller than the bound", "p.bmp", file(encoded(detailed({1, over}), "BMP"))},
+        {"longer than the file bound", "p.bmp",
+         file(bmp + QByteArray(PictureFile::maxFileBytes, '\0'))},
+        {"a folder", "p.png", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"a device", "p.bmp",
+         [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        {"BMP cut in half", "p.bmp", cut(bmp, bmp.size() / 2)},
+        {"BMP without its last byte", "p.bmp", cut(bmp, bmp.size() - 1)},
+        {"JPEG cut in half", "p.jpg", cut(jpeg, jpeg.size() / 2)},
+        {"JPEG without its end marker", "p.jpg", cut(jpeg, jpeg.size() - 2)},
+        {"PNG cut in half", "p.png", cut(png, png.size() / 2)},
+        {"PNG without its last byte", "p.png", cut(png, png.size() - 1)},
+        {"GIF cut in half", "p.gif", cut(gifBytes, gifBytes.size() / 2)},
+        {"GIF without its trailer", "p.gif", cut(gifBytes, gifBytes.size() - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        OnePictureSkin fresh(c.file);
+        c.make(fresh.path);
+
+        EXPECT_THROW(fresh.load(), ProgramEnd);
+        EXPECT_EQ(fresh.shown.messages.size(), 1);
+        EXPECT_EQ(
+            fresh.shown.messages.value(0).text,
+            QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 win_cape3）").arg(fresh.path));
+        EXPECT_EQ(fresh.shown.messages.value(0).title, "出错啦");
+    }
+}
+
+TEST_F(SkinLoaderTest, AFifoNamedAsAPictureIsRefusedWithoutWaitingForAWriter) {
+    TestSkin(folder, "A").value(SkinKey::title2, "p.png").write();
+    const QString path = folder.file("Skin/A/p.png");
+    const FeedingFifo fifo(path, encoded(detailed({4, 4}), "PNG"));
+    ASSERT_TRUE(fifo.made());
+
+    EXPECT_THROW(loader.load("A"), ProgramEnd);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 title2）").arg(path));
 }

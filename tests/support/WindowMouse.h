@@ -33,6 +33,12 @@ public:
         QTest::mouseRelease(handle(), button, {}, last_);
     }
 
+    // Two clicks in quick succession: press, release, then press, double-click, release.
+    void doubleClick(const QWidget* control) {
+        last_ = at(control);
+        QTest::mouseDClick(handle(), Qt::LeftButton, {}, last_);
+    }
+
 private:
     QWindow* handle() const { return window_->windowHandle(); }
 

@@ -1,0 +1,61 @@
+#include "app/LibraryMirror.h"
+
+#include "app/MainWindow.h"
+#include "skin/ButtonPressFlag.h"
+#include "skin/SkinLoader.h"
+#include "support/CannedHttpClient.h"
+#include "support/LibraryFixture.h"
+#include "support/RecordingWindowSystem.h"
+#include "support/TestSkin.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The main window dressed with the test skin, shown, its boxes following the library.
+class LibraryMirrorTest : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        TestSkin(folder, "T").write();
+        window.ApplyMainSkin(SkinLoader(folder.path(), ini, dialogs).load("T"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QLineEdit* box(const char* name) const {
+        return window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+
+    ButtonPressFlag flag;
+    RecordingWindowSystem windows;
+    CannedHttpClient http;
+    MainWindow window{flag, windows, http};
+    LibraryMirror mirror{window, library};
+};
+
+} // namespace
+
+TEST_F(LibraryMirrorTest, BoxesFilledByTheProgramShowTheStartOfLongValues) {
+    const QString longName = QStringLiteral("一个很长很长很长很长很长很长很长的网址文件名字.wf3");
+    const QString longAddress =
+        QStringLiteral("http://www.example.com/") + QString(200, QLatin1Char('x'));
+    library.setTxtFile(longName);
+    library.setTxtFL(longName + QStringLiteral("分类"));
+    library.setTxtWZ(longAddress);
+    for (const char* name : {"TxtFile", "TxtFL", "TxtWZ"}) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(box(name)->fontMetrics().horizontalAdvance(box(name)->text()), box(name)->width())
+            << "the value must not fit";
+        EXPECT_EQ(box(name)->cursorPosition(), 0);
+    }
+}
+
+TEST_F(LibraryMirrorTest, TypingInTheAddressBoxKeepsItsCursorAtTheEnd) {
+    QLineEdit* address = box("TxtWZ");
+    address->setFocus();
+    QTest::keyClicks(address, "http://typed.example/");
+    EXPECT_EQ(library.TxtWZ(), "http://typed.example/");
+    EXPECT_EQ(address->cursorPosition(), address->text().size());
+}
