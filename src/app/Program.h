@@ -13,8 +13,8 @@
 #include "library/LibraryCommands.h"
 #include "menus/MenuTree.h"
 #include "platform/DesktopRegistryBackend.h"
+#include "platform/GioLauncher.h"
 #include "platform/QtHttpClient.h"
-#include "platform/QtProcessStarter.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
 #include "skin/SkinLoader.h"
@@ -39,7 +39,7 @@ private:
     SteadyClock clock_;
     PageDecoder decoder_;
     DesktopRegistryBackend registryBackend_;
-    QtProcessStarter processStarter_;
+    GioLauncher launcher_;
     QtWindowSystem windowSystem_;
 
     AppContext context_;

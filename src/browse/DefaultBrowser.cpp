@@ -3,24 +3,33 @@
 #include "config/Registry.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
-#include "platform/ProcessStarter.h"
+#include "platform/Launcher.h"
+
+#include <optional>
 
 namespace {
 
-// The text before the placeholder, without a quote left open right before it.
-QString wordsBeforePlaceholder(const QString& command) {
-    QString head = command.left(command.indexOf(QLatin1Char('%')));
-    if (!head.isEmpty() && (head.back() == QLatin1Char('"') || head.back() == QLatin1Char('\'')) &&
-        head.count(head.back()) % 2 == 1)
-        head.chop(1);
-    return head;
+// The program a registered command starts, when it names one.
+std::optional<QString> programOf(const QString& command) {
+    if (command.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
+        if (close <= 1)
+            return std::nullopt;
+        return command.mid(1, close - 1);
+    }
+    if (!command.contains(QLatin1Char('%')))
+        return std::nullopt;
+    const std::optional<QStringList> words = CommandLine::split(command);
+    if (!words || words->first().startsWith(QLatin1Char('%')))
+        return std::nullopt;
+    return words->first();
 }
 
 } // namespace
 
-DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, ProcessStarter& starter,
+DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, Launcher& launcher,
                                std::function<bool()> messagePageFetched)
-    : dialogs_(dialogs), registry_(registry), starter_(starter),
+    : dialogs_(dialogs), registry_(registry), launcher_(launcher),
       messagePageFetched_(std::move(messagePageFetched)) {}
 
 void DefaultBrowser::OpenInDefaultBrowser(const QString& address) {
@@ -41,36 +50,10 @@ void DefaultBrowser::OpenInDefaultBrowser(const QString& address) {
             .QueryRegistryValue(RegistryBackend::ClassesRoot,
                                 scheme + QStringLiteral("\\shell\\open\\command\\"), QString())
             .toString();
-    const std::optional<Launch> launch = launchFor(command, address);
-    if (!launch)
+    const std::optional<QString> program = programOf(command);
+    if (!program)
         return;
-    if (!starter_.startDetached(launch->program, launch->arguments))
-        dialogs_.message(QStringLiteral("无法启动浏览器：\n\n") + launch->program,
-                         QStringLiteral("提示"), Dialogs::Icon::Exclamation);
-}
-
-std::optional<DefaultBrowser::Launch> DefaultBrowser::launchFor(const QString& command,
-                                                                const QString& address) {
-    if (command.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
-        if (close <= 1)
-            return std::nullopt;
-        return Launch{command.mid(1, close - 1), {address}};
-    }
-    if (!command.contains(QLatin1Char('%')))
-        return std::nullopt;
-    const QString head = wordsBeforePlaceholder(command);
-    std::optional<QStringList> words = CommandLine::split(head);
-    if (!words || words->isEmpty())
-        return std::nullopt;
-    Launch launch{words->takeFirst(), *words};
-    // Text right before the placeholder ("--url=%1") takes the address into its word.
-    if (!head.back().isSpace()) {
-        if (launch.arguments.isEmpty())
-            return std::nullopt;
-        launch.arguments.last() += address;
-    } else {
-        launch.arguments << address;
-    }
-    return launch;
+    if (!launcher_.openWithSchemeHandler(scheme, address))
+        dialogs_.message(QStringLiteral("无法启动浏览器：\n\n") + *program, QStringLiteral("提示"),
+                         Dialogs::Icon::Exclamation);
 }

@@ -58,6 +58,19 @@ QString joinedCommand(const QStringList& words) {
     return parts.join(QLatin1Char(' '));
 }
 
+// A boolean key of the entry; fallback when it is missing or not a boolean.
+bool booleanOr(GKeyFile* entry, const char* key, bool fallback) {
+    g_autoptr(GError) error = nullptr;
+    const bool value = g_key_file_get_boolean(entry, kGroup, key, &error);
+    return error ? fallback : value;
+}
+
+// An autostart entry the desktop skips: hidden, or switched off.
+bool isDisabled(GKeyFile* entry) {
+    return booleanOr(entry, "Hidden", false) ||
+           !booleanOr(entry, "X-GNOME-Autostart-enabled", true);
+}
+
 QString handlerCommand(const QString& scheme) {
     g_autoptr(GAppInfo) info = g_app_info_get_default_for_uri_scheme(scheme.toUtf8().constData());
     if (!info)
@@ -200,7 +213,8 @@ QString DesktopRegistryBackend::autostartFile() const {
 std::optional<QString> DesktopRegistryBackend::readAutostartCommand() const {
     g_autoptr(GKeyFile) file = g_key_file_new();
     if (!g_key_file_load_from_file(file, QFile::encodeName(autostartFile()).constData(),
-                                   G_KEY_FILE_NONE, nullptr))
+                                   G_KEY_FILE_NONE, nullptr) ||
+        isDisabled(file))
         return std::nullopt;
     g_autofree char* exec = g_key_file_get_string(file, kGroup, "Exec", nullptr);
     if (!exec)

@@ -9,7 +9,8 @@
 // - HKEY_CLASSES_ROOT\<scheme>\shell\open\command: its default value is the command line of
 //   the desktop's default handler for the scheme, "%1" standing for the address;
 // - HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Run: its value "Linkvane" is
-//   the autostart entry <config folder>/autostart/linkvane.desktop, the data its command.
+//   the autostart entry <config folder>/autostart/linkvane.desktop, the data its command;
+//   an entry the desktop skips (Hidden, X-GNOME-Autostart-enabled=false) holds no value.
 // Every other key does not exist.
 class DesktopRegistryBackend : public RegistryBackend {
 public:

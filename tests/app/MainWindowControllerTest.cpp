@@ -9,7 +9,7 @@
 #include "library/LibraryCommands.h"
 #include "menus/MenuTree.h"
 #include "platform/DesktopRegistryBackend.h"
-#include "platform/QtProcessStarter.h"
+#include "platform/GioLauncher.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinLoader.h"
@@ -95,9 +95,9 @@ protected:
     AppContext context{folder.path(), dialogs, ini};
     DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
     Registry registry{dialogs, registryBackend};
-    QtProcessStarter starter;
+    GioLauncher launcher;
     bool messagePageFetched = true;
-    DefaultBrowser browser{dialogs, registry, starter, [this] { return messagePageFetched; }};
+    DefaultBrowser browser{dialogs, registry, launcher, [this] { return messagePageFetched; }};
     LibraryCommands commands{context.library(), dialogs};
     MenuTree menus;
     CannedHttpClient http;

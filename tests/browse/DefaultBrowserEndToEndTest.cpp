@@ -1,11 +1,17 @@
+#include "app/NewsView.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Registry.h"
 #include "platform/DesktopRegistryBackend.h"
-#include "platform/QtProcessStarter.h"
+#include "platform/GioLauncher.h"
+#include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,8 +22,34 @@ protected:
     ScriptedDialogs dialogs;
     DesktopRegistryBackend backend{DesktopRegistryBackend::userConfigFolder()};
     Registry registry{dialogs, backend};
-    QtProcessStarter starter;
-    DefaultBrowser browser{dialogs, registry, starter, [] { return true; }};
+    GioLauncher launcher;
+    DefaultBrowser browser{dialogs, registry, launcher, [] { return true; }};
+
+    // Markers that a command smuggled into an address would create.
+    QString marker(int n) const {
+        const QString path = xdgSandbox().path(QStringLiteral("ran%1").arg(n));
+        QFile::remove(path);
+        return path;
+    }
+    static void expectNoneCreated(const QStringList& markers) {
+        // A command after the address would run right after the browser.
+        QTest::qWait(200);
+        for (const QString& path : markers)
+            EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    }
+    // The single argument of each start, in no particular order.
+    static QStringList sorted(QStringList list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+    QStringList singleArguments(int count) const {
+        QStringList arguments;
+        for (const QStringList& start : fake.waitForLaunches(count)) {
+            EXPECT_EQ(start.size(), 1) << start.join(QLatin1Char('|')).toStdString();
+            arguments << start.value(0);
+        }
+        return sorted(arguments);
+    }
 };
 
 TEST_F(FakeBrowserTest, TheRegistryAnswersTheDesktopsHandler) {
@@ -53,6 +85,87 @@ TEST_F(FakeBrowserTest, OpeningTwiceStartsTwoBrowsers) {
     browser.OpenInDefaultBrowser(QStringLiteral("http://127.0.0.1:47315/"));
     browser.OpenInDefaultBrowser(QStringLiteral("http://127.0.0.1:47315/"));
     EXPECT_EQ(fake.waitForLaunches(2).size(), 2);
+}
+
+TEST_F(FakeBrowserTest, AShellWrapperGetsTheAddressAsOneQuotedWord) {
+    const QStringList markers = {marker(1), marker(2), marker(3), marker(4), marker(5)};
+    const QStringList addresses = {
+        QStringLiteral("wrapped://h.test/a;touch ") + markers[0] + QStringLiteral(";b"),
+        QStringLiteral("wrapped://h.test/$(touch ") + markers[1] + QLatin1Char(')'),
+        QStringLiteral("wrapped://h.test/`touch ") + markers[2] + QLatin1Char('`'),
+        QStringLiteral("wrapped://h.test/a\ntouch ") + markers[3] + QLatin1Char('\n'),
+        QStringLiteral("wrapped://h.test/it's';touch ") + markers[4] + QStringLiteral(";'"),
+    };
+    for (const QString& address : addresses)
+        browser.OpenInDefaultBrowser(address);
+
+    EXPECT_EQ(singleArguments(addresses.size()), sorted(addresses));
+    expectNoneCreated(markers);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FakeBrowserTest, ALinkClickedInTheNewsStripReachesNoShell) {
+    const QStringList markers = {marker(1), marker(2), marker(3), marker(4)};
+    // Links as a hostile page would write them; no blanks, the shell's $IFS stands in.
+    const QStringList links = {
+        QStringLiteral("wrapped://h.test/a;touch$IFS") + markers[0] + QStringLiteral(";b"),
+        QStringLiteral("wrapped://h.test/$(touch$IFS") + markers[1] + QLatin1Char(')'),
+        QStringLiteral("wrapped://h.test/`touch$IFS") + markers[2] + QLatin1Char('`'),
+        QStringLiteral("wrapped://h.test/it's';touch$IFS") + markers[3] + QStringLiteral(";'"),
+    };
+    CannedHttpClient http;
+    QStringList handed;
+    NewsView view(http, [&](const QString& link) {
+        handed << link;
+        browser.OpenInDefaultBrowser(link);
+    });
+    view.resize(600, 17);
+    view.show();
+    const QString page = QStringLiteral("http://news.test/1.htm");
+    for (const QString& link : links) {
+        http.bodies[page] =
+            "<html><body><a href=\"" + link.toHtmlEscaped().toUtf8() + "\">news</a></body></html>";
+        QSignalSpy shown(&view, &NewsView::pageShown);
+        view.navigate(QUrl(page));
+        ASSERT_TRUE(shown.wait(10000));
+        QTextCursor cursor(view.document());
+        cursor.setPosition(1);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(cursor).center());
+    }
+
+    ASSERT_EQ(handed.size(), links.size());
+    for (const QString& link : handed)
+        EXPECT_TRUE(link.contains(QStringLiteral("touch$IFS"))) << link.toStdString();
+    EXPECT_EQ(singleArguments(links.size()), sorted(handed));
+    expectNoneCreated(markers);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FakeBrowserTest, FieldCodesExpandAsTheDesktopEntryRulesSay) {
+    struct Case {
+        QString address;
+        QStringList arguments;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("percent://h.test/"),
+         {QStringLiteral("--title=100%"), QStringLiteral("percent://h.test/")}},
+        {QStringLiteral("named://h.test/"),
+         {QStringLiteral("--class"), QStringLiteral("100% Browser"),
+          QStringLiteral("named://h.test/")}},
+        {QStringLiteral("escaped://h.test/"),
+         {QStringLiteral("%u"), QStringLiteral("escaped://h.test/")}},
+    };
+    for (const Case& c : cases)
+        browser.OpenInDefaultBrowser(c.address);
+
+    QList<QStringList> starts = fake.waitForLaunches(cases.size());
+    QList<QStringList> expected;
+    for (const Case& c : cases)
+        expected << c.arguments;
+    std::sort(starts.begin(), starts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(starts, expected);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 } // namespace

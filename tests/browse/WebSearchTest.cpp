@@ -4,7 +4,7 @@
 #include "browse/DefaultBrowser.h"
 #include "config/Registry.h"
 #include "support/MemoryRegistryBackend.h"
-#include "support/RecordingProcessStarter.h"
+#include "support/RecordingLauncher.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -79,17 +79,17 @@ TEST(WebSearchTest, GoogleOpensTwoBrowsersGooglesFirst) {
         0x80000000, QStringLiteral("http\\shell\\open\\command"), QString(),
         RegistryBackend::Value{RegistryBackend::ValueType::String, QStringLiteral("web %1"), 0});
     Registry registry(dialogs, backend);
-    RecordingProcessStarter starter;
-    DefaultBrowser browser(dialogs, registry, starter, [] { return true; });
+    RecordingLauncher launcher;
+    DefaultBrowser browser(dialogs, registry, launcher, [] { return true; });
     const WebHosts hosts = testHosts();
     const WebSearch search(hosts, browser);
 
     search.search(QStringLiteral("Google"), QStringLiteral("请输入关键字搜索"));
     search.search(QStringLiteral("Yahoo"), QStringLiteral("x"));
-    ASSERT_EQ(starter.starts.size(), 2);
-    EXPECT_TRUE(starter.starts[0].arguments.last().startsWith(QStringLiteral("http://g.test/")));
-    EXPECT_TRUE(starter.starts[1].arguments.last().contains(QStringLiteral("&NO=0&")));
-    EXPECT_TRUE(starter.starts[1].arguments.last().endsWith(QStringLiteral("&q=请输入关键字搜索")));
+    ASSERT_EQ(launcher.starts.size(), 2);
+    EXPECT_TRUE(launcher.starts[0].address.startsWith(QStringLiteral("http://g.test/")));
+    EXPECT_TRUE(launcher.starts[1].address.contains(QStringLiteral("&NO=0&")));
+    EXPECT_TRUE(launcher.starts[1].address.endsWith(QStringLiteral("&q=请输入关键字搜索")));
 }
 
 } // namespace

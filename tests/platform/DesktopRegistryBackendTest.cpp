@@ -136,6 +136,33 @@ TEST_F(AutostartEntryTest, SwitchingOffRemovesTheEntryAndTwiceLeavesNothing) {
     EXPECT_TRUE(QDir(entryFolder()).isEmpty());
 }
 
+TEST_F(AutostartEntryTest, AnEntryTheDesktopSkipsReadsAsOff) {
+    struct Case {
+        QByteArray keys;
+        bool on;
+    };
+    const QList<Case> cases = {
+        {"", true},
+        {"Hidden=false\nX-GNOME-Autostart-enabled=true\n", true},
+        {"X-GNOME-Autostart-enabled=maybe\n", true},
+        {"Hidden=true\n", false},
+        {"X-GNOME-Autostart-enabled=false\n", false},
+        {"Hidden=true\nX-GNOME-Autostart-enabled=true\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.toStdString());
+        xdgSandbox().write(QStringLiteral("config/autostart/linkvane.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Linkvane\n"
+                           "Exec=/opt/linkvane/linkvane\n" +
+                               c.keys);
+        EXPECT_EQ(autostart.isOn(), c.on);
+    }
+    // Switching on from there writes an entry the desktop runs.
+    EXPECT_TRUE(autostart.toggle(autostart.isOn()));
+    EXPECT_TRUE(autostart.isOn());
+    EXPECT_FALSE(readEntry().contains("Hidden=true"));
+}
+
 TEST_F(AutostartEntryTest, SwitchingOffWithNothingThereChangesNothing) {
     xdgSandbox().write(QStringLiteral("config/autostart/other.desktop"), "[Desktop Entry]\n");
     EXPECT_FALSE(autostart.toggle(true));

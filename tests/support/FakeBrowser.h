@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QThread>
 
-// A fake browser registered for http through desktop entries in the XDG sandbox: each start
-// writes its arguments, NUL-separated, to a file of its own in launches/.
+// A fake browser registered through desktop entries in the XDG sandbox, once for each shape
+// of handler: "http" (a plain Exec line), "wrapped" (a shell wrapper), "percent" (a literal
+// "%%"), "named" (a name holding "%" used through %c), "escaped" ("%%u"). Each start writes
+// its arguments, NUL-separated, to a file of its own in launches/.
 class FakeBrowser {
 public:
     FakeBrowser() {
@@ -23,14 +25,13 @@ public:
                        "/$$\"\n"
                        "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        xdg_.write(QStringLiteral("data/applications/fakebrowser.desktop"),
-                   "[Desktop Entry]\nType=Application\nName=Fake Browser\n"
-                   "Exec=\"" +
-                       QFile::encodeName(path_) +
-                       "\" --new-window %u\n"
-                       "MimeType=x-scheme-handler/http;\n");
-        xdg_.write(QStringLiteral("config/mimeapps.list"),
-                   "[Default Applications]\nx-scheme-handler/http=fakebrowser.desktop\n");
+        const QByteArray program = QFile::encodeName(path_);
+        registerHandler("http", "Fake Browser", '"' + program + "\" --new-window %u");
+        registerHandler("wrapped", "Wrapped Browser", "sh -c \"'" + program + "' %u\"");
+        registerHandler("percent", "Percent Browser", '"' + program + "\" --title=100%% %u");
+        registerHandler("named", "100% Browser", '"' + program + "\" --class %c %u");
+        registerHandler("escaped", "Escaped Browser", '"' + program + "\" %%u %u");
+        xdg_.write(QStringLiteral("config/mimeapps.list"), "[Default Applications]\n" + defaults_);
     }
 
     const QString& path() const { return path_; }
@@ -61,7 +62,16 @@ public:
     }
 
 private:
+    // The default handler of the scheme, through a desktop entry of its own.
+    void registerHandler(const QByteArray& scheme, const QByteArray& name, const QByteArray& exec) {
+        xdg_.write(QStringLiteral("data/applications/fake-%1.desktop").arg(QLatin1String(scheme)),
+                   "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec +
+                       "\nMimeType=x-scheme-handler/" + scheme + ";\n");
+        defaults_ += "x-scheme-handler/" + scheme + "=fake-" + scheme + ".desktop\n";
+    }
+
     const XdgSandbox& xdg_ = xdgSandbox(); // before anything reads the variables
     QString launches_;
     QString path_;
+    QByteArray defaults_;
 };

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/ProcessStarter.h"
-
-class QtProcessStarter : public ProcessStarter {
-public:
-    bool startDetached(const QString& program, const QStringList& arguments) override;
-};
