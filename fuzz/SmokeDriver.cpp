@@ -24,7 +24,9 @@ const std::string kTokens[] = {"[",      "]",     "=",       "\r\n",   "\n",    
                                "\\",     "<a href=", "</a>", "HREF=",  "HKEY_",   "HKEY_LOCAL_MACHINE",
                                " 3 ",    " 20 ",  " 21 ",    "932767A", "000000B", "http://",
                                "System", "Set1",  "\xb0\xa1", "\x81",  "\xff",    "\x80\x40",
-                               "-",      "0",     "9",       "+",      "\t",     "\0"};
+                               "-",      "0",     "9",       "+",      "\t",     "\0",
+                               "&",      "&#",    ";",       "<!--",   "-->",     "<b>",
+                               "</b>",   "<div>", "<br>",    "<script>", " style=\"", "charset=gbk"};
 
 class Inputs {
 public:

@@ -1,26 +1,7 @@
 #include "NewsView.h"
 
-#include "platform/Codec.h"
+#include "app/FlatNewsPage.h"
 #include "platform/HttpClient.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-// Pages declare their character set in a meta tag; GBK and its relatives, else UTF-8.
-QString pageText(const QByteArray& body) {
-    static const QRegularExpression charset(
-        QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_-]+)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(body.left(1024));
-    const QString name = charset.match(head).captured(1).toLower();
-    if (name == QLatin1String("gbk") || name == QLatin1String("gb2312") ||
-        name == QLatin1String("gb18030"))
-        return Codec::decode(body);
-    return QString::fromUtf8(body);
-}
-
-} // namespace
 
 NewsView::NewsView(HttpClient& http, std::function<void(const QString&)> openLink, QWidget* parent)
     : QTextBrowser(parent), http_(http), openLink_(std::move(openLink)) {
@@ -54,7 +35,7 @@ void NewsView::fetch() {
     http_.getAsync(address_, this, [this, request](const HttpClient::Response& response) {
         if (request != request_ || !response.received)
             return;
-        setHtml(pageText(response.body));
+        setHtml(FlatNewsPage::fromBody(response.body, address_));
         emit pageShown();
     });
 }

@@ -6,9 +6,9 @@
 
 class HttpClient;
 
-// A news strip: shows the page at an address, fetched in the background, without scroll
-// bars. Clicked links are handed to openLink (absolute addresses); the view never follows
-// them itself.
+// A news strip: shows the page at an address, fetched in the background and flattened to
+// its text and links (FlatNewsPage), without scroll bars. Clicked links are handed to openLink
+// (absolute addresses); the view never follows them itself.
 class NewsView : public QTextBrowser {
     Q_OBJECT
 

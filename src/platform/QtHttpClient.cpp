@@ -16,6 +16,8 @@ bool isStatusError(QNetworkReply::NetworkError error) {
             error <= QNetworkReply::UnknownServerError);
 }
 
+constexpr qint64 readBufferSize = 64 * 1024;
+
 struct Transfer {
     QByteArray body;
     bool capped = false;
@@ -28,7 +30,13 @@ QtHttpClient::QtHttpClient(std::chrono::milliseconds timeLimit, qint64 sizeLimit
     : timeLimit_(timeLimit), sizeLimit_(sizeLimit) {}
 
 void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
-    QNetworkReply* reply = manager_.get(QNetworkRequest(url));
+    // The body as it is: nothing is inflated, so a compressed body cannot grow past the cut.
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = manager_.get(request);
+    // Qt's network thread stops reading the socket once this much waits to be read here, so
+    // nothing piles up while this thread is busy.
+    reply->setReadBufferSize(readBufferSize);
     auto transfer = std::make_shared<Transfer>();
     const qint64 sizeLimit = sizeLimit_;
 

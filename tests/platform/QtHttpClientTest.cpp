@@ -3,13 +3,18 @@
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
 #include "platform/SteadyClock.h"
+#include "support/HostileSite.h"
 #include "support/LocalHttpServer.h"
+#include "support/PeakMemory.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTest>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -84,6 +89,37 @@ TEST_F(QtHttpClientTest, AHugeBodyIsCutAtTheSizeLimit) {
     const HttpClient::Response huge = http.get(QUrl(local.url(QStringLiteral("/huge"))));
     EXPECT_TRUE(huge.received);
     EXPECT_EQ(huge.body, QByteArray(64 * 1024, 'h'));
+}
+
+TEST(QtHttpClientBoundsTest, AnEndlessBodyPilesNothingUpWhileThisThreadIsBusy) {
+    HostileSite site;
+    QtHttpClient http;
+    const PeakMemory memory;
+    QObject context;
+    std::optional<HttpClient::Response> response;
+    http.getAsync(QUrl(site.url("/endless")), &context, [&](const HttpClient::Response& got) {
+        response = got;
+        std::this_thread::sleep_for(1500ms); // busy, as when laying out a page
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!response && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QTest::qWait(500); // whatever the network thread read meanwhile arrives
+
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->received);
+    EXPECT_EQ(response->body.size(), QtHttpClient::defaultSizeLimit);
+    EXPECT_LT(memory.growthMiB(), 100);
+}
+
+TEST(QtHttpClientBoundsTest, AGzipBombIsHandedOverAsItCameNeverInflated) {
+    HostileSite site;
+    QtHttpClient http(3000ms);
+    const HttpClient::Response bomb = http.get(QUrl(site.url("/bomb")));
+    EXPECT_TRUE(bomb.received) << bomb.error.toStdString();
+    EXPECT_EQ(bomb.body,
+              QByteArray::fromStdString(gzipBomb(2048)).left(QtHttpClient::defaultSizeLimit));
 }
 
 TEST_F(QtHttpClientTest, GetUrlFetchesTheMessagePageFromARealServer) {

@@ -1,0 +1,461 @@
+#include "FlatNewsPage.h"
+
+#include "platform/Codec.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr QChar kBreakOpportunity(0x200B);
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr qsizetype kNameLimit = 16;
+constexpr qsizetype kHrefLimit = 2048;
+constexpr qsizetype kStyleLimit = 512;
+constexpr qsizetype kStyleValueLimit = 40;
+constexpr qsizetype kColorLimit = 32;
+
+bool isSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isNameChar(QChar c) {
+    return isAsciiLetter(c) || isAsciiDigit(c);
+}
+
+bool isOneOf(QStringView name, std::initializer_list<QLatin1StringView> names) {
+    for (QLatin1StringView candidate : names) {
+        if (name == candidate)
+            return true;
+    }
+    return false;
+}
+
+// The element written for a page element, or nothing when only its text is kept.
+QString writtenName(const QString& name) {
+    if (name == u"body")
+        return QStringLiteral("div");
+    if (isOneOf(name, {QLatin1StringView("a"), QLatin1StringView("b"), QLatin1StringView("strong"),
+                       QLatin1StringView("i"), QLatin1StringView("em"), QLatin1StringView("u"),
+                       QLatin1StringView("font"), QLatin1StringView("span"),
+                       QLatin1StringView("div"), QLatin1StringView("p")}))
+        return name;
+    return QString();
+}
+
+// Elements whose content is not text to show.
+bool hidesContent(QStringView name) {
+    return isOneOf(name, {QLatin1StringView("script"), QLatin1StringView("style"),
+                          QLatin1StringView("title")});
+}
+
+// Dropped block elements: their text stays apart from the text around them.
+bool separatesWords(QStringView name) {
+    return isOneOf(name,
+                   {QLatin1StringView("table"), QLatin1StringView("tr"), QLatin1StringView("td"),
+                    QLatin1StringView("th"), QLatin1StringView("li"), QLatin1StringView("ul"),
+                    QLatin1StringView("ol"), QLatin1StringView("h1"), QLatin1StringView("h2"),
+                    QLatin1StringView("h3"), QLatin1StringView("h4"), QLatin1StringView("h5"),
+                    QLatin1StringView("h6"), QLatin1StringView("hr"), QLatin1StringView("center"),
+                    QLatin1StringView("blockquote"), QLatin1StringView("pre")});
+}
+
+std::optional<char32_t> namedEntity(QStringView name) {
+    struct Entity {
+        QLatin1StringView name;
+        char32_t code;
+    };
+    static constexpr Entity entities[] = {
+        {QLatin1StringView("amp"), u'&'},     {QLatin1StringView("lt"), u'<'},
+        {QLatin1StringView("gt"), u'>'},      {QLatin1StringView("quot"), u'"'},
+        {QLatin1StringView("apos"), u'\''},   {QLatin1StringView("nbsp"), 0xA0},
+        {QLatin1StringView("copy"), 0xA9},    {QLatin1StringView("reg"), 0xAE},
+        {QLatin1StringView("middot"), 0xB7},  {QLatin1StringView("laquo"), 0xAB},
+        {QLatin1StringView("raquo"), 0xBB},   {QLatin1StringView("ndash"), 0x2013},
+        {QLatin1StringView("mdash"), 0x2014}, {QLatin1StringView("lsquo"), 0x2018},
+        {QLatin1StringView("rsquo"), 0x2019}, {QLatin1StringView("ldquo"), 0x201C},
+        {QLatin1StringView("rdquo"), 0x201D}, {QLatin1StringView("hellip"), 0x2026},
+    };
+    for (const Entity& entity : entities) {
+        if (name == entity.name)
+            return entity.code;
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> entity(QStringView name) {
+    if (!name.startsWith(u'#'))
+        return namedEntity(name);
+    const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+    bool ok = false;
+    const uint code = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return kReplacement;
+    return char32_t(code);
+}
+
+// The character of the reference "&...;" at text[at], and where the text goes on after it; a
+// "&" that starts no known reference stands for itself.
+char32_t readReference(QStringView text, qsizetype at, qsizetype* next) {
+    constexpr qsizetype longestName = 10;
+    const qsizetype start = at + 1;
+    qsizetype end = start;
+    while (end < text.size() && end - start <= longestName &&
+           (isNameChar(text[end]) || text[end] == u'#'))
+        ++end;
+    if (end > start && end < text.size() && text[end] == u';') {
+        if (const std::optional<char32_t> code = entity(text.sliced(start, end - start))) {
+            *next = end + 1;
+            return *code;
+        }
+    }
+    *next = at + 1;
+    return u'&';
+}
+
+QString decodedValue(QStringView value) {
+    QString decoded;
+    for (qsizetype i = 0; i < value.size();) {
+        if (value[i] == u'&') {
+            const char32_t code = readReference(value, i, &i);
+            decoded += QStringView(QChar::fromUcs4(code));
+        } else {
+            decoded += value[i++];
+        }
+    }
+    return decoded;
+}
+
+QString escaped(QStringView text) {
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'&')
+            result += u"&amp;";
+        else if (c == u'<')
+            result += u"&lt;";
+        else if (c == u'>')
+            result += u"&gt;";
+        else if (c == u'"')
+            result += u"&quot;";
+        else
+            result += c;
+    }
+    return result;
+}
+
+// A style value without anything that could reach outside the strip: plain words, colours
+// and numbers; sizes below 100.
+bool isModestValue(QStringView property, QStringView value) {
+    const bool isSize = property == u"font-size" || property.startsWith(u"margin");
+    qsizetype digits = 0;
+    for (QChar c : value) {
+        digits = isAsciiDigit(c) ? digits + 1 : 0;
+        if (isSize && digits > 2)
+            return false;
+        if (!isNameChar(c) && !QStringView(u"#.,()% -").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString modestStyle(QStringView style) {
+    static const QLatin1StringView allowed[] = {
+        QLatin1StringView("color"),       QLatin1StringView("background-color"),
+        QLatin1StringView("font-weight"), QLatin1StringView("font-style"),
+        QLatin1StringView("font-size"),   QLatin1StringView("text-decoration"),
+        QLatin1StringView("white-space"), QLatin1StringView("margin"),
+        QLatin1StringView("margin-left"), QLatin1StringView("margin-right"),
+        QLatin1StringView("margin-top"),  QLatin1StringView("margin-bottom"),
+    };
+    QString kept;
+    for (QStringView declaration : style.tokenize(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString property = declaration.first(colon).trimmed().toString().toLower();
+        const QStringView value = declaration.sliced(colon + 1).trimmed();
+        if (std::find(std::begin(allowed), std::end(allowed), property) == std::end(allowed) ||
+            value.isEmpty() || value.size() > kStyleValueLimit || !isModestValue(property, value))
+            continue;
+        kept += property + u':' + value.toString() + u';';
+    }
+    return kept;
+}
+
+struct Attributes {
+    std::optional<QString> href;
+    QString style;
+    QString color;
+    bool closed = false; // the tag ended with ">" before the end of the page
+};
+
+// The single pass over the page: markup is read as it comes and written out only within the
+// bounds.
+class Flattener {
+public:
+    Flattener(QStringView page, const QUrl& address) : in_(page), address_(address) {}
+
+    QString run() {
+        while (pos_ < in_.size() && text_ < FlatNewsPage::textLimit) {
+            if (in_[pos_] == u'<')
+                readMarkup();
+            else
+                readCharacter();
+        }
+        while (!open_.empty())
+            writeEndTag();
+        return out_;
+    }
+
+private:
+    void readCharacter() {
+        const QChar c = in_[pos_];
+        if (c == u'&') {
+            writeCharacter(readReference(in_, pos_, &pos_));
+        } else if (c.isHighSurrogate() && pos_ + 1 < in_.size() && in_[pos_ + 1].isLowSurrogate()) {
+            writeCharacter(QChar::surrogateToUcs4(c, in_[pos_ + 1]));
+            pos_ += 2;
+        } else {
+            writeCharacter(c.unicode());
+            ++pos_;
+        }
+    }
+
+    void readMarkup() {
+        const QStringView rest = in_.sliced(pos_);
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype end = in_.indexOf(u"-->", pos_ + 4);
+            pos_ = end < 0 ? in_.size() : end + 3;
+        } else if (rest.size() > 1 && (rest[1] == u'!' || rest[1] == u'?')) {
+            skipPast(u'>');
+        } else if (rest.size() > 1 && rest[1] == u'/') {
+            pos_ += 2;
+            const QString name = readName();
+            skipPast(u'>');
+            endElement(name);
+        } else if (rest.size() > 1 && isAsciiLetter(rest[1])) {
+            ++pos_;
+            const QString name = readName();
+            const Attributes attributes = readAttributes();
+            if (attributes.closed)
+                startElement(name, attributes);
+        } else {
+            writeCharacter(u'<');
+            ++pos_;
+        }
+    }
+
+    void skipPast(QChar c) {
+        const qsizetype at = in_.indexOf(c, pos_);
+        pos_ = at < 0 ? in_.size() : at + 1;
+    }
+
+    QString readName() {
+        const qsizetype start = pos_;
+        while (pos_ < in_.size() && isNameChar(in_[pos_]))
+            ++pos_;
+        return in_.sliced(start, std::min(pos_ - start, kNameLimit)).toString().toLower();
+    }
+
+    void skipSpaces() {
+        while (pos_ < in_.size() && isSpace(in_[pos_]))
+            ++pos_;
+    }
+
+    Attributes readAttributes() {
+        Attributes attributes;
+        while (pos_ < in_.size()) {
+            const QChar c = in_[pos_];
+            if (c == u'>') {
+                ++pos_;
+                attributes.closed = true;
+                return attributes;
+            }
+            if (isSpace(c) || c == u'/' || c == u'=') {
+                ++pos_;
+                continue;
+            }
+            const qsizetype nameStart = pos_;
+            while (pos_ < in_.size() && !isSpace(in_[pos_]) && in_[pos_] != u'=' &&
+                   in_[pos_] != u'>' && in_[pos_] != u'/')
+                ++pos_;
+            const QStringView name = in_.sliced(nameStart, pos_ - nameStart);
+            skipSpaces();
+            if (pos_ < in_.size() && in_[pos_] == u'=') {
+                ++pos_;
+                skipSpaces();
+                keep(name, readValue(), attributes);
+            }
+        }
+        return attributes;
+    }
+
+    QStringView readValue() {
+        if (pos_ >= in_.size())
+            return {};
+        const QChar quote = in_[pos_];
+        if (quote == u'"' || quote == u'\'') {
+            const qsizetype end = in_.indexOf(quote, pos_ + 1);
+            const qsizetype stop = end < 0 ? in_.size() : end;
+            const QStringView value = in_.sliced(pos_ + 1, stop - pos_ - 1);
+            pos_ = end < 0 ? in_.size() : end + 1;
+            return value;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < in_.size() && !isSpace(in_[pos_]) && in_[pos_] != u'>')
+            ++pos_;
+        return in_.sliced(start, pos_ - start);
+    }
+
+    static void keep(QStringView name, QStringView value, Attributes& attributes) {
+        if (name.compare(u"href", Qt::CaseInsensitive) == 0 && !attributes.href)
+            attributes.href = decodedValue(value.first(std::min(value.size(), kHrefLimit)));
+        else if (name.compare(u"style", Qt::CaseInsensitive) == 0 && attributes.style.isEmpty())
+            attributes.style = decodedValue(value.first(std::min(value.size(), kStyleLimit)));
+        else if (name.compare(u"color", Qt::CaseInsensitive) == 0 && attributes.color.isEmpty())
+            attributes.color = decodedValue(value.first(std::min(value.size(), kColorLimit)));
+    }
+
+    void startElement(const QString& name, const Attributes& attributes) {
+        if (hidesContent(name)) {
+            skipContentOf(name);
+            return;
+        }
+        if (name == u"br") {
+            if (written_ < FlatNewsPage::elementLimit) {
+                out_ += u"<br>";
+                ++written_;
+            }
+            afterBreak();
+            return;
+        }
+        const QString tag = writtenName(name);
+        if (tag.isEmpty()) {
+            if (separatesWords(name))
+                writeSpace();
+            return;
+        }
+        if (open_.size() >= size_t(FlatNewsPage::depthLimit) ||
+            written_ >= FlatNewsPage::elementLimit) {
+            ++dropped_;
+            return;
+        }
+        out_ += u'<' + tag + attributeText(tag, attributes) + u'>';
+        open_.push_back(tag);
+        ++written_;
+    }
+
+    QString attributeText(const QString& tag, const Attributes& attributes) const {
+        QString text;
+        if (tag == u"a" && attributes.href) {
+            const QUrl link = address_.resolved(QUrl(*attributes.href));
+            if (link.isValid())
+                text +=
+                    QStringLiteral(" href=\"") + escaped(link.toString(QUrl::FullyEncoded)) + u'"';
+        }
+        if (const QString style = modestStyle(attributes.style); !style.isEmpty())
+            text += QStringLiteral(" style=\"") + escaped(style) + u'"';
+        if (tag == u"font" && !attributes.color.isEmpty() &&
+            std::all_of(attributes.color.cbegin(), attributes.color.cend(),
+                        [](QChar c) { return isNameChar(c) || c == u'#'; }))
+            text += QStringLiteral(" color=\"") + attributes.color + u'"';
+        return text;
+    }
+
+    void endElement(const QString& name) {
+        const QString tag = writtenName(name);
+        if (tag.isEmpty()) {
+            if (separatesWords(name))
+                writeSpace();
+            return;
+        }
+        if (dropped_ > 0) {
+            --dropped_;
+            return;
+        }
+        const auto match = std::find(open_.rbegin(), open_.rend(), tag);
+        if (match == open_.rend())
+            return;
+        const size_t depth = size_t(open_.rend() - match) - 1;
+        while (open_.size() > depth)
+            writeEndTag();
+    }
+
+    void writeEndTag() {
+        out_ += QStringLiteral("</") + open_.back() + u'>';
+        open_.pop_back();
+    }
+
+    void skipContentOf(const QString& name) {
+        const qsizetype end = in_.indexOf(QStringLiteral("</") + name, pos_, Qt::CaseInsensitive);
+        pos_ = end < 0 ? in_.size() : end;
+        skipPast(u'>');
+    }
+
+    void writeCharacter(char32_t code) {
+        if (code < 0x80 && isSpace(QChar(char16_t(code)))) {
+            writeSpace();
+            return;
+        }
+        if (code < 0x20 || code == 0x7F || (code >= 0xD800 && code <= 0xDFFF))
+            return;
+        out_ += escaped(QChar::fromUcs4(code));
+        ++text_;
+        lastWasSpace_ = false;
+        if (++word_ >= FlatNewsPage::wordLimit) {
+            out_ += kBreakOpportunity;
+            word_ = 0;
+        }
+    }
+
+    void writeSpace() {
+        if (!lastWasSpace_) {
+            out_ += u' ';
+            ++text_;
+        }
+        afterBreak();
+    }
+
+    void afterBreak() {
+        lastWasSpace_ = true;
+        word_ = 0;
+    }
+
+    QStringView in_;
+    QUrl address_;
+    qsizetype pos_ = 0;
+    QString out_;
+    std::vector<QString> open_;
+    int written_ = 0;
+    int dropped_ = 0; // elements not written for the depth or element bound, still open
+    qsizetype text_ = 0;
+    int word_ = 0;
+    bool lastWasSpace_ = true;
+};
+
+} // namespace
+
+QString FlatNewsPage::fromBody(const QByteArray& body, const QUrl& address) {
+    static const QRegularExpression charset(
+        QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(body.left(1024));
+    const QString name = charset.match(head).captured(1).toLower();
+    const bool gbk = name == u"gbk" || name == u"gb2312" || name == u"gb18030";
+    return fromText(gbk ? Codec::decode(body) : QString::fromUtf8(body), address);
+}
+
+QString FlatNewsPage::fromText(QStringView page, const QUrl& address) {
+    return Flattener(page, address).run();
+}

@@ -1,0 +1,85 @@
+// Pages built to crash, freeze or exhaust whoever shows them, served by a real local server:
+// the news strip and the message page stay answering and within bounded memory.
+#include "app/FlatNewsPage.h"
+#include "app/MessagePage.h"
+#include "app/NewsView.h"
+#include "app/PageDecoder.h"
+#include "platform/QtHttpClient.h"
+#include "platform/SteadyClock.h"
+#include "support/EventLoopGaps.h"
+#include "support/HostileSite.h"
+#include "support/PeakMemory.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Bounds asserted for every hostile page: generous for a busy machine, far below what an
+// unbounded page costs (minutes of layout, gigabytes of buffers).
+constexpr auto kLongestGap = 1000ms;
+constexpr qint64 kGrowthMiB = 100;
+
+class HostilePageTest : public ::testing::TestWithParam<const char*> {
+protected:
+    HostileSite site;
+    QtHttpClient http;
+};
+
+std::string pageName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param + 1;
+}
+
+using HostileNewsPageTest = HostilePageTest;
+
+TEST_P(HostileNewsPageTest, TheNewsStripStaysAnsweringAndBounded) {
+    QStringList opened;
+    NewsView view(http, [&](const QString& link) { opened << link; });
+    view.resize(300, 17);
+    view.show();
+    QSignalSpy shown(&view, &NewsView::pageShown);
+
+    const PeakMemory memory;
+    const EventLoopGaps gaps;
+    view.navigate(QUrl(site.url(GetParam())));
+    ASSERT_TRUE(shown.wait(15000));
+    view.repaint();
+    QTest::qWait(100);
+
+    EXPECT_LT(gaps.longest(), kLongestGap);
+    EXPECT_LT(memory.growthMiB(), kGrowthMiB);
+    EXPECT_LE(view.toPlainText().size(), 2 * FlatNewsPage::textLimit);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileNewsPageTest, ::testing::ValuesIn(HostileSite::pages),
+                         pageName);
+
+using HostileMessagePageTest = HostilePageTest;
+
+TEST_P(HostileMessagePageTest, FetchingAndReadingTheMessagePageStaysAnsweringAndBounded) {
+    SteadyClock clock;
+    const PageDecoder decoder(clock);
+    ScriptedDialogs dialogs;
+    MessagePage page(http, decoder, dialogs);
+
+    const PeakMemory memory;
+    const EventLoopGaps gaps;
+    page.MessagePageText = page.GetURL(site.url(GetParam()));
+    page.ListGo();
+
+    EXPECT_TRUE(page.MessagePageFetched) << page.errorText.toStdString();
+    EXPECT_LE(page.MessagePageText.size(), QtHttpClient::defaultSizeLimit);
+    EXPECT_LT(gaps.longest(), kLongestGap);
+    EXPECT_LT(memory.growthMiB(), kGrowthMiB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileMessagePageTest, ::testing::ValuesIn(HostileSite::pages),
+                         pageName);
+
+} // namespace
