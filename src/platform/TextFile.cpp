@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 std::optional<QString> TextFile::readText(const QString& path) {
     QFile file(path);
@@ -59,18 +64,42 @@ void TextFile::writeLines(const QString& path, const QStringList& lines) {
     writeBytes(path, encodeLines(lines));
 }
 
+namespace {
+
+// The copy a save writes beside its file: a name no user file is likely to carry, so that a
+// copy left by a save cut short can be told apart and removed.
+const QString saveCopySuffix = QStringLiteral("~linkvane-XXXXXX");
+const QRegularExpression saveCopyName(QStringLiteral("^(.+)~linkvane-[A-Za-z]{6}$"));
+
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw FileError(path, reason);
+}
+
+} // namespace
+
 void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(path, file.errorString());
+    const QFileInfo target(path);
+    const QString finalPath = target.isSymLink() ? target.symLinkTarget() : path;
+    QTemporaryFile copy(finalPath + saveCopySuffix);
+    if (!copy.open())
+        fail(path, copy.errorString());
+    const QFileDevice::Permissions kept = QFile::exists(finalPath)
+                                              ? QFile::permissions(finalPath)
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0)
+        fail(path, copy.errorString());
+    copy.setPermissions(kept);
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(),
+                    QFile::encodeName(finalPath).constData()) != 0)
+        fail(path, QString::fromLocal8Bit(std::strerror(errno)));
+    copy.setAutoRemove(false);
 }
 
 void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {
-    // QSaveFile writes "<name>.XXXXXX" (six random letters) and renames it over the file.
-    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch match = leftover.match(name);
+        const QRegularExpressionMatch match = saveCopyName.match(name);
         if (match.hasMatch() && QDir::match(savedNames, match.captured(1)))
             QFile::remove(dir.filePath(name));
     }

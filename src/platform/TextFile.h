@@ -22,7 +22,7 @@ public:
     // Replaces the file whole with these bytes, the same crash-safe way. Throws FileError.
     static void writeBytes(const QString& path, const QByteArray& bytes);
     // Removes from folder the copies that saves cut short left beside their files: the name
-    // of a saved file, a dot and six letters. savedNames are wildcard patterns, matched
-    // ignoring case, of the names saved in that folder.
+    // of a saved file followed by "~linkvane-" and six letters. savedNames are wildcard
+    // patterns, matched ignoring case, of the names saved in that folder.
     static void removeSaveLeftovers(const QString& folder, const QStringList& savedNames);
 };

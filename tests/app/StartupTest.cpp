@@ -137,19 +137,28 @@ TEST_F(StartupTest, LeftoversOfCutShortSavesAreRemoved) {
     folder.write("Options.ini", optionsIni("a.wf3"));
     folder.write("DataFile/a.wf3", kLibraryA);
     const char* leftovers[] = {
-        "DataFile/a.wf3.AbCdEf",
-        "DataFile/Up.WF3.xyzXYZ",
-        "DataFile/.h.wf3.QWERTY",
-        "Back/a.tmp.qwerty",
-        "Options.ini.AbCdEf",
-        "me.tmp.AbCdEf",
+        "DataFile/a.wf3~linkvane-AbCdEf",
+        "DataFile/Up.WF3~linkvane-xyzXYZ",
+        "DataFile/.h.wf3~linkvane-QWERTY",
+        "Back/a.tmp~linkvane-qwerty",
+        "Options.ini~linkvane-AbCdEf",
+        "me.tmp~linkvane-AbCdEf",
         "me.tmp",
     };
+    // Among them copies a user may keep: "Options.ini.backup" has six letters after its dot.
     const char* userFiles[] = {
-        "DataFile/a.wf3.bak",    "DataFile/a.wf3.AbCdE1", "DataFile/a.wf3.AbCdEfg",
-        "DataFile/a.wfe.AbCdEf", "DataFile/notes.AbCdEf", "Back/a.wf3.AbCdEf",
-        "Back/a.tmp.AbCdE",      "other.ini.AbCdEf",      "Options.ini.bak",
-        "Skin/a.wf3.AbCdEf",
+        "DataFile/a.wf3.bak",
+        "DataFile/a.wf3.AbCdEf",
+        "DataFile/a.wf3~linkvane-AbCdE1",
+        "DataFile/a.wf3~linkvane-AbCdEfg",
+        "DataFile/a.wfe~linkvane-AbCdEf",
+        "DataFile/notes~linkvane-AbCdEf",
+        "Back/a.wf3~linkvane-AbCdEf",
+        "Back/a.tmp.backup",
+        "Back/a.tmp~linkvane-AbCdE",
+        "other.ini~linkvane-AbCdEf",
+        "Options.ini.backup",
+        "Skin/a.wf3~linkvane-AbCdEf",
     };
     for (const char* name : leftovers)
         folder.write(name, "x");
