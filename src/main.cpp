@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "platform/ProgramEnd.h"
 #include "platform/QtDialogs.h"
@@ -8,7 +9,8 @@
 int main(int argc, char** argv) {
     QtDialogs dialogs;
     Application app(argc, argv, dialogs);
-    Program program(dialogs, QCoreApplication::applicationDirPath(),
+    DesktopServices desktop(dialogs);
+    Program program(desktop.services(), QCoreApplication::applicationDirPath(),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     try {
         program.start();

@@ -2,6 +2,7 @@
 // ended by the probe once the main window is on the screen.
 #include "ShownProbe.h"
 #include "app/Application.h"
+#include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "platform/ProgramEnd.h"
 #include "platform/QtDialogs.h"
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     Application app(argc, argv, dialogs);
     ShownProbe probe(QStringLiteral("frmMain"));
     app.installEventFilter(&probe);
-    Program program(dialogs, QString::fromLocal8Bit(argv[1]), QStringLiteral("linkvane"));
+    DesktopServices desktop(dialogs);
+    Program program(desktop.services(), QString::fromLocal8Bit(argv[1]),
+                    QStringLiteral("linkvane"));
     try {
         program.start();
     } catch (const ProgramEnd&) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FileErrorReporter.h"
+#include "CommandGuard.h"
 
 #include <QApplication>
 
-// The Qt application with the program's event dispatch: a file error raised while handling
-// an event is shown to the user instead of ending the program; ProgramEnd quits at once.
+// The Qt application whose event dispatch is the last net behind the command slots: a file
+// error is shown to the user instead of ending the program; ProgramEnd quits at once.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv, Dialogs& dialogs);
@@ -13,5 +13,5 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    FileErrorReporter reporter_;
+    CommandGuard guard_;
 };

@@ -1,36 +1,45 @@
 #include "DropDownPanels.h"
 
+#include "CommandGuard.h"
 #include "MainWindow.h"
 #include "config/Options.h"
 #include "library/Library.h"
+#include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "skin/SkinnedButton.h"
 
-#include <QListWidget>
+#include <QListView>
 
-DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& options)
+DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& options,
+                               const CommandGuard& guard)
     : window_(window), library_(library), options_(options),
-      panel_(window.findChild<QWidget*>(QStringLiteral("PicMnu1"))) {
-    connect(&window_, &MainWindow::dropDownRowClicked, this, &DropDownPanels::choose);
+      panel_(window.controls().dropDownPanel) {
+    connect(&window_, &MainWindow::dropDownRowClicked, this,
+            [this, &guard](int row) { guard.run([this, row] { choose(row); }); });
 }
 
 void DropDownPanels::openFilePanel() {
-    open("ImgFrmTxtR1", "ImgFrmTxtL1", library_.libraryFileList(), true);
+    const MainControls& controls = window_.controls();
+    open(controls.chooseLibraryFile->picture(), controls.libraryFileStart,
+         library_.libraryFileList(), true);
 }
 
 void DropDownPanels::openCategoryPanel() {
-    open("ImgFrmTxtR2", "ImgFrmTxtL2", library_.currentCategoryNames(), false);
+    const MainControls& controls = window_.controls();
+    open(controls.chooseCategory->picture(), controls.categoryStart,
+         library_.currentCategoryNames(), false);
 }
 
-void DropDownPanels::open(const char* button, const char* cap, const QStringList& captions,
+void DropDownPanels::open(const QWidget* button, const QWidget* start, const QStringList& captions,
                           bool files) {
     if (captions.isEmpty())
         return;
     window_.setDropDownShowsFiles(files);
     // Rows are kept between openings; only the missing ones are added.
     while (window_.dropDownRowCount() < captions.size())
-        window_.AddDropDownRow();
-    const QRect under = window_.findChild<QWidget*>(QString::fromLatin1(button))->geometry();
-    const QRect beside = window_.findChild<QWidget*>(QString::fromLatin1(cap))->geometry();
+        window_.addDropDownRow();
+    const QRect under = button->geometry();
+    const QRect beside = start->geometry();
     const TwipRect last = window_.dropDownRowPlace(int(captions.size()) - 1);
     panel_->setGeometry(beside.left(), under.bottom() + 1, TwipRect::toPixels(last.width),
                         TwipRect::toPixels(last.top + last.height));
@@ -41,7 +50,7 @@ void DropDownPanels::open(const char* button, const char* cap, const QStringList
 }
 
 void DropDownPanels::choose(int row) {
-    if (window_.DropDownShowsFiles())
+    if (window_.dropDownShowsFiles())
         chooseFile(row);
     else
         chooseCategory(row);
@@ -57,7 +66,7 @@ void DropDownPanels::chooseFile(int row) {
 }
 
 void DropDownPanels::chooseCategory(int row) {
-    window_.findChild<QListWidget*>(QStringLiteral("List2"))->setToolTip(QString());
+    window_.controls().urlList->setToolTip(QString());
     library_.setTxtFL(window_.dropDownRow(row)->text());
     library_.SelectCategory(row + 1);
     panel_->hide();

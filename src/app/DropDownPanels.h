@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+class CommandGuard;
 class Library;
 class MainWindow;
 class Options;
@@ -14,13 +15,14 @@ class DropDownPanels : public QObject {
     Q_OBJECT
 
 public:
-    DropDownPanels(MainWindow& window, Library& library, Options& options);
+    DropDownPanels(MainWindow& window, Library& library, Options& options,
+                   const CommandGuard& guard);
 
     void openFilePanel();
     void openCategoryPanel();
 
 private:
-    void open(const char* button, const char* cap, const QStringList& captions, bool files);
+    void open(const QWidget* button, const QWidget* start, const QStringList& captions, bool files);
     void choose(int row);
     void chooseFile(int row);
     void chooseCategory(int row);

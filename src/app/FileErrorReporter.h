@@ -8,7 +8,7 @@ class FileErrorReporter {
 public:
     explicit FileErrorReporter(Dialogs& dialogs);
 
-    void report(const FileError& error);
+    void report(const FileError& error) const;
 
 private:
     Dialogs& dialogs_;

@@ -1,6 +1,6 @@
 #include "LibraryMirror.h"
 
-#include "MainWindow.h"
+#include "MainControls.h"
 #include "library/Library.h"
 
 #include <QLineEdit>
@@ -20,11 +20,9 @@ void showText(QLineEdit* box, const QString& text) {
 
 } // namespace
 
-LibraryMirror::LibraryMirror(MainWindow& window, Library& library)
-    : library_(library), txtFile_(window.findChild<QLineEdit*>(QStringLiteral("TxtFile"))),
-      txtFL_(window.findChild<QLineEdit*>(QStringLiteral("TxtFL"))),
-      txtWZ_(window.findChild<QLineEdit*>(QStringLiteral("TxtWZ"))),
-      list2_(window.findChild<QListWidget*>(QStringLiteral("List2"))) {
+LibraryMirror::LibraryMirror(const MainControls& controls, Library& library)
+    : library_(library), txtFile_(controls.libraryFileBox), txtFL_(controls.categoryBox),
+      txtWZ_(controls.addressBox), list2_(qobject_cast<QListWidget*>(controls.urlList)) {
     connect(&library_, &Library::changed, this, &LibraryMirror::show);
     connect(txtWZ_, &QLineEdit::textEdited, &library_, &Library::setTxtWZ);
     connect(list2_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class Library;
-class MainWindow;
+struct MainControls;
 class QLineEdit;
 class QListWidget;
 
@@ -14,7 +14,7 @@ class LibraryMirror : public QObject {
     Q_OBJECT
 
 public:
-    LibraryMirror(MainWindow& window, Library& library);
+    LibraryMirror(const MainControls& controls, Library& library);
 
 private:
     void show();

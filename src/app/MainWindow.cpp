@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "NewsView.h"
-#include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
 #include "skin/MouseReport.h"
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -41,15 +39,8 @@ constexpr const char* stretchedFromStart[] = {"ImgTitleMain", "ImgBottonMain", "
 
 constexpr const char* titleBar[] = {"ImgTitleLeft", "ImgTitleMain", "ImgTitleRight"};
 
-struct ButtonRow {
-    const char* image;
-    const char* label; // nullptr: no caption
-    SkinKey family;    // the state-1 picture
-    const char* hint;
-};
-
-// In the order ResetMainButtons restores them.
-const ButtonRow buttonRows[] = {
+// In the order resetButtons restores them.
+const SkinnedWindow::ButtonRow buttonRows[] = {
     {"ImgTitleClose", nullptr, SkinKey::win_close1, "关闭"},
     {"ImgTitleMin", nullptr, SkinKey::win_min1, "切换到小窗口"},
     {"ImgFra1ComAdd", "LabFra1ComAdd", SkinKey::win_button1, "增加网址文件"},
@@ -76,15 +67,9 @@ const std::pair<const char*, const char*> pictureHints[] = {
     {"ImgTextR", "网址内容"},
 };
 
-enum class Ink { Fore, Com };
+using Ink = SkinnedWindow::Ink;
 
-struct CaptionRow {
-    const char* label;
-    const char* caption;
-    Ink ink;
-};
-
-const CaptionRow captionRows[] = {
+const SkinnedWindow::CaptionRow captionRows[] = {
     {"LabFra1Head", "选择文件:", Ink::Fore},
     {"LabFra2Head", "选择分类:", Ink::Fore},
     {"LabFra1ComAdd", "增加", Ink::Com},
@@ -104,20 +89,6 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-QFont headFont() {
-    QFont font;
-    font.setFamilies({text("方正舒体"), QStringLiteral("WenQuanYi Micro Hei")});
-    font.setBold(true);
-    font.setPointSize(11);
-    return font;
-}
-
 constexpr TwipRect firstRowPlace{0, 0, 1455, 195};
 // Below the visible height until a panel button opens it.
 constexpr TwipRect closedPanelPlace{0, 6000, 1455, 195};
@@ -126,26 +97,28 @@ constexpr TwipRect closedPanelPlace{0, 6000, 1455, 195};
 
 MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), buttonPress_(buttonPress),
-      windowSystem_(windowSystem), http_(http) {
+    : SkinnedWindow(buttonPress, windowSystem, buttonRows, captionRows, MainLayout::windowWidth,
+                    MainLayout::windowHeight, parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vanelink 2005"));
-    setMouseTracking(true);
-    setFixedSize(TwipRect::toPixels(MainLayout::W), TwipRect::toPixels(MainLayout::H));
     createPicturesAndLabels();
     createButtons();
-    createBoxes();
+    SkinnedButton* close = button(QStringLiteral("ImgTitleClose"));
+    SkinnedButton* min = button(QStringLiteral("ImgTitleMin"));
+    close->setPartner(min);
+    min->setPartner(close);
+    createBoxes(http);
+    collectControls();
 }
 
 void MainWindow::createPicturesAndLabels() {
     for (auto it = std::rbegin(frontToBack); it != std::rend(frontToBack); ++it) {
         const QString name = QString::fromLatin1(*it);
-        QWidget* control = name.startsWith(u"Lab") ? static_cast<QWidget*>(new SkinLabel({}, this))
-                                                   : new SkinImage(this);
-        control->setObjectName(name);
+        if (name.startsWith(u"Lab"))
+            addLabel(name);
+        else
+            addImage(name);
     }
-    for (const CaptionRow& row : captionRows)
-        findChild<SkinLabel*>(QString::fromLatin1(row.label))->setText(text(row.caption));
     // Its text starts clear of the bottom bar's left piece that covers its first twips.
     findChild<SkinLabel*>(QStringLiteral("LabMsg"))
         ->setIndent(TwipRect::toPixels(MainLayout::labMsgUnderBottonLeft));
@@ -153,40 +126,22 @@ void MainWindow::createPicturesAndLabels() {
         findChild<SkinImage*>(QString::fromLatin1(name))->setStretch(true);
     for (const auto& [name, hint] : pictureHints)
         findChild<SkinImage*>(QString::fromLatin1(name))->setToolTip(text(hint));
-    for (const char* name : titleBar) {
-        auto* title = findChild<SkinImage*>(QString::fromLatin1(name));
-        connect(title->mouse(), &MouseReport::moved, this, &MainWindow::ResetMainButtons);
-        connect(title->mouse(), &MouseReport::pressed, this,
-                [this] { windowSystem_.DragWindow(this); });
-    }
+    for (const char* name : titleBar)
+        makeDragHandle(findChild<SkinImage*>(QString::fromLatin1(name)));
 }
 
-void MainWindow::createButtons() {
-    for (const ButtonRow& row : buttonRows) {
-        auto* image = findChild<SkinImage*>(QString::fromLatin1(row.image));
-        auto* caption = row.label ? findChild<SkinLabel*>(QString::fromLatin1(row.label)) : nullptr;
-        image->setToolTip(text(row.hint));
-        if (caption)
-            caption->setToolTip(text(row.hint));
-        buttons_.insert(image->objectName(), new SkinnedButton(image, caption, buttonPress_));
-    }
-    SkinnedButton* close = button(QStringLiteral("ImgTitleClose"));
-    SkinnedButton* min = button(QStringLiteral("ImgTitleMin"));
-    close->setPartner(min);
-    min->setPartner(close);
-}
-
-void MainWindow::createBoxes() {
+void MainWindow::createBoxes(HttpClient& http) {
     const auto lineEdit = [this](const char* name, bool readOnly) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setFrame(false);
         box->setReadOnly(readOnly);
         setColor(box, QPalette::Base, Qt::transparent);
+        return box;
     };
-    lineEdit("TxtFile", true);
-    lineEdit("TxtFL", true);
-    lineEdit("TxtWZ", false);
+    controls_.libraryFileBox = lineEdit("TxtFile", true);
+    controls_.categoryBox = lineEdit("TxtFL", true);
+    controls_.addressBox = lineEdit("TxtWZ", false);
 
     auto* listArea = new QWidget(this);
     listArea->setObjectName(QStringLiteral("Picture1"));
@@ -194,109 +149,90 @@ void MainWindow::createBoxes() {
     list->setObjectName(QStringLiteral("List2"));
     list->setFrameShape(QFrame::NoFrame);
     setColor(list, QPalette::Base, Qt::white);
+    controls_.urlList = list;
 
     auto* news = new QWidget(this);
     news->setObjectName(QStringLiteral("PicMsg"));
     news->setAutoFillBackground(true);
-    webBro_ = new NewsView(
-        http_, [this](const QString& address) { emit newsLinkClicked(address); }, news);
-    webBro_->setObjectName(QStringLiteral("WebBro"));
+    controls_.newsStrip = news;
+    controls_.news = new NewsView(
+        http, [this](const QString& address) { emit newsLinkClicked(address); }, news);
+    controls_.news->setObjectName(QStringLiteral("WebBro"));
 
     auto* confirm = new QPushButton(text("确定"), this);
     confirm->setObjectName(QStringLiteral("Command1"));
     confirm->setGeometry(TwipRect{0, 6000, 1215, 375}.toPixels());
-
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(60000);
+    controls_.enterButton = confirm;
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PicMnu1"));
     panel->setGeometry(closedPanelPlace.toPixels());
     panel->hide();
-    addDropDownRow(firstRowPlace);
+    controls_.dropDownPanel = panel;
+    appendDropDownRow(firstRowPlace);
 
     // Moves over the boxes stay theirs: only the bare window and the title bar reset buttons.
-    for (QWidget* box : {static_cast<QWidget*>(findChild<QLineEdit*>("TxtFile")),
-                         static_cast<QWidget*>(findChild<QLineEdit*>("TxtFL")),
-                         static_cast<QWidget*>(findChild<QLineEdit*>("TxtWZ")), listArea, news,
-                         static_cast<QWidget*>(confirm), panel})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{controls_.libraryFileBox, controls_.categoryBox,
+                                         controls_.addressBox, listArea, news, confirm, panel})
         box->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void MainWindow::ApplyMainSkin(const Skin& skin) {
-    auto* list = findChild<QListWidget*>(QStringLiteral("List2"));
+void MainWindow::collectControls() {
+    controls_.statusLine = findChild<SkinLabel*>(QStringLiteral("LabMsg"));
+    controls_.libraryFileStart = findChild<SkinImage*>(QStringLiteral("ImgFrmTxtL1"));
+    controls_.categoryStart = findChild<SkinImage*>(QStringLiteral("ImgFrmTxtL2"));
+    controls_.close = button(QStringLiteral("ImgTitleClose"));
+    controls_.titleSmallWindow = button(QStringLiteral("ImgTitleMin"));
+    controls_.chooseLibraryFile = button(QStringLiteral("ImgFrmTxtR1"));
+    controls_.chooseCategory = button(QStringLiteral("ImgFrmTxtR2"));
+    controls_.addLibraryFile = button(QStringLiteral("ImgFra1ComAdd"));
+    controls_.deleteLibraryFile = button(QStringLiteral("ImgFra1ComDel"));
+    controls_.addCategory = button(QStringLiteral("ImgFra2ComAdd"));
+    controls_.deleteCategory = button(QStringLiteral("ImgFra2ComDel"));
+    controls_.renameCategory = button(QStringLiteral("ImgFra2ComName"));
+    controls_.browse = button(QStringLiteral("ImgComBar"));
+    controls_.saveMenu = button(QStringLiteral("ImgComSave"));
+    controls_.optionsMenu = button(QStringLiteral("ImgComOpt"));
+    controls_.skinMenu = button(QStringLiteral("ImgComSkin"));
+    controls_.smallWindow = button(QStringLiteral("ImgComMin"));
+}
+
+void MainWindow::applySkin(const Skin& skin) {
+    QListView* list = controls_.urlList;
     QFont listFont = list->font();
     listFont.setPointSize(9);
     list->setFont(listFont);
     setAutoFillBackground(true);
     setColor(this, QPalette::Window, skin.backcolor);
     setColor(list, QPalette::Text, skin.comcolor);
-    setColor(findChild<QWidget*>(QStringLiteral("PicMsg")), QPalette::Window, skin.backcolor);
+    setColor(controls_.newsStrip, QPalette::Window, skin.backcolor);
     rowHighlight_ = skin.backcolor;
 
-    for (const ButtonRow& row : buttonRows) {
-        button(QString::fromLatin1(row.image))
-            ->setFamily({skin.images[SkinKeys::state(row.family, 1)],
-                         skin.images[SkinKeys::state(row.family, 2)],
-                         skin.images[SkinKeys::state(row.family, 3)]});
-    }
-    dressLabels(skin);
-
-    const MainLayout layout(skin.images.sizes());
-    for (const MainPlacement& place : layout.placements()) {
-        QWidget* control = findChild<QWidget*>(place.control);
-        Q_ASSERT(control);
-        switch (place.kind) {
-        case MainPlacement::Kind::Image: {
-            auto* image = static_cast<SkinImage*>(control);
-            image->setStretch(place.stretch);
-            image->setPicture(skin.images[*place.picture]);
-            image->setGeometry(place.rect.toPixels());
-            break;
-        }
-        case MainPlacement::Kind::Label:
-            control->move(place.rect.toPixels().topLeft());
-            break;
-        case MainPlacement::Kind::Box:
-            control->setGeometry(place.rect.toPixels());
-            break;
-        }
-    }
-    for (const char* name : {"TxtWZ", "TxtFile", "TxtFL"})
-        setColor(findChild<QLineEdit*>(QString::fromLatin1(name)), QPalette::Text, skin.comcolor);
-    findChild<QWidget*>(QStringLiteral("PicMsg"))->hide();
-    findChild<QWidget*>(QStringLiteral("LabMsg"))->hide();
+    dressButtonsAndCaptions(skin);
+    applyLayout(MainLayout::of(skin.images.sizes()), skin.images);
+    for (QLineEdit* box : {controls_.addressBox, controls_.libraryFileBox, controls_.categoryBox})
+        setColor(box, QPalette::Text, skin.comcolor);
+    controls_.newsStrip->hide();
+    controls_.statusLine->hide();
 }
 
-void MainWindow::dressLabels(const Skin& skin) {
-    for (const CaptionRow& row : captionRows) {
-        auto* label = findChild<SkinLabel*>(QString::fromLatin1(row.label));
-        if (row.ink == Ink::Fore)
-            label->setFont(headFont());
-        setColor(label, QPalette::WindowText,
-                 row.ink == Ink::Fore ? skin.forecolor : skin.comcolor);
-        label->adjustSize();
-    }
-}
-
-void MainWindow::ResetMainButtons() {
-    for (const ButtonRow& row : buttonRows)
-        button(QString::fromLatin1(row.image))->show(SkinnedButton::Normal);
-    findChild<QWidget*>(QStringLiteral("PicMnu1"))->hide();
+void MainWindow::resetButtons() {
+    SkinnedWindow::resetButtons();
+    controls_.dropDownPanel->hide();
     dropDownShowsFiles_ = false;
 }
 
-void MainWindow::AddDropDownRow() {
+void MainWindow::addDropDownRow() {
     const int n = dropDownRowCount();
     const TwipRect first = rows_.first().place;
-    addDropDownRow({first.left, first.height * n + first.top, first.width, first.height});
+    appendDropDownRow({first.left, first.height * n + first.top, first.width, first.height});
 }
 
-void MainWindow::addDropDownRow(TwipRect place) {
+void MainWindow::appendDropDownRow(TwipRect place) {
     const int index = dropDownRowCount();
-    auto* row = new SkinLabel(index == 0 ? QStringLiteral("NO") : QString(),
-                              findChild<QWidget*>(QStringLiteral("PicMnu1")));
+    auto* row =
+        new SkinLabel(index == 0 ? QStringLiteral("NO") : QString(), controls_.dropDownPanel);
     row->setObjectName(QStringLiteral("TxtFileName"));
     row->setIndent(3);
     row->setProperty("index", index);
@@ -326,10 +262,6 @@ void MainWindow::setDropDownRowColor(int index, const QColor& color) {
 void MainWindow::setRowColor(SkinLabel* row, const QColor& color) {
     row->setAutoFillBackground(true);
     setColor(row, QPalette::Window, color);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent*) {
-    ResetMainButtons();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

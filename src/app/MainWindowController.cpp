@@ -1,112 +1,111 @@
 #include "MainWindowController.h"
 
+#include "CommandGuard.h"
 #include "MainWindow.h"
-#include "NewsView.h"
+#include "WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Options.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "library/LibraryCommands.h"
 #include "library/VisitHint.h"
-#include "menus/MenuTree.h"
+#include "menus/MenuCommands.h"
 #include "platform/Dialogs.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "skin/SkinnedButton.h"
 
-#include <QCursor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 MainWindowController::MainWindowController(MainWindow& window, Library& library, Options& options,
                                            LibraryCommands& commands, Dialogs& dialogs,
-                                           DefaultBrowser& browser, MenuTree& menus,
-                                           Actions actions)
-    : window_(window), library_(library), options_(options),
-      commands_(commands), dialogs_(dialogs), browser_(browser), menus_(menus),
-      actions_(std::move(actions)), mirror_(window, library), panels_(window, library, options),
-      list2_(window.findChild<QListWidget*>(QStringLiteral("List2"))) {
-    connectClicks("ImgFrmTxtR1", nullptr, [this] { panels_.openFilePanel(); });
-    connectClicks("ImgFrmTxtR2", nullptr, [this] { panels_.openCategoryPanel(); });
-    connectClicks("ImgComBar", "LabComBar", [this] { openAddress(); });
-    connectClicks("ImgComSave", "LabComSave", [this] { popUp(menus_.MnuSave()); });
-    connectClicks("ImgComOpt", "LabComOpt", [this] {
-        menus_.setSkinChooserInOptions(false);
-        popUp(menus_.MnuOpt());
+                                           DefaultBrowser& browser, MenuCommands& menus,
+                                           WindowSwitcher& windows, const CommandGuard& guard)
+    : window_(window), controls_(window.controls()), library_(library), options_(options),
+      dialogs_(dialogs), browser_(browser), windows_(windows), guard_(guard),
+      mirror_(window.controls(), library), panels_(window, library, options, guard),
+      urlList_(window.controls().urlList) {
+    const MainControls& c = controls_;
+    onClick(c.chooseLibraryFile, [this] { panels_.openFilePanel(); });
+    onClick(c.chooseCategory, [this] { panels_.openCategoryPanel(); });
+    onClick(c.browse, [this] { openAddress(); });
+    onClick(c.saveMenu, [this, &menus] { menus.popUpSaveMenu(window_); });
+    onClick(c.optionsMenu, [this, &menus] { menus.popUpOptionsMenu(window_); });
+    onClick(c.skinMenu, [this, &menus] { menus.popUpSkinMenu(window_); });
+    onPictureClick(c.smallWindow, [this] {
+        window_.resetButtons();
+        windows_.switchToSmallWindow();
     });
-    connectClicks("ImgComSkin", "LabComSkin", [this] { popUp(menus_.MnuSkin()); });
-    connectClicks("ImgComMin", nullptr, [this] {
-        window_.ResetMainButtons();
-        actions_.switchToSmallWindow();
-    });
-    connectClicks("ImgTitleMin", "LabComMin", [this] { actions_.switchToSmallWindow(); });
-    connectClicks("ImgTitleClose", nullptr, [this] { actions_.endProgram(); });
-    connectClicks("ImgFra1ComAdd", "LabFra1ComAdd", [this] { commands_.addLibraryFile(); });
-    connectClicks("ImgFra1ComDel", "LabFra1ComDel", [this] { commands_.deleteLibraryFile(); });
-    connectClicks("ImgFra2ComAdd", "LabFra2ComAdd", [this] { commands_.addCategory(); });
-    connectClicks("ImgFra2ComDel", "LabFra2ComDel", [this] { commands_.deleteCategory(); });
-    connectClicks("ImgFra2ComName", "LabFra2ComName", [this] { commands_.renameCategory(); });
+    // LabComMin acts as the title bar's button, without the reset.
+    connect(c.smallWindow->caption()->mouse(), &MouseReport::clicked, this,
+            guard_.guarded([this] { windows_.switchToSmallWindow(); }));
+    onPictureClick(c.titleSmallWindow, [this] { windows_.switchToSmallWindow(); });
+    onPictureClick(c.close, &QCoreApplication::quit);
+    onClick(c.addLibraryFile, [&commands] { commands.addLibraryFile(); });
+    onClick(c.deleteLibraryFile, [&commands] { commands.deleteLibraryFile(); });
+    onClick(c.addCategory, [&commands] { commands.addCategory(); });
+    onClick(c.deleteCategory, [&commands] { commands.deleteCategory(); });
+    onClick(c.renameCategory, [&commands] { commands.renameCategory(); });
 
-    auto* command1 = window_.findChild<QPushButton*>(QStringLiteral("Command1"));
-    connect(command1, &QPushButton::clicked, this, &MainWindowController::openAddress);
+    QPushButton* enter = c.enterButton;
+    connect(enter, &QPushButton::clicked, this, guard_.guarded([this] { openAddress(); }));
     // Command1 is the window's Enter-key button.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), &window_);
-        connect(enter, &QShortcut::activated, command1, &QPushButton::click);
+        auto* shortcut = new QShortcut(QKeySequence(key), &window_);
+        connect(shortcut, &QShortcut::activated, enter, &QPushButton::click);
     }
+    connect(&window_, &MainWindow::newsLinkClicked, this, [this](const QString& address) {
+        guard_.run([&] { browser_.OpenInDefaultBrowser(address); });
+    });
     connectUrlList();
-    connectNews();
 }
 
-void MainWindowController::connectClicks(const char* image, const char* label,
-                                         const std::function<void()>& handler) {
-    if (image)
-        connect(window_.findChild<SkinImage*>(QString::fromLatin1(image))->mouse(),
-                &MouseReport::clicked, this, handler);
-    if (label)
-        connect(window_.findChild<SkinLabel*>(QString::fromLatin1(label))->mouse(),
-                &MouseReport::clicked, this, handler);
+void MainWindowController::onClick(const SkinnedButton* button,
+                                   const std::function<void()>& command) {
+    onPictureClick(button, command);
+    if (button->caption())
+        connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
+}
+
+void MainWindowController::onPictureClick(const SkinnedButton* button,
+                                          const std::function<void()>& command) {
+    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
 void MainWindowController::connectUrlList() {
-    connect(list2_, &QListWidget::itemClicked, this, &MainWindowController::selectEntry);
+    auto* rows = qobject_cast<QListWidget*>(urlList_);
+    connect(rows, &QListWidget::itemClicked, this, guard_.guarded([this] { selectEntry(); }));
     // Rows chosen with the keyboard count as clicked; the mirror's own updates are silent.
-    connect(list2_, &QListWidget::currentRowChanged, this, &MainWindowController::selectEntry);
-    connect(list2_, &QListWidget::itemDoubleClicked, this, &MainWindowController::openAddress);
-    list2_->setMouseTracking(true);
-    list2_->viewport()->installEventFilter(this);
-}
-
-void MainWindowController::connectNews() {
-    connect(&window_, &MainWindow::newsLinkClicked, this,
-            [this](const QString& address) { browser_.OpenInDefaultBrowser(address); });
-    connect(window_.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout, this,
-            &MainWindowController::tickTimer1);
+    connect(rows, &QListWidget::currentRowChanged, this, guard_.guarded([this] { selectEntry(); }));
+    connect(rows, &QListWidget::itemDoubleClicked, this, guard_.guarded([this] { openAddress(); }));
+    urlList_->setMouseTracking(true);
+    urlList_->viewport()->installEventFilter(this);
 }
 
 bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list2_->viewport() && event->type() == QEvent::MouseMove)
-        showVisitHint();
+    if (watched == urlList_->viewport() && event->type() == QEvent::MouseMove)
+        guard_.run([this] { showVisitHint(); });
     return QObject::eventFilter(watched, event);
 }
 
 void MainWindowController::selectEntry() {
-    const QString line = library_.List3().value(list2_->currentRow());
+    const QString line = library_.List3().value(urlList_->currentIndex().row());
     library_.setTxtWZ(EntryLine::address(line).toString());
     showVisitHint();
 }
 
 void MainWindowController::showVisitHint() {
     const QString rowText = library_.List2().value(library_.List2Index());
-    const QString hint = VisitHint::of(library_.List1(), rowText,
-                                       options_.isOn(Options::Switch::Set2));
+    const QString hint =
+        VisitHint::of(library_.List1(), rowText, options_.isOn(Options::Switch::Set2));
     if (!hint.isEmpty())
-        list2_->setToolTip(VisitHint::forDisplay(hint));
+        urlList_->setToolTip(VisitHint::forDisplay(hint));
 }
 
 void MainWindowController::openAddress() {
@@ -118,18 +117,5 @@ void MainWindowController::openAddress() {
     browser_.OpenInDefaultBrowser(library_.TxtWZ());
     library_.CountVisit();
     if (options_.isOn(Options::Switch::Set5))
-        actions_.switchToSmallWindow();
-}
-
-void MainWindowController::popUp(QMenu* menu) {
-    window_.ResetMainButtons();
-    menu->popup(QCursor::pos());
-}
-
-void MainWindowController::tickTimer1() {
-    ++timer1Ticks_;
-    if (timer1Ticks_ > 30) {
-        window_.WebBro()->refresh();
-        timer1Ticks_ = 0;
-    }
+        windows_.switchToSmallWindow();
 }

@@ -6,32 +6,28 @@
 #include <QObject>
 #include <functional>
 
+class CommandGuard;
 class DefaultBrowser;
 class Dialogs;
 class Library;
 class LibraryCommands;
 class MainWindow;
-class MenuTree;
+class MenuCommands;
 class Options;
-class QListWidget;
-class QMenu;
+class QListView;
+class SkinnedButton;
+class WindowSwitcher;
+struct MainControls;
 
 // The main window at work: the file and category panels, the URL list and its visit hint,
-// opening the address, the command buttons and the news refresh.
+// opening the address and the command buttons. Every command runs through the guard.
 class MainWindowController : public QObject {
     Q_OBJECT
 
 public:
-    struct Actions {
-        // Hides the main window in favour of the small one.
-        std::function<void()> switchToSmallWindow;
-        // Ends the program at once.
-        std::function<void()> endProgram;
-    };
-
     MainWindowController(MainWindow& window, Library& library, Options& options,
                          LibraryCommands& commands, Dialogs& dialogs, DefaultBrowser& browser,
-                         MenuTree& menus, Actions actions);
+                         MenuCommands& menus, WindowSwitcher& windows, const CommandGuard& guard);
 
     // Opens the address in TxtWZ and counts the visit.
     void openAddress();
@@ -40,24 +36,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectClicks(const char* image, const char* label, const std::function<void()>& handler);
+    // A click on the button's picture or on its caption, if it has one, runs the command.
+    void onClick(const SkinnedButton* button, const std::function<void()>& command);
+    void onPictureClick(const SkinnedButton* button, const std::function<void()>& command);
     void connectUrlList();
-    void connectNews();
     void selectEntry();
     void showVisitHint();
-    void popUp(QMenu* menu);
-    void tickTimer1();
 
     MainWindow& window_;
+    const MainControls& controls_;
     Library& library_;
     Options& options_;
-    LibraryCommands& commands_;
     Dialogs& dialogs_;
     DefaultBrowser& browser_;
-    MenuTree& menus_;
-    Actions actions_;
+    WindowSwitcher& windows_;
+    const CommandGuard& guard_;
     LibraryMirror mirror_;
     DropDownPanels panels_;
-    QListWidget* list2_;
-    qint16 timer1Ticks_ = 0;
+    QListView* urlList_;
 };

@@ -4,29 +4,31 @@
 #include "StartupSequence.h"
 #include "platform/FileError.h"
 
-#include <QCoreApplication>
-
-Program::Program(Dialogs& dialogs, const QString& programFolder, const QString& executableName)
-    : dialogs_(dialogs), ini_(dialogs, programFolder), decoder_(clock_),
-      registryBackend_(DesktopRegistryBackend::userConfigFolder()),
-      context_(programFolder, dialogs, ini_), registry_(dialogs, registryBackend_),
+Program::Program(const PlatformServices& services, const QString& programFolder,
+                 const QString& executableName)
+    : services_(services), ini_(services.dialogs, programFolder), decoder_(services.clock),
+      context_(programFolder, services.dialogs, ini_), guard_(services.dialogs),
+      registry_(services.dialogs, services.registryBackend),
       autostart_(registry_, programFolder, executableName), hosts_(WebHosts::load(programFolder)),
-      messagePage_(http_, decoder_, dialogs),
-      browser_(dialogs, registry_, launcher_, [this] { return messagePage_.MessagePageFetched; }),
-      skins_(programFolder, ini_, dialogs), commands_(context_.library(), dialogs),
-      mainWindow_(context_.buttonPress(), windowSystem_, http_),
-      mainController_(mainWindow_, context_.library(), context_.options(), commands_, dialogs,
-                      browser_, menus_,
-                      {// The small window takes over here once it exists.
-                       [this] { mainWindow_.showMinimized(); }, &QCoreApplication::quit}) {}
+      messagePage_(services.http, decoder_, services.dialogs),
+      browser_(services.dialogs, registry_, services.launcher,
+               [this] { return messagePage_.MessagePageFetched; }),
+      skins_(programFolder, ini_, services.dialogs),
+      commands_(context_.library(), services.dialogs),
+      mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
+      windows_(mainWindow_), menuCommands_(menus_),
+      mainController_(mainWindow_, context_.library(), context_.options(), commands_,
+                      services.dialogs, browser_, menuCommands_, windows_, guard_) {
+    news_.addView(mainWindow_.controls().news);
+}
 
 void Program::start() {
     try {
-        StartupSequence(context_, messagePage_, hosts_, skins_, mainWindow_, menus_, autostart_,
-                        windowSystem_)
+        StartupSequence(context_, messagePage_, hosts_, skins_, mainWindow_, menuCommands_,
+                        autostart_, services_.windowSystem, news_)
             .run();
     } catch (const FileError& error) {
-        FileErrorReporter(dialogs_).report(error);
+        FileErrorReporter(services_.dialogs).report(error);
     }
-    mainWindow_.show();
+    windows_.showMainWindow();
 }

@@ -1,48 +1,49 @@
 #pragma once
 
 #include "AppContext.h"
+#include "CommandGuard.h"
 #include "MainWindow.h"
 #include "MainWindowController.h"
 #include "MessagePage.h"
+#include "NewsRefresher.h"
 #include "PageDecoder.h"
+#include "PlatformServices.h"
+#include "WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Autostart.h"
 #include "config/IniFile.h"
 #include "config/Registry.h"
 #include "config/WebHosts.h"
 #include "library/LibraryCommands.h"
+#include "menus/MenuCommands.h"
 #include "menus/MenuTree.h"
-#include "platform/DesktopRegistryBackend.h"
-#include "platform/GioLauncher.h"
-#include "platform/QtHttpClient.h"
-#include "platform/QtWindowSystem.h"
-#include "platform/SteadyClock.h"
 #include "skin/SkinLoader.h"
 
-class Dialogs;
-
-// The running program: the desktop's services, the application context, the windows and
-// their controllers, built once and wired together.
+// The running program: the application context, the windows and their controllers, built
+// once over the platform services and wired together.
 class Program {
 public:
-    Program(Dialogs& dialogs, const QString& programFolder, const QString& executableName);
+    Program(const PlatformServices& services, const QString& programFolder,
+            const QString& executableName);
 
     // Runs the start-up and shows the first window. A file that cannot be written is
     // reported and start-up goes on; throws ProgramEnd when a setting or the skin cannot be
     // read (the reason has been shown).
     void start();
 
-private:
-    Dialogs& dialogs_;
-    IniFile ini_;
-    QtHttpClient http_;
-    SteadyClock clock_;
-    PageDecoder decoder_;
-    DesktopRegistryBackend registryBackend_;
-    GioLauncher launcher_;
-    QtWindowSystem windowSystem_;
+    AppContext& context() { return context_; }
+    MainWindow& mainWindow() { return mainWindow_; }
+    MenuTree& menus() { return menus_; }
+    MessagePage& messagePage() { return messagePage_; }
+    const WebHosts& hosts() const { return hosts_; }
+    NewsRefresher& news() { return news_; }
 
+private:
+    PlatformServices services_;
+    IniFile ini_;
+    PageDecoder decoder_;
     AppContext context_;
+    CommandGuard guard_;
     Registry registry_;
     Autostart autostart_;
     WebHosts hosts_;
@@ -52,5 +53,8 @@ private:
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;
+    WindowSwitcher windows_;
+    NewsRefresher news_;
+    MenuCommands menuCommands_;
     MainWindowController mainController_;
 };

@@ -7,19 +7,6 @@
 
 Startup::Startup(AppContext& context) : context_(context) {}
 
-void Startup::runCore() {
-    setOptionsPath();
-    readSkinName();
-    fillLetterTable();
-    readSkinFolderName();
-    readFilePath();
-    readSettings();
-    createDataFolder();
-    removeSaveLeftovers();
-    listLibraryFiles();
-    openRememberedLibrary();
-}
-
 void Startup::setOptionsPath() {
     context_.options().setOptionsPath(context_.programFolder() + QStringLiteral("/Options.ini"));
 }

@@ -2,13 +2,11 @@
 
 class AppContext;
 
-// The core start-up steps, one function each, so that the full start-up can place the
-// skin, menu and network steps between them. runCore() runs them in their own order.
+// The core start-up steps, one function each, so that the start-up sequence can place the
+// skin, menu and network steps between them.
 class Startup {
 public:
     explicit Startup(AppContext& context);
-
-    void runCore();
 
     // OptionsPath: the program folder followed by "/Options.ini".
     void setOptionsPath();

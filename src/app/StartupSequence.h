@@ -5,8 +5,9 @@
 class AppContext;
 class Autostart;
 class MainWindow;
-class MenuTree;
+class MenuCommands;
 class MessagePage;
+class NewsRefresher;
 class SkinLoader;
 class WebHosts;
 class WindowSystem;
@@ -17,8 +18,8 @@ class WindowSystem;
 class StartupSequence {
 public:
     StartupSequence(AppContext& context, MessagePage& messagePage, const WebHosts& hosts,
-                    const SkinLoader& skins, MainWindow& mainWindow, MenuTree& menus,
-                    const Autostart& autostart, WindowSystem& windowSystem);
+                    const SkinLoader& skins, MainWindow& mainWindow, MenuCommands& menus,
+                    const Autostart& autostart, WindowSystem& windowSystem, NewsRefresher& news);
 
     // Throws ProgramEnd when a setting or the skin cannot be read. A file error is reported
     // and the remaining steps still run.
@@ -28,9 +29,7 @@ private:
     // Runs a step; a file error it meets is reported and start-up goes on.
     void reportingFileErrors(const std::function<void()>& step);
     void fetchMessagePage();
-    void buildSkinMenu();
     void dressMainWindow();
-    void checkOptionItems();
     void showNoticeAndNews();
 
     AppContext& context_;
@@ -38,7 +37,8 @@ private:
     const WebHosts& hosts_;
     const SkinLoader& skins_;
     MainWindow& mainWindow_;
-    MenuTree& menus_;
+    MenuCommands& menus_;
     const Autostart& autostart_;
     WindowSystem& windowSystem_;
+    NewsRefresher& news_;
 };

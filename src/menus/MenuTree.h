@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MenuTable.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -7,8 +10,8 @@
 class QAction;
 class QMenu;
 
-// The popup menu tree shared by the main window and the small window. Every item is a
-// QAction (or a QMenu for the popups) named as the item; check items are checkable.
+// The popup menu tree built from the menu table, shared by the main window and the small
+// window. Every row is a QAction (or a QMenu for the popups) named as the row.
 class MenuTree : public QObject {
     Q_OBJECT
 
@@ -16,13 +19,14 @@ public:
     explicit MenuTree(QObject* parent = nullptr);
     ~MenuTree() override;
 
-    QMenu* MnuSave() const { return mnuSave_; }
-    QMenu* MnuOpt() const { return mnuOpt_; }
-    QMenu* MnuSkin() const { return mnuSkin_; }
-    QMenu* Mnu2News() const { return mnu2News_; }
+    QMenu* saveMenu() const { return menu("MnuSave"); }
+    QMenu* optionsMenu() const { return menu("MnuOpt"); }
+    QMenu* skinMenu() const { return menu("MnuSkin"); }
 
-    // The item of the given name (actions, separators and the popups' own actions).
-    QAction* item(const QString& name) const;
+    // The item of a command.
+    QAction* action(MenuCommand command) const { return commands_.value(command); }
+    // The item of the given name (items, separators and the popups' own actions).
+    QAction* item(const QString& name) const { return items_.value(name); }
     // One `Mnu3Item` per installed skin, in order; the one named `current` is checked.
     void setSkinItems(const QStringList& skinNames, const QString& current);
     const QList<QAction*>& skinItems() const { return skinItems_; }
@@ -32,13 +36,11 @@ public:
     void setSkinChooserInOptions(bool visible);
 
 private:
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, bool checkable);
-    QAction* addSeparator(QMenu* menu, const QString& name);
-    QMenu* addSubmenu(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* menu(const char* name) const { return menus_.value(QString::fromLatin1(name)); }
 
-    QMenu* mnuSave_;
-    QMenu* mnuOpt_;
-    QMenu* mnuSkin_ = nullptr;
-    QMenu* mnu2News_ = nullptr;
+    QHash<QString, QMenu*> menus_;
+    QList<QMenu*> popups_;
+    QHash<QString, QAction*> items_;
+    QHash<MenuCommand, QAction*> commands_;
     QList<QAction*> skinItems_;
 };

@@ -1,193 +1,161 @@
 #include "MainLayout.h"
 
-MainLayout::MainLayout(const SkinSizes& pictures) : pictures_(pictures) {
-    compute();
-}
+#include "LayoutBuilder.h"
 
-const TwipRect& MainLayout::operator[](QAnyStringView control) const {
-    for (const MainPlacement& placement : placements_) {
-        if (QAnyStringView(placement.control) == control)
-            return placement.rect;
-    }
-    Q_ASSERT_X(false, "MainLayout", "control not laid out yet");
-    static const TwipRect none;
-    return none;
-}
-
-const TwipRect& MainLayout::add(MainPlacement placement) {
-    placements_.append(std::move(placement));
-    return placements_.constLast().rect;
-}
-
-void MainLayout::image(const QString& control, SkinKey key, int left, int top) {
-    const QSize picture = size(key);
-    add({control,
-         MainPlacement::Kind::Image,
-         key,
-         false,
-         {left, top, picture.width(), picture.height()}});
-}
-
-void MainLayout::stretched(const QString& control, SkinKey key, TwipRect rect) {
-    add({control, MainPlacement::Kind::Image, key, true, rect});
-}
-
-void MainLayout::label(const QString& control, int left, int top) {
-    add({control, MainPlacement::Kind::Label, std::nullopt, false, {left, top, 0, 0}});
-}
-
-void MainLayout::box(const QString& control, TwipRect rect) {
-    add({control, MainPlacement::Kind::Box, std::nullopt, false, rect});
-}
-
-void MainLayout::compute() {
+Layout MainLayout::of(const SkinSizes& pictures) {
     using K = SkinKey;
-    const MainLayout& at = *this;
+    LayoutBuilder at(pictures);
+    const auto size = [&at](SkinKey key) { return at.size(key); };
 
     // Steps 4-5: the news strip (WebBro lies inside PicMsg).
-    box("WebBro", {-100, -30, 4980, 800});
-    box("PicMsg", {1380, 5160, 4485, 255});
+    at.box("WebBro", {-100, -30, 4980, 800});
+    at.box("PicMsg", {1380, 5160, 4485, 255});
 
     // Steps 6-15: title bar, window edges, bottom bar, title buttons.
-    image("ImgTitleLeft", K::title1, 0, 0);
-    image("ImgTitleRight", K::title3, W - size(K::title3).width(), 0);
-    stretched("ImgTitleMain", K::title2,
-              {at["ImgTitleLeft"].width, 0, at["ImgTitleRight"].left - at["ImgTitleLeft"].width,
-               at["ImgTitleLeft"].height});
-    stretched(
-        "ImgWindowsLeft", K::win_left,
-        {0, at["ImgTitleLeft"].height, size(K::win_left).width(), H - at["ImgTitleLeft"].height});
-    stretched("ImgWindowsRight", K::win_right,
-              {W - size(K::win_right).width(), at["ImgTitleLeft"].height,
-               size(K::win_right).width(), H - at["ImgTitleRight"].height});
-    image("ImgBottonLeft", K::botton1, 0, H - size(K::botton1).height());
-    image("ImgBottonRight", K::botton3, W - size(K::botton3).width(),
-          H - size(K::botton3).height());
-    stretched("ImgBottonMain", K::botton2,
-              {at["ImgBottonLeft"].width, H - size(K::botton2).height(),
-               at["ImgBottonRight"].left - at["ImgBottonLeft"].width, size(K::botton2).height()});
-    image("ImgTitleClose", K::win_close1, W - size(K::win_close1).width() - 200, 0);
-    image("ImgTitleMin", K::win_min1, at["ImgTitleClose"].left - size(K::win_min1).width() - 50, 0);
+    at.image("ImgTitleLeft", K::title1, 0, 0);
+    at.image("ImgTitleRight", K::title3, windowWidth - size(K::title3).width(), 0);
+    at.stretched("ImgTitleMain", K::title2,
+                 {at["ImgTitleLeft"].width, 0, at["ImgTitleRight"].left - at["ImgTitleLeft"].width,
+                  at["ImgTitleLeft"].height});
+    at.stretched("ImgWindowsLeft", K::win_left,
+                 {0, at["ImgTitleLeft"].height, size(K::win_left).width(),
+                  windowHeight - at["ImgTitleLeft"].height});
+    at.stretched("ImgWindowsRight", K::win_right,
+                 {windowWidth - size(K::win_right).width(), at["ImgTitleLeft"].height,
+                  size(K::win_right).width(), windowHeight - at["ImgTitleRight"].height});
+    at.image("ImgBottonLeft", K::botton1, 0, windowHeight - size(K::botton1).height());
+    at.image("ImgBottonRight", K::botton3, windowWidth - size(K::botton3).width(),
+             windowHeight - size(K::botton3).height());
+    at.stretched("ImgBottonMain", K::botton2,
+                 {at["ImgBottonLeft"].width, windowHeight - size(K::botton2).height(),
+                  at["ImgBottonRight"].left - at["ImgBottonLeft"].width,
+                  size(K::botton2).height()});
+    at.image("ImgTitleClose", K::win_close1, windowWidth - size(K::win_close1).width() - 200, 0);
+    at.image("ImgTitleMin", K::win_min1, at["ImgTitleClose"].left - size(K::win_min1).width() - 50,
+             0);
 
     // Steps 16-29: frame 1 (library file) with its head, text box frame and buttons.
-    image("ImgFrmLO1", K::win_cape1, 300, 800);
-    stretched("ImgFrmLL1", K::win_left_line,
-              {300, at["ImgFrmLO1"].height + 800, size(K::win_left_line).width(), 700});
-    image("ImgFrmLB1", K::win_cape3, 300, at["ImgFrmLL1"].bottom());
-    image("ImgFrmRO1", K::win_cape2, 2100, 800);
-    stretched("ImgFrmBL1", K::win_on_line,
-              {at["ImgFrmLB1"].width + 300,
-               at["ImgFrmLB1"].bottom() - size(K::win_on_line).height(),
-               1800 - at["ImgFrmLB1"].width, size(K::win_on_line).height()});
-    image("ImgFrmRB1", K::win_cape4, 2100, at["ImgFrmBL1"].bottom() - size(K::win_cape4).height());
-    stretched("ImgFrmRL1", K::win_left_line,
-              {at["ImgFrmRO1"].right() - size(K::win_left_line).width(),
-               at["ImgFrmRO1"].height + 800, size(K::win_left_line).width(),
-               at["ImgFrmBL1"].top - at["ImgFrmRO1"].top - at["ImgFrmRO1"].height});
-    stretched("ImgFrmOL1", K::win_on_line, {1600, 800, 500, size(K::win_on_line).height()});
-    label("LabFra1Head", 500, 650);
-    image("ImgFrmTxtL1", K::win_text_left, at["ImgFrmLL1"].left + 200, 1000);
-    image("ImgFrmTxtR1", K::win_text_right1,
-          at["ImgFrmRL1"].left - size(K::win_text_right1).width() - 200, 1000);
+    at.image("ImgFrmLO1", K::win_cape1, 300, 800);
+    at.stretched("ImgFrmLL1", K::win_left_line,
+                 {300, at["ImgFrmLO1"].height + 800, size(K::win_left_line).width(), 700});
+    at.image("ImgFrmLB1", K::win_cape3, 300, at["ImgFrmLL1"].bottom());
+    at.image("ImgFrmRO1", K::win_cape2, 2100, 800);
+    at.stretched("ImgFrmBL1", K::win_on_line,
+                 {at["ImgFrmLB1"].width + 300,
+                  at["ImgFrmLB1"].bottom() - size(K::win_on_line).height(),
+                  1800 - at["ImgFrmLB1"].width, size(K::win_on_line).height()});
+    at.image("ImgFrmRB1", K::win_cape4, 2100,
+             at["ImgFrmBL1"].bottom() - size(K::win_cape4).height());
+    at.stretched("ImgFrmRL1", K::win_left_line,
+                 {at["ImgFrmRO1"].right() - size(K::win_left_line).width(),
+                  at["ImgFrmRO1"].height + 800, size(K::win_left_line).width(),
+                  at["ImgFrmBL1"].top - at["ImgFrmRO1"].top - at["ImgFrmRO1"].height});
+    at.stretched("ImgFrmOL1", K::win_on_line, {1600, 800, 500, size(K::win_on_line).height()});
+    at.label("LabFra1Head", 500, 650);
+    at.image("ImgFrmTxtL1", K::win_text_left, at["ImgFrmLL1"].left + 200, 1000);
+    at.image("ImgFrmTxtR1", K::win_text_right1,
+             at["ImgFrmRL1"].left - size(K::win_text_right1).width() - 200, 1000);
     {
         const int left = at["ImgFrmTxtL1"].right();
-        stretched("ImgFrmTxtM1", K::win_text_mid,
-                  {left, 1000, at["ImgFrmTxtR1"].left - left + 10, size(K::win_text_mid).height()});
+        at.stretched(
+            "ImgFrmTxtM1", K::win_text_mid,
+            {left, 1000, at["ImgFrmTxtR1"].left - left + 10, size(K::win_text_mid).height()});
     }
-    stretched("ImgFra1ComAdd", K::win_button1,
-              {at["ImgFrmTxtL1"].left, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
-    stretched("ImgFra1ComDel", K::win_button1,
-              {at["ImgFra1ComAdd"].right() + 210, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
+    at.stretched("ImgFra1ComAdd", K::win_button1,
+                 {at["ImgFrmTxtL1"].left, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
+    at.stretched("ImgFra1ComDel", K::win_button1,
+                 {at["ImgFra1ComAdd"].right() + 210, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
 
     // Steps 30-44: frame 2 (category) likewise.
-    image("ImgFrmLO2", K::win_cape1, at["ImgFrmRL1"].left + 100, 800);
-    stretched(
+    at.image("ImgFrmLO2", K::win_cape1, at["ImgFrmRL1"].left + 100, 800);
+    at.stretched(
         "ImgFrmLL2", K::win_left_line,
         {at["ImgFrmLO2"].left, at["ImgFrmLO2"].height + 800, size(K::win_left_line).width(), 700});
-    image("ImgFrmLB2", K::win_cape3, at["ImgFrmLO2"].left, at["ImgFrmLL2"].bottom());
-    image("ImgFrmRO2", K::win_cape2, at["ImgFrmLL2"].left + 1800, 800);
-    stretched("ImgFrmBL2", K::win_on_line,
-              {at["ImgFrmLB2"].right(), at["ImgFrmLB2"].bottom() - size(K::win_on_line).height(),
-               1800 - at["ImgFrmLB2"].width, size(K::win_on_line).height()});
-    image("ImgFrmRB2", K::win_cape4, at["ImgFrmLL2"].left + 1800,
-          at["ImgFrmBL2"].bottom() - size(K::win_cape4).height());
-    stretched("ImgFrmRL2", K::win_left_line,
-              {at["ImgFrmRO2"].right() - size(K::win_left_line).width(),
-               at["ImgFrmRO2"].height + 800, size(K::win_left_line).width(),
-               at["ImgFrmBL2"].top - at["ImgFrmRO2"].top - at["ImgFrmRO2"].height});
-    stretched("ImgFrmOL2", K::win_on_line,
-              {3600, 800, at["ImgFrmRO2"].left - 3600, size(K::win_on_line).height()});
-    label("LabFra2Head", at["ImgFrmLL2"].right() + 200, 650);
-    image("ImgFrmTxtL2", K::win_text_left, at["ImgFrmLL2"].left + 200, 1000);
-    image("ImgFrmTxtR2", K::win_text_right1,
-          at["ImgFrmRL2"].left - size(K::win_text_right1).width() - 200, 1000);
+    at.image("ImgFrmLB2", K::win_cape3, at["ImgFrmLO2"].left, at["ImgFrmLL2"].bottom());
+    at.image("ImgFrmRO2", K::win_cape2, at["ImgFrmLL2"].left + 1800, 800);
+    at.stretched("ImgFrmBL2", K::win_on_line,
+                 {at["ImgFrmLB2"].right(), at["ImgFrmLB2"].bottom() - size(K::win_on_line).height(),
+                  1800 - at["ImgFrmLB2"].width, size(K::win_on_line).height()});
+    at.image("ImgFrmRB2", K::win_cape4, at["ImgFrmLL2"].left + 1800,
+             at["ImgFrmBL2"].bottom() - size(K::win_cape4).height());
+    at.stretched("ImgFrmRL2", K::win_left_line,
+                 {at["ImgFrmRO2"].right() - size(K::win_left_line).width(),
+                  at["ImgFrmRO2"].height + 800, size(K::win_left_line).width(),
+                  at["ImgFrmBL2"].top - at["ImgFrmRO2"].top - at["ImgFrmRO2"].height});
+    at.stretched("ImgFrmOL2", K::win_on_line,
+                 {3600, 800, at["ImgFrmRO2"].left - 3600, size(K::win_on_line).height()});
+    at.label("LabFra2Head", at["ImgFrmLL2"].right() + 200, 650);
+    at.image("ImgFrmTxtL2", K::win_text_left, at["ImgFrmLL2"].left + 200, 1000);
+    at.image("ImgFrmTxtR2", K::win_text_right1,
+             at["ImgFrmRL2"].left - size(K::win_text_right1).width() - 200, 1000);
     {
         const int left = at["ImgFrmTxtL2"].right();
-        stretched("ImgFrmTxtM2", K::win_text_mid,
-                  {left, 1000, at["ImgFrmTxtR2"].left - left, size(K::win_text_mid).height()});
+        at.stretched("ImgFrmTxtM2", K::win_text_mid,
+                     {left, 1000, at["ImgFrmTxtR2"].left - left, size(K::win_text_mid).height()});
     }
     const int frame2ButtonsTop = at["ImgFrmTxtL2"].bottom() + 100;
-    stretched("ImgFra2ComAdd", K::win_button1,
-              {at["ImgFrmLL2"].left + 120, frame2ButtonsTop, 500, 255});
-    stretched("ImgFra2ComDel", K::win_button1,
-              {at["ImgFra2ComAdd"].right() + 100, frame2ButtonsTop, 500, 255});
-    stretched("ImgFra2ComName", K::win_button1,
-              {at["ImgFra2ComDel"].right() + 100, frame2ButtonsTop, 500, 255});
+    at.stretched("ImgFra2ComAdd", K::win_button1,
+                 {at["ImgFrmLL2"].left + 120, frame2ButtonsTop, 500, 255});
+    at.stretched("ImgFra2ComDel", K::win_button1,
+                 {at["ImgFra2ComAdd"].right() + 100, frame2ButtonsTop, 500, 255});
+    at.stretched("ImgFra2ComName", K::win_button1,
+                 {at["ImgFra2ComDel"].right() + 100, frame2ButtonsTop, 500, 255});
 
     // Steps 45-52: address row and command row.
     const int addressTop = at["ImgFrmBL1"].top + 150;
-    image("ImgTextL", K::win_text_left, at["ImgFrmLL1"].left, addressTop);
-    image("ImgTextR", K::win_text_right4,
-          W - size(K::win_text_right4).width() - at["ImgTextL"].left, addressTop);
+    at.image("ImgTextL", K::win_text_left, at["ImgFrmLL1"].left, addressTop);
+    at.image("ImgTextR", K::win_text_right4,
+             windowWidth - size(K::win_text_right4).width() - at["ImgTextL"].left, addressTop);
     {
         const int left = at["ImgTextL"].right();
-        stretched("ImgTextM", K::win_text_mid,
-                  {left, addressTop, at["ImgTextR"].left - left, size(K::win_text_mid).height()});
+        at.stretched(
+            "ImgTextM", K::win_text_mid,
+            {left, addressTop, at["ImgTextR"].left - left, size(K::win_text_mid).height()});
     }
-    image("ImgComBar", K::win_button1, at["ImgTextL"].left, at["ImgTextL"].bottom() + 50);
+    at.image("ImgComBar", K::win_button1, at["ImgTextL"].left, at["ImgTextL"].bottom() + 50);
     const int commandTop = at["ImgComBar"].top;
-    image("ImgComSave", K::win_buttons1, at["ImgComBar"].right() + 100, commandTop);
-    image("ImgComOpt", K::win_buttons1, at["ImgComSave"].right() + 100, commandTop);
-    image("ImgComSkin", K::win_buttons1, at["ImgComOpt"].right() + 100, commandTop);
-    image("ImgComMin", K::win_button1, at["ImgComSkin"].right() + 100, commandTop);
+    at.image("ImgComSave", K::win_buttons1, at["ImgComBar"].right() + 100, commandTop);
+    at.image("ImgComOpt", K::win_buttons1, at["ImgComSave"].right() + 100, commandTop);
+    at.image("ImgComSkin", K::win_buttons1, at["ImgComOpt"].right() + 100, commandTop);
+    at.image("ImgComMin", K::win_button1, at["ImgComSkin"].right() + 100, commandTop);
 
     // Steps 53-60: frame 3 around the URL list.
-    image("ImgFrmLO3", K::win_cape1, at["ImgComBar"].left, at["ImgComBar"].bottom() + 50);
-    stretched(
+    at.image("ImgFrmLO3", K::win_cape1, at["ImgComBar"].left, at["ImgComBar"].bottom() + 50);
+    at.stretched(
         "ImgFrmLL3", K::win_left_line,
         {at["ImgFrmLO3"].left, at["ImgFrmLO3"].bottom(), size(K::win_left_line).width(), 1950});
-    image("ImgFrmLB3", K::win_cape3, at["ImgFrmLO3"].left, at["ImgFrmLL3"].bottom());
-    image("ImgFrmRO3", K::win_cape2, at["ImgTextR"].right() - size(K::win_cape2).width(),
-          at["ImgFrmLO3"].top);
-    image("ImgFrmRB3", K::win_cape4, at["ImgFrmRO3"].right() - size(K::win_cape4).width(),
-          at["ImgFrmLB3"].bottom() - size(K::win_cape4).height());
-    stretched("ImgFrmRL3", K::win_left_line,
-              {at["ImgFrmRO3"].right() - size(K::win_left_line).width(), at["ImgFrmRO3"].bottom(),
-               size(K::win_left_line).width(),
-               at["ImgFrmRB3"].top - at["ImgFrmRO3"].top - at["ImgFrmRO3"].height});
+    at.image("ImgFrmLB3", K::win_cape3, at["ImgFrmLO3"].left, at["ImgFrmLL3"].bottom());
+    at.image("ImgFrmRO3", K::win_cape2, at["ImgTextR"].right() - size(K::win_cape2).width(),
+             at["ImgFrmLO3"].top);
+    at.image("ImgFrmRB3", K::win_cape4, at["ImgFrmRO3"].right() - size(K::win_cape4).width(),
+             at["ImgFrmLB3"].bottom() - size(K::win_cape4).height());
+    at.stretched("ImgFrmRL3", K::win_left_line,
+                 {at["ImgFrmRO3"].right() - size(K::win_left_line).width(),
+                  at["ImgFrmRO3"].bottom(), size(K::win_left_line).width(),
+                  at["ImgFrmRB3"].top - at["ImgFrmRO3"].top - at["ImgFrmRO3"].height});
     {
         const int left = at["ImgFrmLO3"].right();
-        stretched("ImgFrmOL3", K::win_on_line,
-                  {left, at["ImgFrmLO3"].top, at["ImgFrmRO3"].left - left,
-                   size(K::win_on_line).height()});
+        at.stretched("ImgFrmOL3", K::win_on_line,
+                     {left, at["ImgFrmLO3"].top, at["ImgFrmRO3"].left - left,
+                      size(K::win_on_line).height()});
     }
     {
         const int left = at["ImgFrmLB3"].right();
-        stretched("ImgFrmBL3", K::win_on_line,
-                  {left, at["ImgFrmLB3"].bottom() - size(K::win_on_line).height(),
-                   at["ImgFrmRB3"].left - left, size(K::win_on_line).height()});
+        at.stretched("ImgFrmBL3", K::win_on_line,
+                     {left, at["ImgFrmLB3"].bottom() - size(K::win_on_line).height(),
+                      at["ImgFrmRB3"].left - left, size(K::win_on_line).height()});
     }
 
     // Steps 61-62: the list area; List2 lies inside Picture1 with its border cut off.
-    box("Picture1", {at["ImgFrmLL3"].left + 10, at["ImgFrmOL3"].bottom() + 20,
-                     at["ImgFrmRL3"].left - at["ImgFrmLL3"].left - at["ImgFrmLL3"].width,
-                     at["ImgFrmBL3"].top - at["ImgFrmLO3"].top - at["ImgFrmLO3"].height + 70});
-    box("List2", {-10, -10, at["Picture1"].width + 30, at["Picture1"].height + 50});
+    at.box("Picture1", {at["ImgFrmLL3"].left + 10, at["ImgFrmOL3"].bottom() + 20,
+                        at["ImgFrmRL3"].left - at["ImgFrmLL3"].left - at["ImgFrmLL3"].width,
+                        at["ImgFrmBL3"].top - at["ImgFrmLO3"].top - at["ImgFrmLO3"].height + 70});
+    at.box("List2", {-10, -10, at["Picture1"].width + 30, at["Picture1"].height + 50});
 
     // Steps 63-72: captions over their buttons.
     const auto caption = [&](const QString& control, const char* button, int dx, int dy) {
-        label(control, at[QString::fromLatin1(button)].left + dx,
-              at[QString::fromLatin1(button)].top + dy);
+        at.label(control, at[QString::fromLatin1(button)].left + dx,
+                 at[QString::fromLatin1(button)].top + dy);
     };
     caption("LabFra1ComAdd", "ImgFra1ComAdd", 150, 40);
     caption("LabFra1ComDel", "ImgFra1ComDel", 150, 40);
@@ -203,11 +171,13 @@ void MainLayout::compute() {
     // Steps 73-76: the three text boxes and the status line.
     const auto textBox = [&](const QString& control, const char* leftCap, const char* rightCap) {
         const TwipRect& l = at[QString::fromLatin1(leftCap)];
-        box(control, {l.right(), l.top + 30, at[QString::fromLatin1(rightCap)].left - l.right(),
-                      l.height - 50});
+        at.box(control, {l.right(), l.top + 30, at[QString::fromLatin1(rightCap)].left - l.right(),
+                         l.height - 50});
     };
     textBox("TxtWZ", "ImgTextL", "ImgTextR");
     textBox("TxtFile", "ImgFrmTxtL1", "ImgFrmTxtR1");
     textBox("TxtFL", "ImgFrmTxtL2", "ImgFrmTxtR2");
-    label("LabMsg", at["ImgBottonMain"].left - labMsgUnderBottonLeft, at["ImgBottonMain"].top + 50);
+    at.label("LabMsg", at["ImgBottonMain"].left - labMsgUnderBottonLeft,
+             at["ImgBottonMain"].top + 50);
+    return at.layout();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkinKey.h"
+#include "TwipRect.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -14,8 +15,6 @@ using SkinSizes = std::array<QSize, SkinKeys::count>;
 // the documented store control name and index (ImgPic(1), Image9(2), ImgTxtR(3) ...).
 class SkinImages {
 public:
-    static constexpr int twipsPerPixel = 15;
-
     void set(SkinKey key, const QPixmap& picture) { pictures_[SkinKeys::slot(key)] = picture; }
     const QPixmap& operator[](SkinKey key) const { return pictures_[SkinKeys::slot(key)]; }
     // Null picture for a name and index that no key fills.

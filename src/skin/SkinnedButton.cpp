@@ -6,7 +6,7 @@
 #include "SkinLabel.h"
 
 SkinnedButton::SkinnedButton(SkinImage* picture, SkinLabel* caption, ButtonPressFlag& flag)
-    : QObject(picture), picture_(picture), flag_(flag) {
+    : QObject(picture), picture_(picture), caption_(caption), flag_(flag) {
     drive(picture->mouse());
     if (caption)
         drive(caption->mouse());

@@ -25,6 +25,7 @@ public:
     void setPartner(SkinnedButton* partner) { partner_ = partner; }
     void show(State state);
     SkinImage* picture() const { return picture_; }
+    SkinLabel* caption() const { return caption_; }
 
 private:
     void drive(const MouseReport* source);
@@ -33,6 +34,7 @@ private:
     void release();
 
     SkinImage* picture_;
+    SkinLabel* caption_;
     ButtonPressFlag& flag_;
     SkinnedButton* partner_ = nullptr;
     std::array<QPixmap, 3> family_;

@@ -3,7 +3,10 @@
 #include <QRect>
 #include <QtGlobal>
 
-// A control's place in twips (15 twips = 1 logical pixel).
+// Twips in one logical pixel; Qt maps logical pixels to the screen.
+constexpr int twipsPerPixel = 15;
+
+// A control's place in twips.
 struct TwipRect {
     int left = 0;
     int top = 0;
@@ -14,7 +17,7 @@ struct TwipRect {
     int bottom() const { return top + height; }
     bool operator==(const TwipRect&) const = default;
 
-    static int toPixels(int twips) { return qRound(twips / 15.0); }
+    static int toPixels(int twips) { return qRound(double(twips) / twipsPerPixel); }
     QRect toPixels() const {
         return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
     }

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         LibraryFixture::SetUp();
         TestSkin(folder, "T").write();
-        window.ApplyMainSkin(SkinLoader(folder.path(), ini, dialogs).load("T"));
+        window.applySkin(SkinLoader(folder.path(), ini, dialogs).load("T"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -32,7 +32,7 @@ protected:
     RecordingWindowSystem windows;
     CannedHttpClient http;
     MainWindow window{flag, windows, http};
-    LibraryMirror mirror{window, library};
+    LibraryMirror mirror{window.controls(), library};
 };
 
 } // namespace

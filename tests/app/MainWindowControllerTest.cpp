@@ -2,21 +2,16 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/NewsRefresher.h"
 #include "app/NewsView.h"
-#include "app/Startup.h"
-#include "browse/DefaultBrowser.h"
-#include "config/Registry.h"
-#include "library/LibraryCommands.h"
 #include "menus/MenuTree.h"
 #include "platform/DesktopRegistryBackend.h"
 #include "platform/GioLauncher.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
-#include "skin/SkinLoader.h"
-#include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
 #include "support/LibraryFixture.h"
-#include "support/RecordingWindowSystem.h"
+#include "support/TestProgram.h"
 #include "support/TestSkin.h"
 #include "support/WindowMouse.h"
 
@@ -33,8 +28,7 @@ namespace {
 const QByteArray kSina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
 const QByteArray kBaiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
 const QByteArray kBaiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
-const QByteArray kLibraryA =
-    crlf({" 2 ", gbk::News, gbk::Search, kSina, kBaiduNews, kBaiduSearch});
+const QByteArray kLibraryA = crlf({" 2 ", gbk::News, gbk::Search, kSina, kBaiduNews, kBaiduSearch});
 const QByteArray kLibraryB = crlf({" 1 ", gbk::Shopping, kSina});
 
 // A started program around the main window: settings read, a.wf3 open, the test skin on the
@@ -42,7 +36,7 @@ const QByteArray kLibraryB = crlf({" 1 ", gbk::Shopping, kSina});
 class MainWindowControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TestSkin(folder, "T").write();
+        TestSkin(folder, QStringLiteral("海蓝")).write();
         folder.write("Options.ini", optionsIni("a.wf3", "0", set2()));
         folder.write("DataFile/a.wf3", kLibraryA);
         folder.write("DataFile/b.wf3", kLibraryB);
@@ -52,9 +46,9 @@ protected:
     virtual QByteArray set2() const { return "1"; }
 
     void start() {
-        Startup(context).runCore();
-        window.ApplyMainSkin(SkinLoader(folder.path(), ini, dialogs).load("T"));
-        window.show();
+        program.start();
+        // As if the message page had arrived: the browser opens addresses only then.
+        program.messagePage().MessagePageFetched = true;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
@@ -90,25 +84,15 @@ protected:
 
     FakeBrowser fake; // before anything reads the XDG variables
     TempProgramFolder folder;
-    ScriptedDialogs dialogs;
-    IniFile ini{dialogs, folder.path()};
-    AppContext context{folder.path(), dialogs, ini};
     DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
-    Registry registry{dialogs, registryBackend};
     GioLauncher launcher;
-    bool messagePageFetched = true;
-    DefaultBrowser browser{dialogs, registry, launcher, [this] { return messagePageFetched; }};
-    LibraryCommands commands{context.library(), dialogs};
-    MenuTree menus;
-    CannedHttpClient http;
-    RecordingWindowSystem windows;
-    MainWindow window{context.buttonPress(), windows, http};
-    int smallWindowSwitches = 0;
-    int ends = 0;
-    MainWindowController controller{
-        window,   context.library(), context.options(),
-        commands, dialogs,           browser,
-        menus,    {[this] { ++smallWindowSwitches; }, [this] { ++ends; }}};
+    TestProgram app{folder.path(), registryBackend, launcher};
+    Program& program = app.program;
+    ScriptedDialogs& dialogs = app.dialogs;
+    CannedHttpClient& http = app.http;
+    AppContext& context = program.context();
+    MenuTree& menus = program.menus();
+    MainWindow& window = program.mainWindow();
     WindowMouse mouse{&window};
 };
 
@@ -125,7 +109,7 @@ TEST_F(MainWindowControllerTest, TheWindowShowsTheOpenedLibrary) {
 TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStartOpensIt) {
     click("ImgFrmTxtR1");
     ASSERT_TRUE(panel()->isVisible());
-    EXPECT_TRUE(window.DropDownShowsFiles());
+    EXPECT_TRUE(window.dropDownShowsFiles());
     EXPECT_EQ(panel()->y(), control("ImgFrmTxtR1")->geometry().bottom() + 1);
     EXPECT_EQ(panel()->x(), control("ImgFrmTxtL1")->x());
     EXPECT_EQ(panel()->height(), TwipRect::toPixels(2 * 195));
@@ -141,10 +125,10 @@ TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStart
     EXPECT_TRUE(folder.read("Options.ini").contains("FilePath=b.wf3\r\n"));
     EXPECT_FALSE(folder.exists("Back/b.tmp")) << "only start-up makes a backup";
 
-    AppContext restarted{folder.path(), dialogs, ini};
-    Startup(restarted).runCore();
-    EXPECT_EQ(restarted.library().TxtFile(), "b.wf3");
-    EXPECT_EQ(restarted.library().TxtFL(), "购物");
+    TestProgram restarted(folder.path());
+    restarted.program.start();
+    EXPECT_EQ(restarted.program.context().library().TxtFile(), "b.wf3");
+    EXPECT_EQ(restarted.program.context().library().TxtFL(), "购物");
 }
 
 TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHint) {
@@ -152,7 +136,7 @@ TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHin
     ASSERT_FALSE(list()->toolTip().isEmpty());
     click("ImgFrmTxtR2");
     ASSERT_TRUE(panel()->isVisible());
-    EXPECT_FALSE(window.DropDownShowsFiles());
+    EXPECT_FALSE(window.dropDownShowsFiles());
     EXPECT_EQ(panel()->y(), control("ImgFrmTxtR2")->geometry().bottom() + 1);
     EXPECT_EQ(window.dropDownRow(1)->text(), "搜索");
 
@@ -176,7 +160,7 @@ TEST_F(MainWindowControllerTest, PanelsWithNothingToListStayClosed) {
 TEST_F(MainWindowControllerTest, ReopeningThePanelReusesItsRows) {
     for (int i = 0; i < 3; ++i) {
         click("ImgFrmTxtR1");
-        window.ResetMainButtons();
+        window.resetButtons();
     }
     EXPECT_EQ(window.dropDownRowCount(), 2);
 }
@@ -224,7 +208,7 @@ TEST_F(MainWindowControllerTest, BrowsingWithAnEmptyAddressOnlyAsksForOne) {
     EXPECT_EQ(dialogs.messages[0].title, "提示！");
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
     EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA);
-    EXPECT_EQ(smallWindowSwitches, 0);
+    EXPECT_FALSE(window.isMinimized());
 }
 
 TEST_F(MainWindowControllerTest, BrowsingASavedEntryOpensItAndCountsTheVisitAtTheEnd) {
@@ -251,39 +235,44 @@ TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChanges
 }
 
 TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
-    messagePageFetched = false;
+    program.messagePage().MessagePageFetched = false;
     clickRow(0);
     QListWidget* urls = list();
     QTest::mouseDClick(urls->viewport(), Qt::LeftButton, {},
                        urls->visualItemRect(urls->item(0)).center());
     ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";
-    EXPECT_TRUE(folder.read("DataFile/a.wf3").endsWith(
-        crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));
+    EXPECT_TRUE(folder.read("DataFile/a.wf3")
+                    .endsWith(crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));
 }
 
 TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheSmallWindow) {
     context.options().setSwitch(Options::Switch::Set5, true);
     control<QPushButton>("Command1")->click();
     fake.waitForLaunches(1);
-    EXPECT_EQ(smallWindowSwitches, 1);
+    EXPECT_TRUE(window.isMinimized());
 }
 
 TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProgram) {
-    for (const char* name : {"ImgComMin", "LabComMin", "ImgTitleMin"})
+    for (const char* name : {"ImgComMin", "LabComMin", "ImgTitleMin"}) {
+        window.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         click(name);
-    EXPECT_EQ(smallWindowSwitches, 3);
-    EXPECT_EQ(ends, 0);
-    click("ImgTitleClose");
-    EXPECT_EQ(ends, 1);
+        EXPECT_TRUE(window.isMinimized()) << name;
+    }
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, [this] { click("ImgTitleClose"); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the close button quits the event loop";
 }
 
 TEST_F(MainWindowControllerTest, CommandButtonsResetTheButtonsAndPopUpTheirMenus) {
     const struct {
         const char* control;
         QMenu* menu;
-    } cases[] = {{"ImgComSave", menus.MnuSave()}, {"LabComSave", menus.MnuSave()},
-                 {"ImgComOpt", menus.MnuOpt()},   {"LabComOpt", menus.MnuOpt()},
-                 {"ImgComSkin", menus.MnuSkin()}, {"LabComSkin", menus.MnuSkin()}};
+    } cases[] = {{"ImgComSave", menus.saveMenu()},   {"LabComSave", menus.saveMenu()},
+                 {"ImgComOpt", menus.optionsMenu()}, {"LabComOpt", menus.optionsMenu()},
+                 {"ImgComSkin", menus.skinMenu()},   {"LabComSkin", menus.skinMenu()}};
     for (const auto& c : cases) {
         click("ImgFrmTxtR1");
         click(c.control);
@@ -292,7 +281,7 @@ TEST_F(MainWindowControllerTest, CommandButtonsResetTheButtonsAndPopUpTheirMenus
         c.menu->hide();
     }
     EXPECT_FALSE(menus.item("line0")->isVisible());
-    EXPECT_FALSE(menus.MnuSkin()->menuAction()->isVisible());
+    EXPECT_FALSE(menus.skinMenu()->menuAction()->isVisible());
 }
 
 TEST_F(MainWindowControllerTest, FileAndCategoryButtonsRunTheirCommands) {
@@ -324,8 +313,9 @@ TEST_F(MainWindowControllerTest, FileAndCategoryButtonsRunTheirCommands) {
 
 TEST_F(MainWindowControllerTest, Timer1RefreshesTheNewsOnEveryThirtyFirstTick) {
     const QUrl news("http://127.0.0.1/new/realnews/1.htm");
-    window.WebBro()->navigate(news);
-    auto* timer = control<QTimer>("Timer1");
+    window.controls().news->navigate(news);
+    QTimer* timer = program.news().timer();
+    EXPECT_EQ(timer->objectName(), "Timer1");
     EXPECT_EQ(timer->interval(), 60000);
     const auto tick = [timer](int times) {
         for (int i = 0; i < times; ++i)

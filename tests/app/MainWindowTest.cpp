@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         TestSkin(folder, "T").write();
         skin = SkinLoader(folder.path(), ini, dialogs).load("T");
-        window.ApplyMainSkin(skin);
+        window.applySkin(skin);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, WelcomeLabelTextStartsClearOfTheBottomBarsLeftPiece) {
         TempProgramFolder other;
         TestSkin(other, "B").size(SkinKey::botton1, {leftPieceTwips, 195}).write();
         IniFile otherIni(dialogs, other.path());
-        window.ApplyMainSkin(SkinLoader(other.path(), otherIni, dialogs).load("B"));
+        window.applySkin(SkinLoader(other.path(), otherIni, dialogs).load("B"));
         SkinLabel* message = label("LabMsg");
         message->setText(QStringLiteral("Connection refused"));
         message->show();
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, StackingPutsCaptionsOverButtonsAndBoxesOverPictures) {
     TempProgramFolder other;
     TestSkin(other, "W").size(SkinKey::win_buttons1, {735, 330}).write();
     IniFile otherIni(dialogs, other.path());
-    window.ApplyMainSkin(SkinLoader(other.path(), otherIni, dialogs).load("W"));
+    window.applySkin(SkinLoader(other.path(), otherIni, dialogs).load("W"));
     EXPECT_EQ(window.childAt(mouse.at(label("LabComSave"))), label("LabComSave"));
     EXPECT_EQ(window.childAt(mouse.at(window.findChild<QWidget*>("TxtWZ"))),
               window.findChild<QWidget*>("TxtWZ"));
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, ApplyingTheSameSkinTwiceGivesTheSameLayout) {
     QHash<QString, QRect> first;
     for (QWidget* child : window.findChildren<QWidget*>())
         first.insert(child->objectName() + QString::number(quintptr(child)), child->geometry());
-    window.ApplyMainSkin(skin);
+    window.applySkin(skin);
     for (QWidget* child : window.findChildren<QWidget*>())
         EXPECT_EQ(child->geometry(),
                   first.value(child->objectName() + QString::number(quintptr(child))))
@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
     window.setDropDownShowsFiles(true);
     flag.ButtonPressed = true;
 
-    window.ResetMainButtons();
+    window.resetButtons();
 
     EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
     EXPECT_TRUE(shows("ImgFra2ComName", SkinKey::win_button1));
@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
     EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons1));
     EXPECT_TRUE(shows("ImgComMin", SkinKey::win_button1));
     EXPECT_FALSE(window.findChild<QWidget*>("PicMnu1")->isVisible());
-    EXPECT_FALSE(window.DropDownShowsFiles());
+    EXPECT_FALSE(window.dropDownShowsFiles());
     EXPECT_TRUE(flag.ButtonPressed);
 }
 
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, PressOnTheTitleBarDragsTheWindow) {
 
 TEST_F(MainWindowTest, DropDownRowsStackBelowRowZero) {
     for (int i = 0; i < 5; ++i)
-        window.AddDropDownRow();
+        window.addDropDownRow();
     ASSERT_EQ(window.dropDownRowCount(), 6);
     EXPECT_EQ(window.dropDownRowPlace(1), (TwipRect{0, 195, 1455, 195}));
     EXPECT_EQ(window.dropDownRowPlace(5), (TwipRect{0, 975, 1455, 195}));
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, DropDownRowsStackBelowRowZero) {
 TEST_F(MainWindowTest, HoveredRowTakesTheBackColourAndTheOthersWhite) {
     auto* panel = window.findChild<QWidget*>("PicMnu1");
     for (int i = 0; i < 3; ++i)
-        window.AddDropDownRow();
+        window.addDropDownRow();
     panel->setGeometry(0, 30, 97, 52);
     panel->show();
     for (int i = 0; i < 4; ++i)

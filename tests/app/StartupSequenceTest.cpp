@@ -3,20 +3,17 @@
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "app/MessagePage.h"
+#include "app/NewsRefresher.h"
 #include "app/NewsView.h"
-#include "app/PageDecoder.h"
 #include "config/WebHosts.h"
-#include "config/Autostart.h"
-#include "config/Registry.h"
 #include "menus/MenuTree.h"
 #include "platform/ProgramEnd.h"
 #include "skin/SkinImage.h"
-#include "skin/SkinLoader.h"
 #include "support/CannedHttpClient.h"
 #include "support/LibraryFixture.h"
 #include "support/MemoryRegistryBackend.h"
 #include "support/RecordingWindowSystem.h"
-#include "support/TestClock.h"
+#include "support/TestProgram.h"
 #include "support/TestSkin.h"
 
 #include <QAction>
@@ -47,9 +44,7 @@ protected:
     void serveMessagePage(const QByteArray& edition) {
         http.bodies.insert(hosts.messagePageUrl(), messagePage(edition));
     }
-    void run() {
-        StartupSequence(context, page, hosts, skins, window, menus, autostart, windows).run();
-    }
+    void run() { program.start(); }
     bool checked(const char* item) const { return menus.item(item)->isChecked(); }
     QStringList checkedSkins() const {
         QStringList names;
@@ -59,24 +54,20 @@ protected:
         return names;
     }
     QWidget* control(const char* name) const { return window.findChild<QWidget*>(name); }
-    QTimer* timer() const { return window.findChild<QTimer*>("Timer1"); }
+    QTimer* timer() { return program.news().timer(); }
 
     TempProgramFolder folder;
-    ScriptedDialogs dialogs;
-    IniFile ini{dialogs, folder.path()};
-    AppContext context{folder.path(), dialogs, ini};
-    CannedHttpClient http;
-    TestClock clock;
-    PageDecoder decoder{clock};
-    MessagePage page{http, decoder, dialogs};
-    WebHosts hosts;
-    SkinLoader skins{folder.path(), ini, dialogs};
-    RecordingWindowSystem windows;
-    MainWindow window{context.buttonPress(), windows, http};
-    MenuTree menus;
-    MemoryRegistryBackend registryBackend;
-    Registry registry{dialogs, registryBackend};
-    Autostart autostart{registry, folder.path(), "linkvane"};
+    TestProgram app{folder.path()};
+    Program& program = app.program;
+    ScriptedDialogs& dialogs = app.dialogs;
+    CannedHttpClient& http = app.http;
+    MemoryRegistryBackend& registryBackend = app.registry;
+    RecordingWindowSystem& windows = app.windows;
+    AppContext& context = program.context();
+    MessagePage& page = program.messagePage();
+    const WebHosts& hosts = program.hosts();
+    MenuTree& menus = program.menus();
+    MainWindow& window = program.mainWindow();
 };
 
 } // namespace
@@ -103,7 +94,7 @@ TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
     EXPECT_TRUE(folder.exists("Back/a.tmp"));
     EXPECT_TRUE(windows.tops.isEmpty());
 
-    EXPECT_EQ(window.WebBro()->address(), QUrl(hosts.newsPageUrl(0, "7")));
+    EXPECT_EQ(window.controls().news->address(), QUrl(hosts.newsPageUrl(0, "7")));
     EXPECT_FALSE(control("PicMsg")->isHidden());
     EXPECT_TRUE(control("LabMsg")->isHidden());
     EXPECT_TRUE(timer()->isActive());
@@ -128,7 +119,7 @@ TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
     EXPECT_FALSE(page.errorText.isEmpty());
     EXPECT_TRUE(control("PicMsg")->isHidden());
     EXPECT_FALSE(timer()->isActive());
-    EXPECT_TRUE(window.WebBro()->address().isEmpty());
+    EXPECT_TRUE(window.controls().news->address().isEmpty());
 }
 
 TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacement) {

@@ -3,6 +3,8 @@
 #include "app/AppContext.h"
 #include "platform/ProgramEnd.h"
 #include "support/LibraryFixture.h"
+#include "support/TestProgram.h"
+#include "support/TestSkin.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -12,16 +14,24 @@ namespace {
 const QByteArray kLibraryA = crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")});
 const QByteArray kLibraryB = crlf({" 1 ", "bee", entryBytes("932767A", "b", 1, "http://b.cn/")});
 
+// The core steps of start-up, as the program runs them.
 class StartupTest : public ::testing::Test {
 protected:
-    void start() { Startup(context).runCore(); }
+    void SetUp() override { TestSkin(folder, QStringLiteral("海蓝")).write(); }
+    void start() { app.program.start(); }
     Library& library() { return context.library(); }
 
     TempProgramFolder folder;
-    ScriptedDialogs dialogs;
-    IniFile ini{dialogs, folder.path()};
-    AppContext context{folder.path(), dialogs, ini};
+    TestProgram app{folder.path()};
+    ScriptedDialogs& dialogs = app.dialogs;
+    AppContext& context = app.program.context();
 };
+
+// The program started afresh on the same folder.
+Library& restartedLibrary(TestProgram& restarted) {
+    restarted.program.start();
+    return restarted.program.context().library();
+}
 
 TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
     folder.write("Options.ini", optionsIni("b.wf3", "1", "0"));
@@ -90,10 +100,10 @@ TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
     EXPECT_TRUE(folder.read("Back/old.tmp").startsWith(" 11 \r\nc1\r\n"));
 
     // The next start opens the converted file.
-    AppContext next(folder.path(), dialogs, ini);
-    Startup(next).runCore();
-    EXPECT_EQ(next.library().LibraryFileName(), "old.wf3");
-    EXPECT_EQ(next.library().CategoryCount(), 11);
+    TestProgram next(folder.path());
+    const Library& reopened = restartedLibrary(next);
+    EXPECT_EQ(reopened.LibraryFileName(), "old.wf3");
+    EXPECT_EQ(reopened.CategoryCount(), 11);
 }
 
 TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
@@ -104,9 +114,8 @@ TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
     for (const QByteArray remembered :
          {"../outside/victim.wf3", "..\\outside\\victim.wf3", "sub/victim.wf3", "./a.wf3", ".."}) {
         folder.write("Options.ini", optionsIni(remembered));
-        AppContext started(folder.path(), dialogs, ini);
-        Startup(started).runCore();
-        EXPECT_EQ(started.library().LibraryFileName(), "a.wf3") << remembered.data();
+        TestProgram started(folder.path());
+        EXPECT_EQ(restartedLibrary(started).LibraryFileName(), "a.wf3") << remembered.data();
         EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3")) << remembered.data();
     }
     EXPECT_EQ(folder.read("outside/victim.wf3"), victim);
@@ -180,8 +189,8 @@ TEST_F(StartupTest, BackupIsOverwrittenAtEachStart) {
     EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
 
     folder.write("DataFile/a.wf3", kLibraryB);
-    AppContext next(folder.path(), dialogs, ini);
-    Startup(next).runCore();
+    TestProgram next(folder.path());
+    restartedLibrary(next);
     EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryB);
 }
 
@@ -213,6 +222,7 @@ TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
 TEST_F(StartupTest, MissingSettingEndsBeforeAnythingIsWritten) {
     folder.write("Options.ini",
                  crlf({"[System]", "SkinPath=a", "FilePath=NO", "[main]", "Edition=3.1"}));
+    TestSkin(folder, "a").write();
     EXPECT_THROW(start(), ProgramEnd);
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(folder.exists("DataFile"));

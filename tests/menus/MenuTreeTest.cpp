@@ -46,7 +46,7 @@ TEST(MenuTree, SkinItemsFollowTheInstalledSkinsAndCheckOnlyOne) {
     MenuTree tree;
     tree.setSkinItems({"海蓝", "琥珀"}, "琥珀");
     ASSERT_EQ(tree.skinItems().size(), 2);
-    EXPECT_EQ(tree.MnuSkin()->actions().size(), 2);
+    EXPECT_EQ(tree.skinMenu()->actions().size(), 2);
     EXPECT_EQ(tree.skinItems()[0]->objectName(), "Mnu3Item");
     EXPECT_FALSE(tree.skinItems()[0]->isChecked());
     EXPECT_TRUE(tree.skinItems()[1]->isChecked());
@@ -56,7 +56,7 @@ TEST(MenuTree, SkinItemsFollowTheInstalledSkinsAndCheckOnlyOne) {
     EXPECT_FALSE(tree.skinItems()[1]->isChecked());
 
     tree.setSkinItems({"海蓝"}, "海蓝");
-    EXPECT_EQ(tree.MnuSkin()->actions().size(), 1);
+    EXPECT_EQ(tree.skinMenu()->actions().size(), 1);
     EXPECT_TRUE(tree.skinItems()[0]->isChecked());
 }
 
@@ -64,8 +64,8 @@ TEST(MenuTree, SkinChooserCanBeHiddenInsideTheOptionsMenu) {
     MenuTree tree;
     tree.setSkinChooserInOptions(false);
     EXPECT_FALSE(tree.item("line0")->isVisible());
-    EXPECT_FALSE(tree.MnuSkin()->menuAction()->isVisible());
+    EXPECT_FALSE(tree.skinMenu()->menuAction()->isVisible());
     tree.setSkinChooserInOptions(true);
     EXPECT_TRUE(tree.item("line0")->isVisible());
-    EXPECT_TRUE(tree.MnuSkin()->menuAction()->isVisible());
+    EXPECT_TRUE(tree.skinMenu()->menuAction()->isVisible());
 }

@@ -20,7 +20,7 @@ struct Expected {
     int left, top, width, height;
 };
 
-void expectPlaces(const MainLayout& layout, std::initializer_list<Expected> cases) {
+void expectPlaces(const Layout& layout, std::initializer_list<Expected> cases) {
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.control);
         const TwipRect& r = layout[c.control];
@@ -38,7 +38,7 @@ void expectPlaces(const MainLayout& layout, std::initializer_list<Expected> case
 } // namespace
 
 TEST(MainLayout, WorkedExampleWithEveryPicture195TwipsSquare) {
-    const MainLayout layout(square(195));
+    const Layout layout = MainLayout::of(square(195));
     expectPlaces(layout, {
                              {"ImgTitleLeft", 0, 0, 195, 195},
                              {"ImgTitleRight", 5730, 0, 195, 195},
@@ -111,9 +111,9 @@ TEST(MainLayout, WorkedExampleWithEveryPicture195TwipsSquare) {
 }
 
 TEST(MainLayout, PlacementsFollowTheDressingOrder) {
-    const MainLayout layout(square(195));
+    const Layout layout = MainLayout::of(square(195));
     QStringList order;
-    for (const MainPlacement& p : layout.placements())
+    for (const Placement& p : layout.placements())
         order.append(p.control);
     EXPECT_EQ(order.indexOf("ImgTitleRight"), order.indexOf("ImgTitleLeft") + 1);
     EXPECT_LT(order.indexOf("ImgFrmOL1"), order.indexOf("LabFra1Head"));
@@ -136,7 +136,7 @@ TEST(MainLayout, PlacementsFollowTheDressingOrder) {
 TEST(MainLayout, TallerTitleLeftMovesBothEdgesButShortensOnlyTheLeft) {
     SkinSizes sizes = square(195);
     setSize(sizes, SkinKey::title1, {195, 420});
-    const MainLayout layout(sizes);
+    const Layout layout = MainLayout::of(sizes);
     expectPlaces(layout, {
                              {"ImgWindowsLeft", 0, 420, 195, 5030},
                              {"ImgWindowsRight", 5730, 420, 195, 5255},
@@ -148,7 +148,7 @@ TEST(MainLayout, FrameOneCornersAndLeftEdgeAreFixed) {
     const SkinSizes variants[] = {square(195), square(90), square(405)};
     for (const SkinSizes& sizes : variants) {
         SCOPED_TRACE(sizes[0].width());
-        const MainLayout layout(sizes);
+        const Layout layout = MainLayout::of(sizes);
         EXPECT_EQ(layout["ImgFrmLO1"].left, 300);
         EXPECT_EQ(layout["ImgFrmLO1"].top, 800);
         EXPECT_EQ(layout["ImgFrmRO1"].left, 2100);
@@ -168,7 +168,7 @@ TEST(MainLayout, TallerCommandButtonMovesFrameThreeButNotTheListHeight) {
         setSize(sizes, SkinKey::win_button1, {195, c.button});
         setSize(sizes, SkinKey::win_cape3, {195, c.cape3});
         setSize(sizes, SkinKey::win_on_line, {195, c.onLine});
-        const MainLayout layout(sizes);
+        const Layout layout = MainLayout::of(sizes);
         const int commandTop = layout["ImgTextL"].bottom() + 50;
         EXPECT_EQ(layout["ImgComBar"].top, commandTop);
         EXPECT_EQ(layout["ImgFrmLO3"].top, commandTop + c.button + 50);

@@ -3,6 +3,7 @@
 #include "TempProgramFolder.h"
 #include "platform/Codec.h"
 #include "skin/SkinKey.h"
+#include "skin/TwipRect.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,8 +17,6 @@
 // colour) and a skin.ini in GBK with CR LF naming them, with three colours.
 class TestSkin {
 public:
-    static constexpr int twipsPerPixel = 15;
-
     TestSkin(const TempProgramFolder& folder, QString name)
         : folder_(folder), name_(std::move(name)) {}
 

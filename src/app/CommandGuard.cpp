@@ -1,0 +1,16 @@
+#include "CommandGuard.h"
+
+#include "platform/FileError.h"
+#include "platform/ProgramEnd.h"
+
+#include <QCoreApplication>
+
+void CommandGuard::run(const std::function<void()>& command) const {
+    try {
+        command();
+    } catch (const FileError& error) {
+        reporter_.report(error);
+    } catch (const ProgramEnd&) {
+        QCoreApplication::exit(0);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SkinKey.h"
+#include "TwipRect.h"
+
+#include <QAnyStringView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Where one control of a skinned window goes. Images carry their picture and stretch flag;
+// labels are only moved (their size follows their caption).
+struct Placement {
+    enum class Kind { Image, Label, Box };
+
+    QString control;
+    Kind kind = Kind::Box;
+    std::optional<SkinKey> picture;
+    bool stretch = false;
+    TwipRect rect;
+};
+
+// A window's placements in the order the window is dressed. Pure: no widgets.
+class Layout {
+public:
+    const QList<Placement>& placements() const { return placements_; }
+    // The place of a control; asserts that it is laid out.
+    const TwipRect& operator[](QAnyStringView control) const;
+
+    void append(Placement placement) { placements_.append(std::move(placement)); }
+
+private:
+    QList<Placement> placements_;
+};

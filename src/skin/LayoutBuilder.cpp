@@ -1,0 +1,27 @@
+#include "LayoutBuilder.h"
+
+const TwipRect& LayoutBuilder::add(Placement placement) {
+    layout_.append(std::move(placement));
+    return layout_.placements().constLast().rect;
+}
+
+const TwipRect& LayoutBuilder::image(const QString& control, SkinKey key, int left, int top) {
+    const QSize picture = size(key);
+    return add({control,
+                Placement::Kind::Image,
+                key,
+                false,
+                {left, top, picture.width(), picture.height()}});
+}
+
+const TwipRect& LayoutBuilder::stretched(const QString& control, SkinKey key, TwipRect rect) {
+    return add({control, Placement::Kind::Image, key, true, rect});
+}
+
+const TwipRect& LayoutBuilder::label(const QString& control, int left, int top) {
+    return add({control, Placement::Kind::Label, std::nullopt, false, {left, top, 0, 0}});
+}
+
+const TwipRect& LayoutBuilder::box(const QString& control, TwipRect rect) {
+    return add({control, Placement::Kind::Box, std::nullopt, false, rect});
+}
