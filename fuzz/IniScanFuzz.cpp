@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (second < 0)
         return 0;
     const QStringView all(input);
-    const auto value =
-        IniFile::scan(all.mid(second + 1), all.first(first), all.mid(first + 1, second - first - 1));
+    const auto value = IniFile::scan(all.mid(second + 1), all.first(first),
+                                     all.mid(first + 1, second - first - 1));
     FUZZ_CHECK(!value || value->size() <= all.size());
     return 0;
 }

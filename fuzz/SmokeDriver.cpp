@@ -19,14 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
-const std::string kTokens[] = {"[",      "]",     "=",       "\r\n",   "\n",      "\r",
-                               " ",      "\"",    "'",       "<",      ">",       "/",
-                               "\\",     "<a href=", "</a>", "HREF=",  "HKEY_",   "HKEY_LOCAL_MACHINE",
-                               " 3 ",    " 20 ",  " 21 ",    "932767A", "000000B", "http://",
-                               "System", "Set1",  "\xb0\xa1", "\x81",  "\xff",    "\x80\x40",
-                               "-",      "0",     "9",       "+",      "\t",     "\0",
-                               "&",      "&#",    ";",       "<!--",   "-->",     "<b>",
-                               "</b>",   "<div>", "<br>",    "<script>", " style=\"", "charset=gbk"};
+const std::string kTokens[] = {
+    "[",      "]",        "=",        "\r\n",     "\n",        "\r",
+    " ",      "\"",       "'",        "<",        ">",         "/",
+    "\\",     "<a href=", "</a>",     "HREF=",    "HKEY_",     "HKEY_LOCAL_MACHINE",
+    " 3 ",    " 20 ",     " 21 ",     "932767A",  "000000B",   "http://",
+    "System", "Set1",     "\xb0\xa1", "\x81",     "\xff",      "\x80\x40",
+    "-",      "0",        "9",        "+",        "\t",        "\0",
+    "&",      "&#",       ";",        "<!--",     "-->",       "<b>",
+    "</b>",   "<div>",    "<br>",     "<script>", " style=\"", "charset=gbk"};
 
 class Inputs {
 public:
@@ -40,14 +41,16 @@ public:
         std::string input;
         const size_t pieces = pick(64);
         for (size_t i = 0; i < pieces; ++i)
-            input += pick(2) == 0 ? kTokens[pick(std::size(kTokens))]
-                                  : std::string(1, char(pick(256)));
+            input +=
+                pick(2) == 0 ? kTokens[pick(std::size(kTokens))] : std::string(1, char(pick(256)));
         keep(input);
         return input;
     }
 
 private:
-    size_t pick(size_t below) { return std::uniform_int_distribution<size_t>(0, below - 1)(random_); }
+    size_t pick(size_t below) {
+        return std::uniform_int_distribution<size_t>(0, below - 1)(random_);
+    }
 
     std::string mutate(std::string input) {
         const size_t edits = 1 + pick(8);

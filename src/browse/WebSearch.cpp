@@ -1,7 +1,7 @@
 #include "WebSearch.h"
 
-#include "config/WebHosts.h"
 #include "browse/DefaultBrowser.h"
+#include "config/WebHosts.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Ic
 
 QString QtDialogs::input(const QString& prompt, const QString& title) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal,
-                                                 QString(), &ok);
+    const QString answer =
+        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, QString(), &ok);
     return ok ? answer : QString();
 }

@@ -1,8 +1,8 @@
 #include "browse/WebSearch.h"
 
-#include "config/WebHosts.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Registry.h"
+#include "config/WebHosts.h"
 #include "support/MemoryRegistryBackend.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedDialogs.h"

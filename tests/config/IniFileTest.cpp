@@ -1,4 +1,5 @@
 #include "config/IniFile.h"
+
 #include "platform/Codec.h"
 #include "platform/FileError.h"
 #include "platform/ProgramEnd.h"
@@ -104,8 +105,8 @@ TEST_F(IniFileTest, WriterFollowsItsSubstringRules) {
          "[System]\r\nSet1=0\r\n[main]\r\nEdition=3.1\r\nSet6=1\r\n"},
         {"any line with [ and the name triggers", "[domain]\r\nx=1\r\n[main]\r\nx=2\r\n", "main",
          "x", "9", "[domain]\r\nx=9\r\n[main]\r\nx=9\r\n"},
-        {"missing section leaves the file as it was", "[System]\r\nSet1=0\r\n", "Other", "k",
-         "v", "[System]\r\nSet1=0\r\n"},
+        {"missing section leaves the file as it was", "[System]\r\nSet1=0\r\n", "Other", "k", "v",
+         "[System]\r\nSet1=0\r\n"},
         {"empty file stays empty", "", "System", "k", "v", ""},
         {"last line gains its line end", "[System]\r\nSet1=0", "System", "Set2", "1",
          "[System]\r\nSet1=0\r\nSet2=1\r\n"},
