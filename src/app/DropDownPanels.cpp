@@ -5,7 +5,7 @@
 #include "library/Library.h"
 #include "skin/SkinLabel.h"
 
-#include <QListWidget>
+#include <QListView>
 
 DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& options)
     : window_(window), library_(library), options_(options),
@@ -14,11 +14,11 @@ DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& op
 }
 
 void DropDownPanels::openFilePanel() {
-    open("ImgFrmTxtR1", "ImgFrmTxtL1", library_.libraryFileList(), true);
+    open("ImgFrmTxtR1", "ImgFrmTxtL1", library_.document().libraryFiles(), true);
 }
 
 void DropDownPanels::openCategoryPanel() {
-    open("ImgFrmTxtR2", "ImgFrmTxtL2", library_.currentCategoryNames(), false);
+    open("ImgFrmTxtR2", "ImgFrmTxtL2", library_.document().categoryNames(), false);
 }
 
 void DropDownPanels::open(const char* button, const char* cap, const QStringList& captions,
@@ -48,20 +48,21 @@ void DropDownPanels::choose(int row) {
 }
 
 void DropDownPanels::chooseFile(int row) {
-    library_.setTxtFile(window_.dropDownRow(row)->text());
+    LibraryDocument& document = library_.document();
+    library_.selection().setFileName(window_.dropDownRow(row)->text());
     panel_->hide();
-    whitenRows(library_.LibraryFileCount());
-    library_.setLibraryFileName(library_.TxtFile());
-    options_.setFilePath(library_.LibraryFileName());
-    library_.LoadLibrary();
+    whitenRows(int(document.libraryFiles().size()));
+    document.setFileName(library_.selection().fileName());
+    options_.setFilePath(document.fileName());
+    library_.loadLibrary();
 }
 
 void DropDownPanels::chooseCategory(int row) {
-    window_.findChild<QListWidget*>(QStringLiteral("List2"))->setToolTip(QString());
-    library_.setTxtFL(window_.dropDownRow(row)->text());
-    library_.SelectCategory(row + 1);
+    window_.findChild<QListView*>(QStringLiteral("List2"))->setToolTip(QString());
+    library_.selection().setCategoryName(window_.dropDownRow(row)->text());
+    library_.selectCategory(row + 1);
     panel_->hide();
-    whitenRows(library_.CategoryCount());
+    whitenRows(library_.document().categoryCount());
 }
 
 void DropDownPanels::whitenRows(int count) {

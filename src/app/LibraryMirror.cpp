@@ -4,8 +4,7 @@
 #include "library/Library.h"
 
 #include <QLineEdit>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
 
 namespace {
 
@@ -18,36 +17,45 @@ void showText(QLineEdit* box, const QString& text) {
     }
 }
 
+// Keeps a box showing one value of the selection from now on.
+template <typename Signal>
+void follow(QLineEdit* box, LibrarySelection& selection, Signal changed, const QString& value) {
+    showText(box, value);
+    QObject::connect(&selection, changed, box, [box](const QString& text) { showText(box, text); });
+}
+
 } // namespace
 
 LibraryMirror::LibraryMirror(MainWindow& window, Library& library)
-    : library_(library), txtFile_(window.findChild<QLineEdit*>(QStringLiteral("TxtFile"))),
-      txtFL_(window.findChild<QLineEdit*>(QStringLiteral("TxtFL"))),
-      txtWZ_(window.findChild<QLineEdit*>(QStringLiteral("TxtWZ"))),
-      list2_(window.findChild<QListWidget*>(QStringLiteral("List2"))) {
-    connect(&library_, &Library::changed, this, &LibraryMirror::show);
-    connect(txtWZ_, &QLineEdit::textEdited, &library_, &Library::setTxtWZ);
-    connect(list2_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row != library_.List2Index())
-            library_.setList2Index(row);
-    });
-    show();
+    : library_(library), list2_(window.findChild<QListView*>(QStringLiteral("List2"))) {
+    LibrarySelection& selection = library_.selection();
+    follow(window.findChild<QLineEdit*>(QStringLiteral("TxtFile")), selection,
+           &LibrarySelection::fileNameChanged, selection.fileName());
+    follow(window.findChild<QLineEdit*>(QStringLiteral("TxtFL")), selection,
+           &LibrarySelection::categoryNameChanged, selection.categoryName());
+    auto* txtWZ = window.findChild<QLineEdit*>(QStringLiteral("TxtWZ"));
+    follow(txtWZ, selection, &LibrarySelection::addressChanged, selection.address());
+    connect(txtWZ, &QLineEdit::textEdited, &selection, &LibrarySelection::setAddress);
+
+    list2_->setModel(&library_.urlList());
+    connect(&library_.urlList(), &QAbstractItemModel::modelReset, this,
+            &LibraryMirror::showSelectedRow);
+    connect(&selection, &LibrarySelection::selectedRowChanged, this,
+            &LibraryMirror::showSelectedRow);
+    // Rows made current by showSelectedRow() are the selection's already: only the user's
+    // choices go back.
+    connect(list2_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.row() == library_.selection().selectedRow())
+                    return;
+                library_.selection().setSelectedRow(current.row());
+                emit rowChosen();
+            });
+    showSelectedRow();
 }
 
-void LibraryMirror::show() {
-    showText(txtFile_, library_.TxtFile());
-    showText(txtFL_, library_.TxtFL());
-    showText(txtWZ_, library_.TxtWZ());
-    showList();
-}
-
-void LibraryMirror::showList() {
-    const QSignalBlocker quiet(list2_);
-    if (shownRows_ != library_.List2()) {
-        shownRows_ = library_.List2();
-        list2_->clear();
-        list2_->addItems(shownRows_);
-    }
-    if (list2_->currentRow() != library_.List2Index())
-        list2_->setCurrentRow(library_.List2Index());
+void LibraryMirror::showSelectedRow() {
+    const QModelIndex row = library_.urlList().index(library_.selection().selectedRow());
+    if (list2_->currentIndex() != row)
+        list2_->setCurrentIndex(row);
 }

@@ -11,7 +11,7 @@
 #include "skin/SkinnedButton.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -190,8 +190,9 @@ void MainWindow::createBoxes() {
 
     auto* listArea = new QWidget(this);
     listArea->setObjectName(QStringLiteral("Picture1"));
-    auto* list = new QListWidget(listArea);
+    auto* list = new QListView(listArea);
     list->setObjectName(QStringLiteral("List2"));
+    list->setUniformItemSizes(true);
     list->setFrameShape(QFrame::NoFrame);
     setColor(list, QPalette::Base, Qt::white);
 
@@ -225,7 +226,7 @@ void MainWindow::createBoxes() {
 }
 
 void MainWindow::ApplyMainSkin(const Skin& skin) {
-    auto* list = findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* list = findChild<QListView*>(QStringLiteral("List2"));
     QFont listFont = list->font();
     listFont.setPointSize(9);
     list->setFont(listFont);

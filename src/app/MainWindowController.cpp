@@ -17,7 +17,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeySequence>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -27,10 +27,10 @@ MainWindowController::MainWindowController(MainWindow& window, Library& library,
                                            LibraryCommands& commands, Dialogs& dialogs,
                                            DefaultBrowser& browser, MenuTree& menus,
                                            Actions actions)
-    : window_(window), library_(library), options_(options),
-      commands_(commands), dialogs_(dialogs), browser_(browser), menus_(menus),
-      actions_(std::move(actions)), mirror_(window, library), panels_(window, library, options),
-      list2_(window.findChild<QListWidget*>(QStringLiteral("List2"))) {
+    : window_(window), library_(library), options_(options), commands_(commands), dialogs_(dialogs),
+      browser_(browser), menus_(menus), actions_(std::move(actions)), mirror_(window, library),
+      panels_(window, library, options),
+      list2_(window.findChild<QListView*>(QStringLiteral("List2"))) {
     connectClicks("ImgFrmTxtR1", nullptr, [this] { panels_.openFilePanel(); });
     connectClicks("ImgFrmTxtR2", nullptr, [this] { panels_.openCategoryPanel(); });
     connectClicks("ImgComBar", "LabComBar", [this] { openAddress(); });
@@ -74,10 +74,10 @@ void MainWindowController::connectClicks(const char* image, const char* label,
 }
 
 void MainWindowController::connectUrlList() {
-    connect(list2_, &QListWidget::itemClicked, this, &MainWindowController::selectEntry);
-    // Rows chosen with the keyboard count as clicked; the mirror's own updates are silent.
-    connect(list2_, &QListWidget::currentRowChanged, this, &MainWindowController::selectEntry);
-    connect(list2_, &QListWidget::itemDoubleClicked, this, &MainWindowController::openAddress);
+    connect(list2_, &QListView::clicked, this, &MainWindowController::selectEntry);
+    // Rows chosen with the keyboard count as clicked.
+    connect(&mirror_, &LibraryMirror::rowChosen, this, &MainWindowController::selectEntry);
+    connect(list2_, &QListView::doubleClicked, this, &MainWindowController::openAddress);
     list2_->setMouseTracking(true);
     list2_->viewport()->installEventFilter(this);
 }
@@ -96,27 +96,28 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowController::selectEntry() {
-    const QString line = library_.List3().value(list2_->currentRow());
-    library_.setTxtWZ(EntryLine::address(line).toString());
+    const QString line = library_.urlList().rowEntryLines().value(list2_->currentIndex().row());
+    library_.selection().setAddress(EntryLine::address(line).toString());
     showVisitHint();
 }
 
 void MainWindowController::showVisitHint() {
-    const QString rowText = library_.List2().value(library_.List2Index());
-    const QString hint = VisitHint::of(library_.List1(), rowText,
+    const QString rowText = library_.urlList().rows().value(library_.selection().selectedRow());
+    const QString hint = VisitHint::of(library_.document().entryLines(), rowText,
                                        options_.isOn(Options::Switch::Set2));
     if (!hint.isEmpty())
         list2_->setToolTip(VisitHint::forDisplay(hint));
 }
 
 void MainWindowController::openAddress() {
-    if (library_.TxtWZ().isEmpty()) {
+    const QString address = library_.selection().address();
+    if (address.isEmpty()) {
         dialogs_.message(QStringLiteral("请在网址栏内输入网址！"), QStringLiteral("提示！"),
                          Dialogs::Icon::Critical);
         return;
     }
-    browser_.OpenInDefaultBrowser(library_.TxtWZ());
-    library_.CountVisit();
+    browser_.OpenInDefaultBrowser(address);
+    library_.countVisit();
     if (options_.isOn(Options::Switch::Set5))
         actions_.switchToSmallWindow();
 }

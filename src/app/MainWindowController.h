@@ -13,7 +13,7 @@ class LibraryCommands;
 class MainWindow;
 class MenuTree;
 class Options;
-class QListWidget;
+class QListView;
 class QMenu;
 
 // The main window at work: the file and category panels, the URL list and its visit hint,
@@ -58,6 +58,6 @@ private:
     Actions actions_;
     LibraryMirror mirror_;
     DropDownPanels panels_;
-    QListWidget* list2_;
+    QListView* list2_;
     qint16 timer1Ticks_ = 0;
 };

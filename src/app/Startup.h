@@ -14,7 +14,6 @@ public:
     void setOptionsPath();
     // Reads "SkinPath": the current skin name.
     void readSkinName();
-    void fillLetterTable();
     // Reads "SkinPath" again, for the skin folder.
     void readSkinFolderName();
     // Reads "FilePath" into LibraryFileName.

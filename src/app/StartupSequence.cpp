@@ -35,7 +35,6 @@ void StartupSequence::run() {
     buildSkinMenu();
     menus_.item(QStringLiteral("Mnu2Auto"))->setChecked(autostart_.isOn());
     QDir(context_.programFolder()).mkpath(QStringLiteral("Skin"));
-    core.fillLetterTable();
     core.readSkinFolderName();
     core.readFilePath();
     dressMainWindow();

@@ -5,9 +5,9 @@
 #include "app/MessagePage.h"
 #include "app/NewsView.h"
 #include "app/PageDecoder.h"
-#include "config/WebHosts.h"
 #include "config/Autostart.h"
 #include "config/Registry.h"
+#include "config/WebHosts.h"
 #include "menus/MenuTree.h"
 #include "platform/ProgramEnd.h"
 #include "skin/SkinImage.h"
@@ -98,8 +98,8 @@ TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
 
     EXPECT_EQ(context.skin().name, QStringLiteral("海蓝"));
     EXPECT_FALSE(window.findChild<SkinImage*>("ImgTitleLeft")->picture().isNull());
-    EXPECT_EQ(context.library().TxtFile(), "a.wf3");
-    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_EQ(context.library().selection().fileName(), "a.wf3");
+    EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_TRUE(folder.exists("Back/a.tmp"));
     EXPECT_TRUE(windows.tops.isEmpty());
 
@@ -148,7 +148,7 @@ TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacemen
     EXPECT_EQ(checkedSkins(), QStringList{"Zeta"});
     ASSERT_EQ(windows.tops.size(), 1);
     EXPECT_EQ(windows.tops[0], std::make_pair(static_cast<QWidget*>(&window), true));
-    EXPECT_TRUE(context.library().TxtFile().isEmpty());
+    EXPECT_TRUE(context.library().selection().fileName().isEmpty());
     EXPECT_FALSE(folder.exists("Back"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(StartupSequenceTest, AFileErrorIsReportedAndTheRestOfStartUpRuns) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("无法读写文件：")));
     EXPECT_EQ(dialogs.messages[0].title, "出错啦");
-    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_EQ(windows.tops.size(), 1);
     EXPECT_FALSE(control("PicMsg")->isHidden());
     EXPECT_TRUE(timer()->isActive());
