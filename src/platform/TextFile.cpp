@@ -15,28 +15,45 @@ std::optional<QString> TextFile::readText(const QString& path) {
     return Codec::decode(file.readAll());
 }
 
-std::optional<QStringList> TextFile::readLines(const QString& path) {
-    std::optional<QString> text = readText(path);
-    if (!text)
-        return std::nullopt;
-    return splitLines(*text);
-}
+namespace {
 
-QStringList TextFile::splitLines(QStringView text) {
-    QStringList lines;
+// Hands each line of text to take: CR LF, CR or LF end a line; nothing after the last end
+// makes no line.
+template <typename View, typename Take> void forEachLine(View text, Take take) {
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const auto c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start).toString());
+        take(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(text.mid(start).toString());
+        take(text.sliced(start));
+}
+
+} // namespace
+
+// CR and LF are never part of a double-byte code, so each line is decoded on its own and the
+// whole file is never held as text.
+std::optional<QStringList> TextFile::readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    QStringList lines;
+    lines.reserve(bytes.count('\n') + 1);
+    forEachLine(QByteArrayView(bytes),
+                [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); });
+    return lines;
+}
+
+QStringList TextFile::splitLines(QStringView text) {
+    QStringList lines;
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
