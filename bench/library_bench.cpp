@@ -88,9 +88,9 @@ void BM_LoadAndFill(benchmark::State& state) {
     LoadedLibrary loaded;
     for (auto _ : state) {
         loaded.library.loadLibrary();
-        benchmark::DoNotOptimize(loaded.library.urlList().rows().size());
+        benchmark::DoNotOptimize(loaded.library.urlList().rowCount());
     }
-    if (loaded.library.urlList().rows().size() != kEntries)
+    if (loaded.library.urlList().rowCount() != kEntries)
         state.SkipWithError("the URL list does not hold every entry");
 }
 

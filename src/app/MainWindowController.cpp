@@ -102,7 +102,7 @@ void MainWindowController::selectEntry() {
 }
 
 void MainWindowController::showVisitHint() {
-    const QString rowText = library_.urlList().rows().value(library_.selection().selectedRow());
+    const QString rowText = library_.urlList().rowText(library_.selection().selectedRow());
     const QString hint = VisitHint::of(library_.document().entryLines(), rowText,
                                        options_.isOn(Options::Switch::Set2));
     if (!hint.isEmpty())

@@ -14,38 +14,47 @@ void UrlListModel::showCategory(int k) {
 
 void UrlListModel::rebuild() {
     beginResetModel();
-    rows_.clear();
-    rowEntryLines_.clear();
-    const bool allCategories = options_.isOn(Options::Switch::Set1);
-    const bool siteNames = options_.isOn(Options::Switch::Set2);
+    showsSiteNames_ = options_.isOn(Options::Switch::Set2);
     const QStringList& lines = document_.entryLines();
-    if (allCategories) {
+    if (options_.isOn(Options::Switch::Set1)) {
         rowEntryLines_ = lines;
     } else {
+        rowEntryLines_.clear();
         for (const QString& line : lines) {
             if (EntryLine::letter(line) == shownLetter_)
                 rowEntryLines_.append(line);
         }
     }
-    rows_.reserve(rowEntryLines_.size());
-    for (const QString& line : std::as_const(rowEntryLines_))
-        rows_.append(siteNames ? EntryLine::siteName(line) : EntryLine::address(line).toString());
     endResetModel();
 }
 
 void UrlListModel::clear() {
     beginResetModel();
-    rows_.clear();
     rowEntryLines_.clear();
     endResetModel();
 }
 
+QString UrlListModel::rowText(int row) const {
+    if (row < 0 || row >= rowEntryLines_.size())
+        return {};
+    const QString& line = rowEntryLines_.at(row);
+    return showsSiteNames_ ? EntryLine::siteName(line) : EntryLine::address(line).toString();
+}
+
+QStringList UrlListModel::rows() const {
+    QStringList texts;
+    texts.reserve(rowEntryLines_.size());
+    for (int row = 0; row < rowEntryLines_.size(); ++row)
+        texts.append(rowText(row));
+    return texts;
+}
+
 int UrlListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(rowEntryLines_.size());
 }
 
 QVariant UrlListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size())
+    if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return rows_.at(index.row());
+    return rowText(index.row());
 }

@@ -8,7 +8,7 @@ class Options;
 
 // List2: the rows of the URL list, each showing one entry line of the open document (List3),
 // rebuilt as a whole from the document: the current category's entries, or every entry when
-// Set1 is on; site names, or addresses when Set2 is off.
+// Set1 is on; site names, or addresses when Set2 is off (as the settings were at the rebuild).
 class UrlListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -20,10 +20,13 @@ public:
     void showCategory(int k);
     void clear();
 
-    // List2
-    const QStringList& rows() const { return rows_; }
     // List3: the entry line each row shows.
     const QStringList& rowEntryLines() const { return rowEntryLines_; }
+    // The text of one row of List2, empty for no row. Texts are made when asked for, so a
+    // long list costs one shared list of entry lines.
+    QString rowText(int row) const;
+    // List2: the text of every row.
+    QStringList rows() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -34,6 +37,6 @@ private:
     const LibraryDocument& document_;
     const Options& options_;
     QString shownLetter_;
-    QStringList rows_;
+    bool showsSiteNames_ = false;
     QStringList rowEntryLines_;
 };
