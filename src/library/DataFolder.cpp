@@ -70,5 +70,6 @@ void DataFolder::backUp(const QString& name) const {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw FileError(source, in.errorString());
-    TextFile::writeBytes(backupPath(name), in.readAll());
+    // One buffer of the file's size: readAll() would grow one to twice that.
+    TextFile::writeBytes(backupPath(name), in.read(in.size()));
 }

@@ -5,6 +5,7 @@
 
 std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
     LibraryContent content;
+    content.entries.reserve(lines.size());
     bool counted = false;
     for (const QString& line : lines) {
         if (line.isEmpty())
@@ -29,6 +30,7 @@ std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
 LibraryContent LibraryFile::parseOlderLayout(const QStringList& lines) {
     LibraryContent content;
     content.categoryCount = OlderLayoutCategories;
+    content.entries.reserve(lines.size());
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 std::optional<QString> TextFile::readText(const QString& path) {
     QFile file(path);
@@ -43,9 +44,10 @@ std::optional<QStringList> TextFile::readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    // One buffer of the file's size: readAll() would grow one to twice that.
+    const QByteArray bytes = file.read(file.size());
     QStringList lines;
-    lines.reserve(bytes.count('\n') + 1);
+    lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 1);
     forEachLine(QByteArrayView(bytes),
                 [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); });
     return lines;
