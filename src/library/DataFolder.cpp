@@ -66,10 +66,5 @@ void DataFolder::removeSaveLeftovers() const {
 
 void DataFolder::backUp(const QString& name) const {
     ensureFolder(backFolder());
-    const QString source = filePath(name);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(source, in.errorString());
-    // One buffer of the file's size: readAll() would grow one to twice that.
-    TextFile::writeBytes(backupPath(name), in.read(in.size()));
+    TextFile::copy(filePath(name), backupPath(name));
 }

@@ -38,18 +38,27 @@ template <typename View, typename Take> void forEachLine(View text, Take take) {
 
 } // namespace
 
-// CR and LF are never part of a double-byte code, so each line is decoded on its own and the
-// whole file is never held as text.
+// CR and LF are never part of a double-byte code, so each line is decoded on its own. The
+// file is read in chunks into one reused buffer; each round takes the lines up to the last LF.
 std::optional<QStringList> TextFile::readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // One buffer of the file's size: readAll() would grow one to twice that.
-    const QByteArray bytes = file.read(file.size());
     QStringList lines;
-    lines.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 1);
-    forEachLine(QByteArrayView(bytes),
-                [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); });
+    const auto take = [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); };
+    QByteArray buffer;
+    for (;;) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + chunkSize);
+        const qint64 got = file.read(buffer.data() + kept, chunkSize);
+        buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        const qsizetype complete = buffer.lastIndexOf('\n') + 1;
+        forEachLine(QByteArrayView(buffer).first(complete), take);
+        buffer.remove(0, complete);
+    }
+    forEachLine(QByteArrayView(buffer), take);
     return lines;
 }
 
@@ -76,6 +85,25 @@ QByteArray TextFile::encodeLines(const QStringList& lines) {
 
 void TextFile::writeLines(const QString& path, const QStringList& lines) {
     writeBytes(path, encodeLines(lines));
+}
+
+void TextFile::copy(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(from, in.errorString());
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        throw FileError(to, out.errorString());
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = in.read(chunk.data(), chunkSize)) > 0) {
+        if (out.write(chunk.constData(), got) != got)
+            throw FileError(to, out.errorString());
+    }
+    if (got < 0)
+        throw FileError(from, in.errorString());
+    if (!out.commit())
+        throw FileError(to, out.errorString());
 }
 
 void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {

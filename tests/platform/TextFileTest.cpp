@@ -33,7 +33,20 @@ TEST(TextFile, ReadLinesDecodesAsTheWholeFileWould) {
         "",
         "\r\n",
     };
-    for (const QByteArray& bytes : files) {
+    const QByteArray pair = "\xd0\xc2";
+    const QByteArray longFiles[] = {
+        // CR LF across the first chunk's end, lines of every length, CR-only lines
+        QByteArray(TextFile::chunkSize - 1, 'x') + "\r\n" + pair + "\r\n",
+        QByteArray(TextFile::chunkSize - 2, 'x') + "\r\n\r\r" + pair.repeated(50000),
+        QByteArray("a\rb\r").repeated(100000),
+    };
+    QByteArray mixed;
+    for (int i = 0; mixed.size() < 3 * TextFile::chunkSize; ++i)
+        mixed += pair.repeated(i % 7) + QByteArray(i % 13, 'a') + "\xff" + (i % 3 ? "\r\n" : "\n");
+    for (const QByteArray& bytes :
+         QList<QByteArray>(std::begin(files), std::end(files)) +
+             QList<QByteArray>(std::begin(longFiles), std::end(longFiles)) +
+             QList<QByteArray>{mixed}) {
         folder.write("x.txt", bytes);
         EXPECT_EQ(TextFile::readLines(folder.file("x.txt")),
                   TextFile::splitLines(Codec::decode(bytes)))
@@ -45,4 +58,20 @@ TEST(TextFile, MissingFileReadsAsNothingAndUnwritableFileThrows) {
     TempProgramFolder folder;
     EXPECT_FALSE(TextFile::readLines(folder.file("none.txt")).has_value());
     EXPECT_THROW(TextFile::writeLines(folder.file("no/such/dir/x.txt"), {"a"}), FileError);
+}
+
+TEST(TextFile, CopyReplacesTheTargetWithTheSameBytes) {
+    TempProgramFolder folder;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 2 * TextFile::chunkSize + 7; ++i)
+        bytes += char(i * 37);
+    folder.write("from.bin", bytes);
+    folder.write("to.bin", "older and longer than nothing");
+    TextFile::copy(folder.file("from.bin"), folder.file("to.bin"));
+    EXPECT_EQ(folder.read("to.bin"), bytes);
+    folder.write("empty.bin", "");
+    TextFile::copy(folder.file("empty.bin"), folder.file("to.bin"));
+    EXPECT_EQ(folder.read("to.bin"), "");
+    EXPECT_THROW(TextFile::copy(folder.file("none.bin"), folder.file("to.bin")), FileError);
+    EXPECT_THROW(TextFile::copy(folder.file("from.bin"), folder.file("no/dir/x.bin")), FileError);
 }
