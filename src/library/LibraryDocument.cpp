@@ -41,12 +41,13 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     if (!folder_.exists(fileName_))
         return LoadResult::Missing;
     const QString path = folder_.filePath(fileName_);
-    const std::optional<QStringList> lines = TextFile::readLines(path);
+    std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
         throw FileError(path, QStringLiteral("cannot be read"));
     const bool older = fileName_.endsWith(QStringLiteral(".wfe"));
     const std::optional<LibraryContent> content =
-        older ? std::optional(LibraryFile::parseOlderLayout(*lines)) : LibraryFile::parse(*lines);
+        older ? std::optional(LibraryFile::parseOlderLayout(std::move(*lines)))
+              : LibraryFile::parse(std::move(*lines));
     if (!content) {
         close();
         return LoadResult::Refused;
