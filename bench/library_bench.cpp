@@ -65,9 +65,14 @@ struct LoadedLibrary {
     LoadedLibrary() {
         options.setOptionsPath(folder().path() + "/Options.ini");
         options.readSwitches();
-        library.FillLetterTable();
-        library.setLibraryFileName(kFileName);
-        library.setTxtFile(kFileName);
+        library.document().setFileName(kFileName);
+        library.selection().setFileName(kFileName);
+    }
+
+    // Puts the middle entry's address into TxtWZ.
+    void visitMiddleEntry() {
+        const QStringList& entries = library.document().entryLines();
+        library.selection().setAddress(EntryLine::address(entries[entries.size() / 2]).toString());
     }
 };
 
@@ -82,10 +87,10 @@ void BM_ReadAndDecode(benchmark::State& state) {
 void BM_LoadAndFill(benchmark::State& state) {
     LoadedLibrary loaded;
     for (auto _ : state) {
-        loaded.library.LoadLibrary();
-        benchmark::DoNotOptimize(loaded.library.List2().size());
+        loaded.library.loadLibrary();
+        benchmark::DoNotOptimize(loaded.library.urlList().rowCount());
     }
-    if (loaded.library.List2().size() != kEntries)
+    if (loaded.library.urlList().rowCount() != kEntries)
         state.SkipWithError("the URL list does not hold every entry");
 }
 
@@ -110,13 +115,12 @@ void BM_PlainWriteSameBytes(benchmark::State& state) {
 
 void BM_VisitAndSave(benchmark::State& state) {
     LoadedLibrary loaded;
-    loaded.library.LoadLibrary();
+    loaded.library.loadLibrary();
     for (auto _ : state) {
         state.PauseTiming();
-        const QStringList& entries = loaded.library.List1();
-        loaded.library.setTxtWZ(EntryLine::address(entries[entries.size() / 2]).toString());
+        loaded.visitMiddleEntry();
         state.ResumeTiming();
-        loaded.library.CountVisit();
+        loaded.library.countVisit();
     }
 }
 
@@ -125,11 +129,10 @@ void BM_FirstVisitAfterLoad(benchmark::State& state) {
     LoadedLibrary loaded;
     for (auto _ : state) {
         state.PauseTiming();
-        loaded.library.LoadLibrary();
-        const QStringList& entries = loaded.library.List1();
-        loaded.library.setTxtWZ(EntryLine::address(entries[entries.size() / 2]).toString());
+        loaded.library.loadLibrary();
+        loaded.visitMiddleEntry();
         state.ResumeTiming();
-        loaded.library.CountVisit();
+        loaded.library.countVisit();
     }
 }
 

@@ -21,13 +21,13 @@ DropDownPanels::DropDownPanels(MainWindow& window, Library& library, Options& op
 void DropDownPanels::openFilePanel() {
     const MainControls& controls = window_.controls();
     open(controls.chooseLibraryFile->picture(), controls.libraryFileStart,
-         library_.libraryFileList(), true);
+         library_.document().libraryFiles(), true);
 }
 
 void DropDownPanels::openCategoryPanel() {
     const MainControls& controls = window_.controls();
     open(controls.chooseCategory->picture(), controls.categoryStart,
-         library_.currentCategoryNames(), false);
+         library_.document().categoryNames(), false);
 }
 
 void DropDownPanels::open(const QWidget* button, const QWidget* start, const QStringList& captions,
@@ -57,20 +57,21 @@ void DropDownPanels::choose(int row) {
 }
 
 void DropDownPanels::chooseFile(int row) {
-    library_.setTxtFile(window_.dropDownRow(row)->text());
+    LibraryDocument& document = library_.document();
+    library_.selection().setFileName(window_.dropDownRow(row)->text());
     panel_->hide();
-    whitenRows(library_.LibraryFileCount());
-    library_.setLibraryFileName(library_.TxtFile());
-    options_.setFilePath(library_.LibraryFileName());
-    library_.LoadLibrary();
+    whitenRows(int(document.libraryFiles().size()));
+    document.setFileName(library_.selection().fileName());
+    options_.setFilePath(document.fileName());
+    library_.loadLibrary();
 }
 
 void DropDownPanels::chooseCategory(int row) {
     window_.controls().urlList->setToolTip(QString());
-    library_.setTxtFL(window_.dropDownRow(row)->text());
-    library_.SelectCategory(row + 1);
+    library_.selection().setCategoryName(window_.dropDownRow(row)->text());
+    library_.selectCategory(row + 1);
     panel_->hide();
-    whitenRows(library_.CategoryCount());
+    whitenRows(library_.document().categoryCount());
 }
 
 void DropDownPanels::whitenRows(int count) {

@@ -4,8 +4,7 @@
 #include "library/Library.h"
 
 #include <QLineEdit>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QListView>
 
 namespace {
 
@@ -18,34 +17,44 @@ void showText(QLineEdit* box, const QString& text) {
     }
 }
 
+// Keeps a box showing one value of the selection from now on.
+template <typename Signal>
+void follow(QLineEdit* box, LibrarySelection& selection, Signal changed, const QString& value) {
+    showText(box, value);
+    QObject::connect(&selection, changed, box, [box](const QString& text) { showText(box, text); });
+}
+
 } // namespace
 
 LibraryMirror::LibraryMirror(const MainControls& controls, Library& library)
-    : library_(library), txtFile_(controls.libraryFileBox), txtFL_(controls.categoryBox),
-      txtWZ_(controls.addressBox), list2_(qobject_cast<QListWidget*>(controls.urlList)) {
-    connect(&library_, &Library::changed, this, &LibraryMirror::show);
-    connect(txtWZ_, &QLineEdit::textEdited, &library_, &Library::setTxtWZ);
-    connect(list2_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row != library_.List2Index())
-            library_.setList2Index(row);
-    });
-    show();
+    : library_(library), urlList_(controls.urlList) {
+    LibrarySelection& selection = library_.selection();
+    follow(controls.libraryFileBox, selection, &LibrarySelection::fileNameChanged,
+           selection.fileName());
+    follow(controls.categoryBox, selection, &LibrarySelection::categoryNameChanged,
+           selection.categoryName());
+    follow(controls.addressBox, selection, &LibrarySelection::addressChanged, selection.address());
+    connect(controls.addressBox, &QLineEdit::textEdited, &selection, &LibrarySelection::setAddress);
+
+    urlList_->setModel(&library_.urlList());
+    connect(&library_.urlList(), &QAbstractItemModel::modelReset, this,
+            &LibraryMirror::showSelectedRow);
+    connect(&selection, &LibrarySelection::selectedRowChanged, this,
+            &LibraryMirror::showSelectedRow);
+    // Rows made current by showSelectedRow() are the selection's already: only the user's
+    // choices go back.
+    connect(urlList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.row() == library_.selection().selectedRow())
+                    return;
+                library_.selection().setSelectedRow(current.row());
+                emit rowChosen();
+            });
+    showSelectedRow();
 }
 
-void LibraryMirror::show() {
-    showText(txtFile_, library_.TxtFile());
-    showText(txtFL_, library_.TxtFL());
-    showText(txtWZ_, library_.TxtWZ());
-    showList();
-}
-
-void LibraryMirror::showList() {
-    const QSignalBlocker quiet(list2_);
-    if (shownRows_ != library_.List2()) {
-        shownRows_ = library_.List2();
-        list2_->clear();
-        list2_->addItems(shownRows_);
-    }
-    if (list2_->currentRow() != library_.List2Index())
-        list2_->setCurrentRow(library_.List2Index());
+void LibraryMirror::showSelectedRow() {
+    const QModelIndex row = library_.urlList().index(library_.selection().selectedRow());
+    if (urlList_->currentIndex() != row)
+        urlList_->setCurrentIndex(row);
 }

@@ -1,29 +1,28 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 
 class Library;
 struct MainControls;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
-// Keeps the main window's text boxes and URL list showing the library, and hands what the
-// user types into TxtWZ and selects in List2 back to it.
+// Links the main window's boxes to the library: the text boxes show the selection, the URL
+// list shows the library's URL list model and its selected row, and what the user types into
+// TxtWZ and selects in List2 goes back to the selection.
 class LibraryMirror : public QObject {
     Q_OBJECT
 
 public:
     LibraryMirror(const MainControls& controls, Library& library);
 
+signals:
+    // The user made another row of the URL list current (click or keyboard).
+    void rowChosen();
+
 private:
-    void show();
-    void showList();
+    void showSelectedRow();
 
     Library& library_;
-    QLineEdit* txtFile_;
-    QLineEdit* txtFL_;
-    QLineEdit* txtWZ_;
-    QListWidget* list2_;
-    QStringList shownRows_;
+    QListView* urlList_;
 };

@@ -10,7 +10,7 @@
 #include "skin/SkinnedButton.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 
@@ -145,8 +145,9 @@ void MainWindow::createBoxes(HttpClient& http) {
 
     auto* listArea = new QWidget(this);
     listArea->setObjectName(QStringLiteral("Picture1"));
-    auto* list = new QListWidget(listArea);
+    auto* list = new QListView(listArea);
     list->setObjectName(QStringLiteral("List2"));
+    list->setUniformItemSizes(true);
     list->setFrameShape(QFrame::NoFrame);
     setColor(list, QPalette::Base, Qt::white);
     controls_.urlList = list;

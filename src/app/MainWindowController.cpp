@@ -19,7 +19,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -79,11 +79,10 @@ void MainWindowController::onPictureClick(const SkinnedButton* button,
 }
 
 void MainWindowController::connectUrlList() {
-    auto* rows = qobject_cast<QListWidget*>(urlList_);
-    connect(rows, &QListWidget::itemClicked, this, guard_.guarded([this] { selectEntry(); }));
-    // Rows chosen with the keyboard count as clicked; the mirror's own updates are silent.
-    connect(rows, &QListWidget::currentRowChanged, this, guard_.guarded([this] { selectEntry(); }));
-    connect(rows, &QListWidget::itemDoubleClicked, this, guard_.guarded([this] { openAddress(); }));
+    connect(urlList_, &QListView::clicked, this, guard_.guarded([this] { selectEntry(); }));
+    // Rows chosen with the keyboard count as clicked.
+    connect(&mirror_, &LibraryMirror::rowChosen, this, guard_.guarded([this] { selectEntry(); }));
+    connect(urlList_, &QListView::doubleClicked, this, guard_.guarded([this] { openAddress(); }));
     urlList_->setMouseTracking(true);
     urlList_->viewport()->installEventFilter(this);
 }
@@ -95,27 +94,28 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowController::selectEntry() {
-    const QString line = library_.List3().value(urlList_->currentIndex().row());
-    library_.setTxtWZ(EntryLine::address(line).toString());
+    const QString line = library_.urlList().rowEntryLines().value(urlList_->currentIndex().row());
+    library_.selection().setAddress(EntryLine::address(line).toString());
     showVisitHint();
 }
 
 void MainWindowController::showVisitHint() {
-    const QString rowText = library_.List2().value(library_.List2Index());
-    const QString hint =
-        VisitHint::of(library_.List1(), rowText, options_.isOn(Options::Switch::Set2));
+    const QString rowText = library_.urlList().rowText(library_.selection().selectedRow());
+    const QString hint = VisitHint::of(library_.document().entryLines(), rowText,
+                                       options_.isOn(Options::Switch::Set2));
     if (!hint.isEmpty())
         urlList_->setToolTip(VisitHint::forDisplay(hint));
 }
 
 void MainWindowController::openAddress() {
-    if (library_.TxtWZ().isEmpty()) {
+    const QString address = library_.selection().address();
+    if (address.isEmpty()) {
         dialogs_.message(QStringLiteral("请在网址栏内输入网址！"), QStringLiteral("提示！"),
                          Dialogs::Icon::Critical);
         return;
     }
-    browser_.OpenInDefaultBrowser(library_.TxtWZ());
-    library_.CountVisit();
+    browser_.OpenInDefaultBrowser(address);
+    library_.countVisit();
     if (options_.isOn(Options::Switch::Set5))
         windows_.switchToSmallWindow();
 }

@@ -15,16 +15,12 @@ void Startup::readSkinName() {
     context_.options().readSkinPath();
 }
 
-void Startup::fillLetterTable() {
-    context_.library().FillLetterTable();
-}
-
 void Startup::readSkinFolderName() {
     context_.options().readSkinPath();
 }
 
 void Startup::readFilePath() {
-    context_.library().setLibraryFileName(context_.options().readFilePath());
+    context_.library().document().setFileName(context_.options().readFilePath());
 }
 
 void Startup::readSettings() {
@@ -33,7 +29,7 @@ void Startup::readSettings() {
 }
 
 void Startup::createDataFolder() {
-    context_.library().dataFolder().create();
+    context_.library().document().dataFolder().create();
 }
 
 void Startup::removeSaveLeftovers() {
@@ -41,24 +37,25 @@ void Startup::removeSaveLeftovers() {
     TextFile::removeSaveLeftovers(folder,
                                   {QStringLiteral("Options.ini"), QStringLiteral("me.tmp")});
     QFile::remove(folder + QStringLiteral("/me.tmp"));
-    context_.library().dataFolder().removeSaveLeftovers();
+    context_.library().document().dataFolder().removeSaveLeftovers();
 }
 
 void Startup::listLibraryFiles() {
-    Library& library = context_.library();
-    library.setLibraryFiles(library.dataFolder().libraryFileNames());
+    LibraryDocument& document = context_.library().document();
+    document.setLibraryFiles(document.dataFolder().libraryFileNames());
 }
 
 void Startup::openRememberedLibrary() {
     Library& library = context_.library();
-    if (library.LibraryFileName() == QStringLiteral("NO") || library.LibraryFileCount() < 1)
+    LibraryDocument& document = library.document();
+    if (document.fileName() == QStringLiteral("NO") || document.libraryFiles().isEmpty())
         return;
-    if (!library.dataFolder().exists(library.LibraryFileName())) {
-        library.setLibraryFileName(library.LibraryFiles(1));
-        context_.options().setFilePath(library.LibraryFileName());
+    if (!document.dataFolder().exists(document.fileName())) {
+        document.setFileName(document.libraryFiles().first());
+        context_.options().setFilePath(document.fileName());
     }
-    library.setTxtFile(library.LibraryFileName());
-    library.LoadLibrary();
-    if (!library.LibraryFileName().isEmpty())
-        library.dataFolder().backUp(library.LibraryFileName());
+    library.selection().setFileName(document.fileName());
+    library.loadLibrary();
+    if (!document.fileName().isEmpty())
+        document.dataFolder().backUp(document.fileName());
 }

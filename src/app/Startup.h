@@ -12,10 +12,9 @@ public:
     void setOptionsPath();
     // Reads "SkinPath": the current skin name.
     void readSkinName();
-    void fillLetterTable();
     // Reads "SkinPath" again, for the skin folder.
     void readSkinFolderName();
-    // Reads "FilePath" into LibraryFileName.
+    // Reads "FilePath" into the library document's file name (LibraryFileName).
     void readFilePath();
     // Reads "Set1" to "Set5", the news kind "Set6", then "Edition".
     void readSettings();
@@ -23,7 +22,7 @@ public:
     // Removes what saves cut short by a crash left behind: the copies beside library files,
     // backups and Options.ini, and the INI writer's "me.tmp".
     void removeSaveLeftovers();
-    // LibraryFiles: the library files of DataFile in name order, at most 100.
+    // Lists the library files of DataFile in name order, at most 100 (LibraryFiles).
     void listLibraryFiles();
     // Opens the remembered file, or the first listed one (then remembered in FilePath), and
     // backs it up. Nothing when FilePath is "NO" or no library file exists.

@@ -35,7 +35,6 @@ void StartupSequence::run() {
     menus_.showSkins(context_.skinNames(), context_.options().skinPath());
     menus_.showAutostart(autostart_.isOn());
     QDir(context_.programFolder()).mkpath(QStringLiteral("Skin"));
-    core.fillLetterTable();
     core.readSkinFolderName();
     core.readFilePath();
     dressMainWindow();

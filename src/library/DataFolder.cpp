@@ -66,9 +66,5 @@ void DataFolder::removeSaveLeftovers() const {
 
 void DataFolder::backUp(const QString& name) const {
     ensureFolder(backFolder());
-    const QString source = filePath(name);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(source, in.errorString());
-    TextFile::writeBytes(backupPath(name), in.readAll());
+    TextFile::copy(filePath(name), backupPath(name));
 }

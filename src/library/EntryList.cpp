@@ -6,30 +6,35 @@
 
 void EntryList::assign(const QStringList& lines) {
     lines_ = lines;
-    bytes_ = QList<QByteArray>(lines.size());
+    bytes_.clear();
 }
 
 void EntryList::append(const QString& line) {
     lines_.append(line);
-    bytes_.append(QByteArray());
+    if (!bytes_.isEmpty())
+        bytes_.append(QByteArray());
 }
 
 void EntryList::replace(qsizetype row, const QString& line) {
     lines_[row] = line;
-    bytes_[row] = QByteArray();
+    if (!bytes_.isEmpty())
+        bytes_[row] = QByteArray();
 }
 
 void EntryList::removeAt(qsizetype row) {
     lines_.removeAt(row);
-    bytes_.removeAt(row);
+    if (!bytes_.isEmpty())
+        bytes_.removeAt(row);
 }
 
 QString EntryList::takeAt(qsizetype row) {
-    bytes_.removeAt(row);
+    if (!bytes_.isEmpty())
+        bytes_.removeAt(row);
     return lines_.takeAt(row);
 }
 
 void EntryList::appendEncodedTo(QByteArray& out) const {
+    bytes_.resize(lines_.size());
     qsizetype total = 0;
     for (qsizetype row = 0; row < lines_.size(); ++row) {
         if (lines_[row].isEmpty())

@@ -26,5 +26,6 @@ public:
 
 private:
     QStringList lines_;
-    mutable QList<QByteArray> bytes_; // same rows as lines_; null until encoded
+    // Empty until the first encoding, then the same rows as lines_, null until encoded.
+    mutable QList<QByteArray> bytes_;
 };

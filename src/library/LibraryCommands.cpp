@@ -27,11 +27,12 @@ void LibraryCommands::addLibraryFile() {
         notice(QStringLiteral("文件名中不能含有“/”、“\\”或“..”！"));
         return;
     }
-    if (library_.LibraryFileCount() >= DataFolder::MaxLibraryFiles) {
+    LibraryDocument& document = library_.document();
+    if (document.libraryFiles().size() >= DataFolder::MaxLibraryFiles) {
         refusal(QStringLiteral("对不起！网址文件最多为100个！"));
         return;
     }
-    const DataFolder& folder = library_.dataFolder();
+    const DataFolder& folder = document.dataFolder();
     folder.create();
     const QString fileName = answer + QStringLiteral(".wf3");
     if (folder.isTaken(fileName)) {
@@ -40,95 +41,102 @@ void LibraryCommands::addLibraryFile() {
     }
     // The file exists before any state changes, so a failure leaves the old file current.
     TextFile::writeLines(folder.filePath(fileName), {LibraryFile::countLine(0)});
-    library_.startEmptyLibrary(fileName);
-    library_.LoadLibrary();
-    library_.setTxtWZ(QString());
-    library_.setTxtFile(library_.LibraryFileName());
-    library_.appendLibraryFile(library_.LibraryFileName());
-    library_.setTxtFL(QString());
+    document.startEmpty(fileName);
+    library_.loadLibrary();
+    LibrarySelection& selection = library_.selection();
+    selection.setAddress(QString());
+    selection.setFileName(document.fileName());
+    document.appendLibraryFile(document.fileName());
+    selection.setCategoryName(QString());
 }
 
 void LibraryCommands::deleteLibraryFile() {
-    if (library_.LibraryFileCount() < 1) {
+    LibraryDocument& document = library_.document();
+    if (document.libraryFiles().isEmpty()) {
         notice(QStringLiteral("没有可删除的文件！"));
         return;
     }
-    const QString file = library_.TxtFile();
+    const QString file = library_.selection().fileName();
     if (!confirmed(QStringLiteral("您确定要删除<") + file + QStringLiteral(">这个文件，\n\r") +
                    QStringLiteral("如果“确定”该文件保存的网址也同时删除！！")))
         return;
-    const int i = int(library_.libraryFileList().indexOf(file)) + 1;
-    if (i < 1)
+    if (!document.libraryFiles().contains(file))
         return;
-    const QString path = library_.dataFolder().filePath(file);
+    const QString path = document.dataFolder().filePath(file);
     if (QFile::exists(path) && !QFile::remove(path))
         throw FileError(path, QStringLiteral("cannot be deleted"));
-    library_.removeLibraryFile(i);
-    if (library_.LibraryFileCount() == 0) {
+    document.removeLibraryFile(file);
+    if (document.libraryFiles().isEmpty()) {
         library_.closeLibrary();
         return;
     }
-    library_.setTxtFile(library_.LibraryFiles(1));
-    library_.setLibraryFileName(library_.LibraryFiles(1));
-    library_.LoadLibrary();
+    const QString first = document.libraryFiles().first();
+    library_.selection().setFileName(first);
+    document.setFileName(first);
+    library_.loadLibrary();
 }
 
 void LibraryCommands::addCategory() {
-    if (library_.LibraryFileCount() == 0) {
+    LibraryDocument& document = library_.document();
+    if (document.libraryFiles().isEmpty()) {
         notice(QStringLiteral("请先新建保存网址的文件！"));
         return;
     }
     const QString answer = dialogs_.input(QStringLiteral("请输入网址分类的名称"), kInputTitle);
     if (answer.isEmpty())
         return;
-    if (library_.CategoryCount() >= Library::MaxCategories) {
+    if (document.categoryCount() >= LibraryFile::MaxCategories) {
         refusal(QStringLiteral("对不起！分类最多为20个！"));
         return;
     }
-    if (library_.findCategory(answer) > 0) {
+    if (document.findCategory(answer) > 0) {
         refusal(kDuplicateCategory);
         return;
     }
-    library_.appendCategory(answer);
-    library_.SaveLibrary();
-    library_.setTxtFL(library_.CategoryNames(1));
+    document.appendCategory(answer);
+    document.save();
+    library_.selection().setCategoryName(document.categoryName(1));
 }
 
 void LibraryCommands::deleteCategory() {
-    if (library_.CategoryCount() < 1) {
+    LibraryDocument& document = library_.document();
+    if (document.categoryCount() < 1) {
         notice(QStringLiteral("没有可删除的分类！"));
         return;
     }
-    const QString category = library_.TxtFL();
+    const QString category = library_.selection().categoryName();
     if (!confirmed(QStringLiteral("您确定要删除分类<") + category + QStringLiteral(">？\n\r") +
                    QStringLiteral("点击“确定”将同时删除该分类中的网址！！")))
         return;
-    const int i = library_.findCategory(category);
+    const int i = document.findCategory(category);
     if (i < 1)
         return;
-    library_.removeCategory(i);
-    library_.setTxtFL(library_.CategoryCount() > 0 ? library_.CategoryNames(1) : QString());
-    library_.SaveLibrary();
+    document.removeCategory(i);
+    library_.selection().setCategoryName(document.categoryCount() > 0 ? document.categoryName(1)
+                                                                      : QString());
+    document.save();
 }
 
 void LibraryCommands::renameCategory() {
-    if (library_.TxtFL().isEmpty()) {
+    LibrarySelection& selection = library_.selection();
+    if (selection.categoryName().isEmpty()) {
         notice(QStringLiteral("没有可重命名的分类！"));
         return;
     }
+    LibraryDocument& document = library_.document();
     const QString answer = dialogs_.input(QStringLiteral("请输入新的分类名"), kInputTitle);
-    if (answer.isEmpty() || library_.CategoryCount() < 1)
+    if (answer.isEmpty() || document.categoryCount() < 1)
         return;
-    if (library_.findCategory(answer) > 0) {
+    if (document.findCategory(answer) > 0) {
         refusal(kDuplicateCategory);
         return;
     }
-    const int i = library_.findCategory(library_.TxtFL());
+    const int i = document.findCategory(selection.categoryName());
     if (i < 1)
         return;
-    library_.renameCategory(i, answer);
-    library_.setTxtFL(answer);
-    library_.SaveLibrary();
+    document.renameCategory(i, answer);
+    selection.setCategoryName(answer);
+    document.save();
 }
 
 // "提示" with the exclamation icon.

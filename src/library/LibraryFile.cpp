@@ -3,41 +3,37 @@
 #include "platform/Spaces.h"
 #include "platform/TextFile.h"
 
-std::optional<LibraryContent> LibraryFile::parse(const QStringList& lines) {
+#include <algorithm>
+
+namespace {
+
+// Non-empty lines as content: the last count of the first headLines lines are the names, the
+// lines after them the entries, which keep the lines' own storage.
+LibraryContent split(QStringList lines, int headLines, int count) {
     LibraryContent content;
-    bool counted = false;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (!counted) {
-            bool ok = false;
-            content.categoryCount = Spaces::trim(line).toInt(&ok);
-            if (!ok || content.categoryCount < 0 || content.categoryCount > MaxCategories)
-                return std::nullopt;
-            counted = true;
-        } else if (content.categoryNames.size() < content.categoryCount) {
-            content.categoryNames.append(line);
-        } else {
-            content.entries.append(line);
-        }
-    }
-    if (!counted)
-        return std::nullopt;
+    content.categoryCount = count;
+    content.categoryNames = lines.mid(headLines - count, count);
+    lines.remove(0, std::min<qsizetype>(headLines, lines.size()));
+    content.entries = std::move(lines);
     return content;
 }
 
-LibraryContent LibraryFile::parseOlderLayout(const QStringList& lines) {
-    LibraryContent content;
-    content.categoryCount = OlderLayoutCategories;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (content.categoryNames.size() < OlderLayoutCategories)
-            content.categoryNames.append(line);
-        else
-            content.entries.append(line);
-    }
-    return content;
+} // namespace
+
+std::optional<LibraryContent> LibraryFile::parse(QStringList lines) {
+    lines.removeIf([](const QString& line) { return line.isEmpty(); });
+    if (lines.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int count = Spaces::trim(lines.first()).toInt(&ok);
+    if (!ok || count < 0 || count > MaxCategories)
+        return std::nullopt;
+    return split(std::move(lines), 1 + count, count);
+}
+
+LibraryContent LibraryFile::parseOlderLayout(QStringList lines) {
+    lines.removeIf([](const QString& line) { return line.isEmpty(); });
+    return split(std::move(lines), OlderLayoutCategories, OlderLayoutCategories);
 }
 
 QByteArray LibraryFile::bytes(int categoryCount, const QStringList& categoryNames,

@@ -21,9 +21,9 @@ public:
     static constexpr int OlderLayoutCategories = 11;
 
     // ".wf3" layout; nullopt when the count line is not a whole number from 0 to 20.
-    static std::optional<LibraryContent> parse(const QStringList& lines);
+    static std::optional<LibraryContent> parse(QStringList lines);
     // Older ".wfe" layout: always 11 names first, then entries.
-    static LibraryContent parseOlderLayout(const QStringList& lines);
+    static LibraryContent parseOlderLayout(QStringList lines);
     // The bytes of a ".wf3" file; empty entry rows are left out.
     static QByteArray bytes(int categoryCount, const QStringList& categoryNames,
                             const EntryList& entries);

@@ -71,28 +71,36 @@ char16_t pairChar(const GbkTables& t, uchar lead, uchar trail) {
 
 QString Codec::decode(QByteArrayView bytes) {
     const GbkTables& t = tables();
-    QString text;
-    text.reserve(bytes.size());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar b = uchar(bytes[i]);
+    const bool euro = t.charToCode[0x20AC] == 0x80;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* const start = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = start;
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = in + bytes.size();
+    while (in < end) {
+        // Runs of ASCII, eight bytes at a time.
+        uint64_t eight;
+        while (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+            for (int k = 0; k < 8; ++k)
+                out[k] = in[k];
+            out += 8;
+            in += 8;
+        }
+        if (in == end)
+            break;
+        const uchar b = *in++;
         if (b < 0x80) {
-            text.append(QChar(b));
-            continue;
+            *out++ = b;
+        } else if (b == 0x80 && euro) {
+            *out++ = 0x20AC;
+        } else if (const char16_t c = in < end ? pairChar(t, b, *in) : 0) {
+            *out++ = c;
+            ++in;
+        } else {
+            *out++ = char16_t(kEscapeBase + b);
         }
-        if (b == 0x80 && t.charToCode[0x20AC] == 0x80) {
-            text.append(QChar(0x20AC));
-            continue;
-        }
-        if (i + 1 < n) {
-            if (char16_t c = pairChar(t, b, uchar(bytes[i + 1]))) {
-                text.append(QChar(c));
-                ++i;
-                continue;
-            }
-        }
-        text.append(QChar(char16_t(kEscapeBase + b)));
     }
+    text.truncate(out - start);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,28 +21,55 @@ std::optional<QString> TextFile::readText(const QString& path) {
     return Codec::decode(file.readAll());
 }
 
-std::optional<QStringList> TextFile::readLines(const QString& path) {
-    std::optional<QString> text = readText(path);
-    if (!text)
-        return std::nullopt;
-    return splitLines(*text);
-}
+namespace {
 
-QStringList TextFile::splitLines(QStringView text) {
-    QStringList lines;
+// Hands each line of text to take: CR LF, CR or LF end a line; nothing after the last end
+// makes no line.
+template <typename View, typename Take> void forEachLine(View text, Take take) {
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const auto c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start).toString());
+        take(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(text.mid(start).toString());
+        take(text.sliced(start));
+}
+
+} // namespace
+
+// CR and LF are never part of a double-byte code, so each line is decoded on its own. The
+// file is read in chunks into one reused buffer; each round takes the lines up to the last LF.
+std::optional<QStringList> TextFile::readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines;
+    const auto take = [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); };
+    QByteArray buffer;
+    for (;;) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + chunkSize);
+        const qint64 got = file.read(buffer.data() + kept, chunkSize);
+        buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        const qsizetype complete = buffer.lastIndexOf('\n') + 1;
+        forEachLine(QByteArrayView(buffer).first(complete), take);
+        buffer.remove(0, complete);
+    }
+    forEachLine(QByteArrayView(buffer), take);
+    return lines;
+}
+
+QStringList TextFile::splitLines(QStringView text) {
+    QStringList lines;
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
@@ -71,29 +99,63 @@ namespace {
 const QString saveCopySuffix = QStringLiteral("~linkvane-XXXXXX");
 const QRegularExpression saveCopyName(QStringLiteral("^(.+)~linkvane-[A-Za-z]{6}$"));
 
-[[noreturn]] void fail(const QString& path, const QString& reason) {
-    throw FileError(path, reason);
-}
+// A new content written beside the file, flushed to disk, then renamed over it, so a crash
+// leaves the old or the new file. A symbolic link's target is written; permissions are kept.
+class SaveBeside {
+public:
+    explicit SaveBeside(const QString& path)
+        : path_(path),
+          finalPath_(QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path),
+          copy_(finalPath_ + saveCopySuffix) {
+        if (!copy_.open())
+            throw FileError(path_, copy_.errorString());
+    }
+
+    void write(const char* data, qint64 size) {
+        if (copy_.write(data, size) != size)
+            throw FileError(path_, copy_.errorString());
+    }
+
+    void commit() {
+        const QFileDevice::Permissions kept =
+            QFile::exists(finalPath_) ? QFile::permissions(finalPath_)
+                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (!copy_.flush() || ::fsync(copy_.handle()) != 0)
+            throw FileError(path_, copy_.errorString());
+        copy_.setPermissions(kept);
+        if (std::rename(QFile::encodeName(copy_.fileName()).constData(),
+                        QFile::encodeName(finalPath_).constData()) != 0)
+            throw FileError(path_, QString::fromLocal8Bit(std::strerror(errno)));
+        copy_.setAutoRemove(false);
+    }
+
+private:
+    QString path_;
+    QString finalPath_;
+    QTemporaryFile copy_;
+};
 
 } // namespace
 
+void TextFile::copy(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(from, in.errorString());
+    SaveBeside out(to);
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = in.read(chunk.data(), chunkSize)) > 0)
+        out.write(chunk.constData(), got);
+    if (got < 0)
+        throw FileError(from, in.errorString());
+    out.commit();
+}
+
 void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    const QString finalPath = target.isSymLink() ? target.symLinkTarget() : path;
-    QTemporaryFile copy(finalPath + saveCopySuffix);
-    if (!copy.open())
-        fail(path, copy.errorString());
-    const QFileDevice::Permissions kept = QFile::exists(finalPath)
-                                              ? QFile::permissions(finalPath)
-                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0)
-        fail(path, copy.errorString());
-    copy.setPermissions(kept);
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(),
-                    QFile::encodeName(finalPath).constData()) != 0)
-        fail(path, QString::fromLocal8Bit(std::strerror(errno)));
-    copy.setAutoRemove(false);
+    SaveBeside out(path);
+    out.write(bytes.constData(), bytes.size());
+    out.commit();
 }
 
 void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {

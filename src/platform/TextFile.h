@@ -7,6 +7,9 @@
 // GBK text files with CR LF line ends.
 class TextFile {
 public:
+    // Files are read a chunk of this many bytes at a time.
+    static constexpr qsizetype chunkSize = 64 * 1024;
+
     // The decoded content; nullopt when the file cannot be opened.
     static std::optional<QString> readText(const QString& path);
     // The decoded lines (CR LF, CR or LF end a line); nullopt when the file cannot be opened.
@@ -21,6 +24,9 @@ public:
     static QByteArray encodeLines(const QStringList& lines);
     // Replaces the file whole with these bytes, the same crash-safe way. Throws FileError.
     static void writeBytes(const QString& path, const QByteArray& bytes);
+    // Replaces the file to with a copy of the file from, the same crash-safe way, a chunk at a
+    // time. Throws FileError.
+    static void copy(const QString& from, const QString& to);
     // Removes from folder the copies that saves cut short left beside their files: the name
     // of a saved file followed by "~linkvane-" and six letters. savedNames are wildcard
     // patterns, matched ignoring case, of the names saved in that folder.

@@ -41,9 +41,9 @@ TEST_F(LibraryMirrorTest, BoxesFilledByTheProgramShowTheStartOfLongValues) {
     const QString longName = QStringLiteral("一个很长很长很长很长很长很长很长的网址文件名字.wf3");
     const QString longAddress =
         QStringLiteral("http://www.example.com/") + QString(200, QLatin1Char('x'));
-    library.setTxtFile(longName);
-    library.setTxtFL(longName + QStringLiteral("分类"));
-    library.setTxtWZ(longAddress);
+    library.selection().setFileName(longName);
+    library.selection().setCategoryName(longName + QStringLiteral("分类"));
+    library.selection().setAddress(longAddress);
     for (const char* name : {"TxtFile", "TxtFL", "TxtWZ"}) {
         SCOPED_TRACE(name);
         ASSERT_GT(box(name)->fontMetrics().horizontalAdvance(box(name)->text()), box(name)->width())
@@ -56,6 +56,6 @@ TEST_F(LibraryMirrorTest, TypingInTheAddressBoxKeepsItsCursorAtTheEnd) {
     QLineEdit* address = box("TxtWZ");
     address->setFocus();
     QTest::keyClicks(address, "http://typed.example/");
-    EXPECT_EQ(library.TxtWZ(), "http://typed.example/");
+    EXPECT_EQ(library.selection().address(), "http://typed.example/");
     EXPECT_EQ(address->cursorPosition(), address->text().size());
 }

@@ -17,7 +17,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -73,11 +73,15 @@ protected:
         ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
     }
     void click(const char* name) { click(control(name)); }
-    QListWidget* list() const { return control<QListWidget>("List2"); }
+    QListView* list() const { return control<QListView>("List2"); }
+    int rowCount() const { return list()->model()->rowCount(); }
+    QString rowText(int row) const { return list()->model()->index(row, 0).data().toString(); }
+    int currentRow() const { return list()->currentIndex().row(); }
+    QPoint rowCenter(int row) const {
+        return list()->visualRect(list()->model()->index(row, 0)).center();
+    }
     void clickRow(int row) {
-        QListWidget* urls = list();
-        QTest::mouseClick(urls->viewport(), Qt::LeftButton, {},
-                          urls->visualItemRect(urls->item(row)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCenter(row));
     }
     QWidget* panel() const { return control("PicMnu1"); }
     Library& library() { return context.library(); }
@@ -99,10 +103,10 @@ protected:
 TEST_F(MainWindowControllerTest, TheWindowShowsTheOpenedLibrary) {
     EXPECT_EQ(control<QLineEdit>("TxtFile")->text(), "a.wf3");
     EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "新闻");
-    ASSERT_EQ(list()->count(), 2);
-    EXPECT_EQ(list()->item(0)->text(), "新浪");
-    EXPECT_EQ(list()->item(1)->text(), "百度");
-    EXPECT_EQ(list()->currentRow(), 0);
+    ASSERT_EQ(rowCount(), 2);
+    EXPECT_EQ(rowText(0), "新浪");
+    EXPECT_EQ(rowText(1), "百度");
+    EXPECT_EQ(currentRow(), 0);
     EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://sina.example/");
 }
 
@@ -127,8 +131,8 @@ TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStart
 
     TestProgram restarted(folder.path());
     restarted.program.start();
-    EXPECT_EQ(restarted.program.context().library().TxtFile(), "b.wf3");
-    EXPECT_EQ(restarted.program.context().library().TxtFL(), "购物");
+    EXPECT_EQ(restarted.program.context().library().selection().fileName(), "b.wf3");
+    EXPECT_EQ(restarted.program.context().library().selection().categoryName(), "购物");
 }
 
 TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHint) {
@@ -143,14 +147,14 @@ TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHin
     click(window.dropDownRow(1));
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "搜索");
-    ASSERT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->item(0)->text(), "百度");
+    ASSERT_EQ(rowCount(), 1);
+    EXPECT_EQ(rowText(0), "百度");
     EXPECT_TRUE(list()->toolTip().isEmpty());
 }
 
 TEST_F(MainWindowControllerTest, PanelsWithNothingToListStayClosed) {
-    library().startEmptyLibrary("c.wf3");
-    library().setLibraryFiles({});
+    library().document().startEmpty("c.wf3");
+    library().document().setLibraryFiles({});
     click("ImgFrmTxtR1");
     EXPECT_FALSE(panel()->isVisible());
     click("ImgFrmTxtR2");
@@ -174,8 +178,8 @@ TEST_F(MainWindowControllerTest, ClickingAnEntryShowsItsAddressAndTheLaterSameNa
 TEST_F(MainWindowControllerTest, ARowChosenWithTheKeyboardActsAsClicked) {
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
-    EXPECT_EQ(list()->currentRow(), 1);
-    EXPECT_EQ(library().List2Index(), 1);
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(library().selection().selectedRow(), 1);
     EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://baidu.example/news");
     EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次");
 }
@@ -184,7 +188,7 @@ TEST_F(MainWindowControllerTest, MovingOverTheListShowsTheHintOfTheSelectedRow) 
     clickRow(0);
     list()->setToolTip(QString());
     const QWidget* rows = list()->viewport();
-    QTest::mouseMove(const_cast<QWidget*>(rows), list()->visualItemRect(list()->item(1)).center());
+    QTest::mouseMove(const_cast<QWidget*>(rows), rowCenter(1));
     EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：1次");
 }
 
@@ -194,7 +198,7 @@ class AddressListTest : public MainWindowControllerTest {
 };
 
 TEST_F(AddressListTest, AHintCountsBeyondSixteenBits) {
-    ASSERT_EQ(list()->item(1)->text(), "http://baidu.example/news");
+    ASSERT_EQ(rowText(1), "http://baidu.example/news");
     clickRow(1);
     EXPECT_EQ(list()->toolTip(), "百度\n  浏览：32768次");
 }
@@ -237,9 +241,7 @@ TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChanges
 TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
     program.messagePage().MessagePageFetched = false;
     clickRow(0);
-    QListWidget* urls = list();
-    QTest::mouseDClick(urls->viewport(), Qt::LeftButton, {},
-                       urls->visualItemRect(urls->item(0)).center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCenter(0));
     ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";
     EXPECT_TRUE(folder.read("DataFile/a.wf3")
                     .endsWith(crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));

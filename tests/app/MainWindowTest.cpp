@@ -16,7 +16,7 @@
 #include "support/WindowMouse.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
     EXPECT_TRUE(window.findChild<QLineEdit*>("TxtFile")->isReadOnly());
     EXPECT_TRUE(window.findChild<QLineEdit*>("TxtFL")->isReadOnly());
     EXPECT_FALSE(window.findChild<QLineEdit*>("TxtWZ")->isReadOnly());
-    EXPECT_EQ(window.findChild<QListWidget*>("List2")->parentWidget()->objectName(), "Picture1");
+    EXPECT_EQ(window.findChild<QListView*>("List2")->parentWidget()->objectName(), "Picture1");
     EXPECT_EQ(window.findChild<QTextBrowser*>("WebBro")->parentWidget()->objectName(), "PicMsg");
     EXPECT_EQ(window.findChild<QPushButton*>("Command1")->text(), "确定");
     EXPECT_GE(window.findChild<QPushButton*>("Command1")->y(), window.height());

@@ -89,8 +89,8 @@ TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
 
     EXPECT_EQ(context.skin().name, QStringLiteral("海蓝"));
     EXPECT_FALSE(window.findChild<SkinImage*>("ImgTitleLeft")->picture().isNull());
-    EXPECT_EQ(context.library().TxtFile(), "a.wf3");
-    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_EQ(context.library().selection().fileName(), "a.wf3");
+    EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_TRUE(folder.exists("Back/a.tmp"));
     EXPECT_TRUE(windows.tops.isEmpty());
 
@@ -139,7 +139,7 @@ TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacemen
     EXPECT_EQ(checkedSkins(), QStringList{"Zeta"});
     ASSERT_EQ(windows.tops.size(), 1);
     EXPECT_EQ(windows.tops[0], std::make_pair(static_cast<QWidget*>(&window), true));
-    EXPECT_TRUE(context.library().TxtFile().isEmpty());
+    EXPECT_TRUE(context.library().selection().fileName().isEmpty());
     EXPECT_FALSE(folder.exists("Back"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(StartupSequenceTest, AFileErrorIsReportedAndTheRestOfStartUpRuns) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("无法读写文件：")));
     EXPECT_EQ(dialogs.messages[0].title, "出错啦");
-    EXPECT_EQ(context.library().TxtFL(), "one");
+    EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_EQ(windows.tops.size(), 1);
     EXPECT_FALSE(control("PicMsg")->isHidden());
     EXPECT_TRUE(timer()->isActive());

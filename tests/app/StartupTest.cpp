@@ -44,11 +44,10 @@ TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
     EXPECT_TRUE(options.isOn(Options::Switch::Set1));
     EXPECT_FALSE(options.isOn(Options::Switch::Set2));
     EXPECT_EQ(options.edition(), "3.1");
-    EXPECT_EQ(library().CategoryLetters(20), "T");
-    EXPECT_EQ(library().libraryFileList(), QStringList({"a.wf3", "b.wf3"}));
-    EXPECT_EQ(library().TxtFile(), "b.wf3");
-    EXPECT_EQ(library().TxtFL(), "bee");
-    EXPECT_EQ(library().List2(), QStringList({"http://b.cn/"}));
+    EXPECT_EQ(library().document().libraryFiles(), QStringList({"a.wf3", "b.wf3"}));
+    EXPECT_EQ(library().selection().fileName(), "b.wf3");
+    EXPECT_EQ(library().selection().categoryName(), "bee");
+    EXPECT_EQ(library().urlList().rows(), QStringList({"http://b.cn/"}));
     EXPECT_EQ(folder.read("Back/b.tmp"), kLibraryB);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -58,8 +57,8 @@ TEST_F(StartupTest, FirstStartCreatesOnlyTheDataFolder) {
     start();
     EXPECT_TRUE(QFileInfo(folder.file("DataFile")).isDir());
     EXPECT_FALSE(folder.exists("Back"));
-    EXPECT_EQ(library().LibraryFileCount(), 0);
-    EXPECT_EQ(library().TxtFile(), "");
+    EXPECT_EQ(library().document().libraryFiles().size(), 0);
+    EXPECT_EQ(library().selection().fileName(), "");
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
 }
 
@@ -67,9 +66,9 @@ TEST_F(StartupTest, NoOpensNothing) {
     folder.write("Options.ini", optionsIni("NO"));
     folder.write("DataFile/a.wf3", kLibraryA);
     start();
-    EXPECT_EQ(library().LibraryFileCount(), 1);
-    EXPECT_EQ(library().CategoryCount(), 0);
-    EXPECT_TRUE(library().List1().isEmpty());
+    EXPECT_EQ(library().document().libraryFiles().size(), 1);
+    EXPECT_EQ(library().document().categoryCount(), 0);
+    EXPECT_TRUE(library().document().entryLines().isEmpty());
     EXPECT_FALSE(folder.exists("Back"));
 }
 
@@ -78,8 +77,8 @@ TEST_F(StartupTest, MissingRememberedFileFallsBackToTheFirst) {
     folder.write("DataFile/b.wf3", kLibraryB);
     folder.write("DataFile/a.wf3", kLibraryA);
     start();
-    EXPECT_EQ(library().LibraryFileName(), "a.wf3");
-    EXPECT_EQ(library().TxtFile(), "a.wf3");
+    EXPECT_EQ(library().document().fileName(), "a.wf3");
+    EXPECT_EQ(library().selection().fileName(), "a.wf3");
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
     EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
     EXPECT_FALSE(folder.exists("Back/b.tmp"));
@@ -94,7 +93,7 @@ TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
     folder.write("DataFile/old.wfe", crlf(lines));
     start();
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
-    EXPECT_EQ(library().libraryFileList(), QStringList({"old.wf3"}));
+    EXPECT_EQ(library().document().libraryFiles(), QStringList({"old.wf3"}));
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("old.wf3"));
     EXPECT_EQ(folder.read("Back/old.tmp"), folder.read("DataFile/old.wf3"));
     EXPECT_TRUE(folder.read("Back/old.tmp").startsWith(" 11 \r\nc1\r\n"));
@@ -102,8 +101,8 @@ TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
     // The next start opens the converted file.
     TestProgram next(folder.path());
     const Library& reopened = restartedLibrary(next);
-    EXPECT_EQ(reopened.LibraryFileName(), "old.wf3");
-    EXPECT_EQ(reopened.CategoryCount(), 11);
+    EXPECT_EQ(reopened.document().fileName(), "old.wf3");
+    EXPECT_EQ(reopened.document().categoryCount(), 11);
 }
 
 TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
@@ -115,7 +114,7 @@ TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
          {"../outside/victim.wf3", "..\\outside\\victim.wf3", "sub/victim.wf3", "./a.wf3", ".."}) {
         folder.write("Options.ini", optionsIni(remembered));
         TestProgram started(folder.path());
-        EXPECT_EQ(restartedLibrary(started).LibraryFileName(), "a.wf3") << remembered.data();
+        EXPECT_EQ(restartedLibrary(started).document().fileName(), "a.wf3") << remembered.data();
         EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3")) << remembered.data();
     }
     EXPECT_EQ(folder.read("outside/victim.wf3"), victim);
@@ -129,7 +128,7 @@ TEST_F(StartupTest, AnUpperCaseExtensionIsBackedUpFromTheFileOpened) {
     folder.write("DataFile/Up.WF3", kLibraryA);
     start();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library().TxtFL(), "one");
+    EXPECT_EQ(library().selection().categoryName(), "one");
     EXPECT_EQ(folder.read("Back/Up.tmp"), kLibraryA);
 }
 
@@ -138,8 +137,8 @@ TEST_F(StartupTest, HiddenLibraryFilesAreListed) {
     folder.write("DataFile/.hidden.wf3", kLibraryB);
     folder.write("DataFile/a.wf3", kLibraryA);
     start();
-    EXPECT_EQ(library().libraryFileList(), QStringList({".hidden.wf3", "a.wf3"}));
-    EXPECT_EQ(library().TxtFL(), "bee");
+    EXPECT_EQ(library().document().libraryFiles(), QStringList({".hidden.wf3", "a.wf3"}));
+    EXPECT_EQ(library().selection().categoryName(), "bee");
 }
 
 TEST_F(StartupTest, LeftoversOfCutShortSavesAreRemoved) {
@@ -201,9 +200,9 @@ TEST_F(StartupTest, AtMostTheFirstHundredFilesAreListed) {
                      " 0 \r\n");
     folder.write("DataFile/notes.txt", "x");
     start();
-    ASSERT_EQ(library().LibraryFileCount(), 100);
-    EXPECT_EQ(library().LibraryFiles(1), "f000.wf3");
-    EXPECT_EQ(library().LibraryFiles(100), "f099.wf3");
+    ASSERT_EQ(library().document().libraryFiles().size(), 100);
+    EXPECT_EQ(library().document().libraryFiles().value(0), "f000.wf3");
+    EXPECT_EQ(library().document().libraryFiles().value(99), "f099.wf3");
 }
 
 TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
@@ -212,9 +211,9 @@ TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
     start();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains("a.wf3"));
-    EXPECT_EQ(library().CategoryCount(), 0);
-    EXPECT_EQ(library().LibraryFileName(), "");
-    EXPECT_EQ(library().TxtFile(), "a.wf3"); // still there to be deleted
+    EXPECT_EQ(library().document().categoryCount(), 0);
+    EXPECT_EQ(library().document().fileName(), "");
+    EXPECT_EQ(library().selection().fileName(), "a.wf3"); // still there to be deleted
     EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 25 ", "x"}));
     EXPECT_FALSE(folder.exists("Back"));
 }
@@ -238,11 +237,11 @@ TEST_F(StartupTest, ShippedProgramFolderLoads) {
     start();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(context.options().skinPath(), QStringLiteral("海蓝"));
-    EXPECT_EQ(library().TxtFile(), QStringLiteral("常用网址.wf3"));
-    EXPECT_GE(library().CategoryCount(), 3);
-    EXPECT_GE(library().List1().size(), 12);
-    EXPECT_EQ(library().List2().first(), QStringLiteral("新浪"));
-    library().SaveLibrary();
+    EXPECT_EQ(library().selection().fileName(), QStringLiteral("常用网址.wf3"));
+    EXPECT_GE(library().document().categoryCount(), 3);
+    EXPECT_GE(library().document().entryLines().size(), 12);
+    EXPECT_EQ(library().urlList().rows().first(), QStringLiteral("新浪"));
+    library().document().save();
     EXPECT_EQ(folder.read("DataFile/" + QStringLiteral("常用网址.wf3")), shipped);
 }
 

@@ -29,4 +29,16 @@ TEST(EntryList, EncodedBytesFollowEveryChange) {
     EXPECT_EQ(encoded(list), "head\r\n");
 }
 
+TEST(EntryList, ChangesBeforeTheFirstEncodingAreEncoded) {
+    EntryList list;
+    list.assign({"a", "b", "c"});
+    list.append(QStringLiteral("新闻"));
+    EXPECT_EQ(list.takeAt(0), "a");
+    list.replace(0, "B");
+    list.removeAt(1);
+    EXPECT_EQ(encoded(list), "head\r\nB\r\n\xd0\xc2\xce\xc5\r\n");
+    list.append("e");
+    EXPECT_EQ(encoded(list), "head\r\nB\r\n\xd0\xc2\xce\xc5\r\ne\r\n");
+}
+
 } // namespace

@@ -46,13 +46,14 @@ TEST_F(LibraryCommandsTest, AddLibraryFileCreatesAnEmptyFile) {
     expectInput("请输入保存网址的文件名");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(dataFile(QStringLiteral("新闻.wf3")), " 0 \r\n");
-    EXPECT_EQ(library.LibraryFileName(), QStringLiteral("新闻.wf3"));
-    EXPECT_EQ(library.TxtFile(), QStringLiteral("新闻.wf3"));
-    EXPECT_EQ(library.libraryFileList(), QStringList({"a.wf3", QStringLiteral("新闻.wf3")}));
-    EXPECT_EQ(library.CategoryCount(), 0);
-    EXPECT_TRUE(library.List1().isEmpty());
-    EXPECT_EQ(library.TxtFL(), "");
-    EXPECT_EQ(library.TxtWZ(), "");
+    EXPECT_EQ(library.document().fileName(), QStringLiteral("新闻.wf3"));
+    EXPECT_EQ(library.selection().fileName(), QStringLiteral("新闻.wf3"));
+    EXPECT_EQ(library.document().libraryFiles(),
+              QStringList({"a.wf3", QStringLiteral("新闻.wf3")}));
+    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_EQ(library.selection().categoryName(), "");
+    EXPECT_EQ(library.selection().address(), "");
     EXPECT_EQ(options.filePath(), "");
     EXPECT_TRUE(folder.read("Options.ini").contains("FilePath=a.wf3\r\n"));
 }
@@ -82,7 +83,7 @@ TEST_F(LibraryCommandsTest, AddLibraryFileRefusals) {
             EXPECT_TRUE(dialogs.messages.isEmpty());
         else
             expectMessage(c.message, c.title, c.icon);
-        EXPECT_EQ(library.LibraryFileCount(), 0) << c.typed.toStdString();
+        EXPECT_EQ(library.document().libraryFiles().size(), 0) << c.typed.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"DataFile", "Options.ini"}));
@@ -99,7 +100,7 @@ TEST_F(LibraryCommandsTest, AtMostOneHundredLibraryFiles) {
     QStringList names;
     for (int i = 0; i < 100; ++i)
         names << QString::number(i) + ".wf3";
-    library.setLibraryFiles(names);
+    library.document().setLibraryFiles(names);
     dialogs.typed.enqueue("one-more");
     commands.addLibraryFile();
     expectMessage("对不起！网址文件最多为100个！", Dialogs::programTitle(), Icon::None);
@@ -122,22 +123,22 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
     commands.deleteLibraryFile();
     expectMessage(question, "警告", Icon::Exclamation, Buttons::OkCancel);
     EXPECT_FALSE(folder.exists("DataFile/a.wf3"));
-    EXPECT_EQ(library.libraryFileList(), QStringList({"b.wf3"}));
-    EXPECT_EQ(library.TxtFile(), "b.wf3");
-    EXPECT_EQ(library.LibraryFileName(), "b.wf3");
-    EXPECT_EQ(library.TxtFL(), "bee");
-    EXPECT_EQ(library.List2(), QStringList({"a2"}));
+    EXPECT_EQ(library.document().libraryFiles(), QStringList({"b.wf3"}));
+    EXPECT_EQ(library.selection().fileName(), "b.wf3");
+    EXPECT_EQ(library.document().fileName(), "b.wf3");
+    EXPECT_EQ(library.selection().categoryName(), "bee");
+    EXPECT_EQ(library.urlList().rows(), QStringList({"a2"}));
 
     // The last file: nothing is open any more.
     commands.deleteLibraryFile();
     EXPECT_FALSE(folder.exists("DataFile/b.wf3"));
-    EXPECT_EQ(library.LibraryFileCount(), 0);
-    EXPECT_EQ(library.TxtFile(), "");
-    EXPECT_EQ(library.LibraryFileName(), "");
-    EXPECT_EQ(library.CategoryCount(), 0);
-    EXPECT_EQ(library.TxtFL(), "");
-    EXPECT_TRUE(library.List1().isEmpty());
-    EXPECT_TRUE(library.List2().isEmpty());
+    EXPECT_EQ(library.document().libraryFiles().size(), 0);
+    EXPECT_EQ(library.selection().fileName(), "");
+    EXPECT_EQ(library.document().fileName(), "");
+    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_EQ(library.selection().categoryName(), "");
+    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_TRUE(library.urlList().rows().isEmpty());
 }
 
 TEST_F(LibraryCommandsTest, CategoryCommandsAfterTheOpenFileIsDeletedActAsWithNoFile) {
@@ -152,8 +153,8 @@ TEST_F(LibraryCommandsTest, CategoryCommandsAfterTheOpenFileIsDeletedActAsWithNo
     expectMessage("没有可重命名的分类！", "提示", Icon::Exclamation);
     commands.addCategory();
     expectMessage("请先新建保存网址的文件！", "提示", Icon::Exclamation);
-    library.setTxtWZ("http://a1.cn/");
-    library.CountVisit();
+    library.selection().setAddress("http://a1.cn/");
+    library.countVisit();
     EXPECT_TRUE(dialogs.inputs.isEmpty());
     EXPECT_FALSE(folder.exists("DataFile/a.wf3"));
 }
@@ -162,30 +163,30 @@ TEST_F(LibraryCommandsTest, AFileRefusedForItsCountLineCanStillBeDeleted) {
     folder.write("DataFile/a.wf3", crlf({" 1 ", "one", kA1}));
     open("bad.wf3", crlf({" 99 ", "x"}));
     dialogs.messages.clear();
-    EXPECT_EQ(library.TxtFile(), "bad.wf3");
-    EXPECT_EQ(library.LibraryFileName(), "");
+    EXPECT_EQ(library.selection().fileName(), "bad.wf3");
+    EXPECT_EQ(library.document().fileName(), "");
 
     dialogs.answers.enqueue(Answer::Ok);
     commands.deleteLibraryFile();
     expectMessage("您确定要删除<bad.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！",
                   "警告", Icon::Exclamation, Buttons::OkCancel);
     EXPECT_FALSE(folder.exists("DataFile/bad.wf3"));
-    EXPECT_EQ(library.libraryFileList(), QStringList({"a.wf3"}));
-    EXPECT_EQ(library.TxtFL(), "one");
+    EXPECT_EQ(library.document().libraryFiles(), QStringList({"a.wf3"}));
+    EXPECT_EQ(library.selection().categoryName(), "one");
 }
 
 TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
     const QByteArray bytes = crlf({" 2 ", "one", "two", kA1, kB1});
     open("a.wf3", bytes);
     QDir().mkpath(folder.file("DataFile/taken.wf3"));
-    const QStringList listed = library.libraryFileList();
+    const QStringList listed = library.document().libraryFiles();
     const auto expectUnchanged = [&](const char* typed) {
-        EXPECT_EQ(library.LibraryFileName(), "a.wf3") << typed;
-        EXPECT_EQ(library.TxtFile(), "a.wf3") << typed;
-        EXPECT_EQ(library.CategoryCount(), 2) << typed;
-        EXPECT_EQ(library.TxtFL(), "one") << typed;
-        EXPECT_EQ(library.List2(), QStringList({"a1"})) << typed;
-        EXPECT_EQ(library.libraryFileList(), listed) << typed;
+        EXPECT_EQ(library.document().fileName(), "a.wf3") << typed;
+        EXPECT_EQ(library.selection().fileName(), "a.wf3") << typed;
+        EXPECT_EQ(library.document().categoryCount(), 2) << typed;
+        EXPECT_EQ(library.selection().categoryName(), "one") << typed;
+        EXPECT_EQ(library.urlList().rows(), QStringList({"a1"})) << typed;
+        EXPECT_EQ(library.document().libraryFiles(), listed) << typed;
     };
 
     // A folder of that name counts as an existing file.
@@ -217,8 +218,8 @@ TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
         expectInput("请输入网址分类的名称");
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.CategoryCount(), 20);
-    EXPECT_EQ(library.TxtFL(), "c1");
+    EXPECT_EQ(library.document().categoryCount(), 20);
+    EXPECT_EQ(library.selection().categoryName(), "c1");
     const QByteArray full = dataFile("a.wf3");
     EXPECT_TRUE(full.startsWith(" 20 \r\nc1\r\nc2\r\n"));
     EXPECT_TRUE(full.endsWith("c19\r\nc20\r\n"));
@@ -226,7 +227,7 @@ TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
     dialogs.typed.enqueue("c21");
     commands.addCategory();
     expectMessage("对不起！分类最多为20个！", Dialogs::programTitle(), Icon::None);
-    EXPECT_EQ(library.CategoryCount(), 20);
+    EXPECT_EQ(library.document().categoryCount(), 20);
     EXPECT_EQ(dataFile("a.wf3"), full);
 }
 
@@ -242,28 +243,28 @@ TEST_F(LibraryCommandsTest, DuplicateCategoryNamesAreRefused) {
     dialogs.typed.enqueue("one");
     commands.renameCategory(); // its own name
     expectMessage(duplicate, Dialogs::programTitle(), Icon::None);
-    EXPECT_EQ(library.CategoryCount(), 2);
+    EXPECT_EQ(library.document().categoryCount(), 2);
     EXPECT_EQ(dataFile("a.wf3"), before);
 
     dialogs.typed.enqueue("two");
     commands.addCategory();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.CategoryCount(), 3);
+    EXPECT_EQ(library.document().categoryCount(), 3);
 }
 
 TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
     open("a.wf3", crlf({" 3 ", "one", "two", "three", kC1, kA1, kB1, kC2, kB2, kA2}));
-    library.SelectCategory(2);
-    library.setTxtFL("two");
+    library.selectCategory(2);
+    library.selection().setCategoryName("two");
     dialogs.answers.enqueue(Answer::Cancel);
     commands.deleteCategory();
     expectMessage("您确定要删除分类<two>？\n\r点击“确定”将同时删除该分类中的网址！！", "警告",
                   Icon::Exclamation, Buttons::OkCancel);
-    EXPECT_EQ(library.CategoryCount(), 3);
+    EXPECT_EQ(library.document().categoryCount(), 3);
 
     commands.deleteCategory();
-    EXPECT_EQ(library.CategoryCount(), 2);
-    EXPECT_EQ(library.TxtFL(), "one");
+    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_EQ(library.selection().categoryName(), "one");
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", kA1, kA2,
                                        entryBytes("932767B", "c2", 2, "http://c2.cn/"),
                                        entryBytes("932760B", "c1", 2, "http://c1.cn/")}));
@@ -275,16 +276,16 @@ TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {
 
     const QByteArray bytes = crlf({" 1 ", "one", kA1});
     open("a.wf3", bytes);
-    library.setTxtFL("nobody");
+    library.selection().setCategoryName("nobody");
     commands.deleteCategory();
-    EXPECT_EQ(library.CategoryCount(), 1);
+    EXPECT_EQ(library.document().categoryCount(), 1);
     dialogs.messages.clear();
 
-    library.setTxtFL("one");
+    library.selection().setCategoryName("one");
     commands.deleteCategory();
-    EXPECT_EQ(library.CategoryCount(), 0);
-    EXPECT_TRUE(library.List1().isEmpty());
-    EXPECT_EQ(library.TxtFL(), "");
+    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_EQ(library.selection().categoryName(), "");
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
 
@@ -294,15 +295,15 @@ TEST_F(LibraryCommandsTest, RenameCategory) {
     EXPECT_TRUE(dialogs.inputs.isEmpty());
 
     open("a.wf3", crlf({" 2 ", "one", "two", kB1}));
-    library.setTxtFL("two");
+    library.selection().setCategoryName("two");
     dialogs.typed.enqueue(QStringLiteral("新闻"));
     commands.renameCategory();
     expectInput("请输入新的分类名");
-    EXPECT_EQ(library.TxtFL(), QStringLiteral("新闻"));
+    EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", gbk::News, kB1}));
 
     commands.renameCategory(); // empty answer
-    EXPECT_EQ(library.CategoryNames(2), QStringLiteral("新闻"));
+    EXPECT_EQ(library.document().categoryName(2), QStringLiteral("新闻"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

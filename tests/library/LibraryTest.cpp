@@ -2,6 +2,7 @@
 #include "support/LibraryFixture.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,24 +20,26 @@ using LibraryTest = LibraryFixture;
 
 TEST_F(LibraryTest, LoadMakesCategoryOneCurrent) {
     open("a.wf3", kTwoCategories);
-    EXPECT_EQ(library.CategoryCount(), 2);
-    EXPECT_EQ(library.CategoryNames(1), QStringLiteral("新闻"));
-    EXPECT_EQ(library.CategoryNames(2), QStringLiteral("搜索"));
-    EXPECT_EQ(library.TxtFL(), QStringLiteral("新闻"));
-    EXPECT_EQ(library.CategoryLetters(Library::CurrentLetterSlot), "A");
-    EXPECT_EQ(library.List1().size(), 4);
-    EXPECT_EQ(library.List2(), QStringList({QStringLiteral("百度"), "a2"}));
-    EXPECT_EQ(library.List3().first(), library.List1().first());
-    EXPECT_EQ(library.TxtWZ(), "http://www.baidu.com/");
-    EXPECT_EQ(library.List2Index(), 0);
+    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_EQ(library.document().categoryName(1), QStringLiteral("新闻"));
+    EXPECT_EQ(library.document().categoryName(2), QStringLiteral("搜索"));
+    EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
+    for (const QString& line : library.urlList().rowEntryLines())
+        EXPECT_EQ(EntryLine::letter(line).toString(), "A");
+    EXPECT_EQ(library.document().entryLines().size(), 4);
+    EXPECT_EQ(library.urlList().rows(), QStringList({QStringLiteral("百度"), "a2"}));
+    EXPECT_EQ(library.urlList().rowEntryLines().first(), library.document().entryLines().first());
+    EXPECT_EQ(library.selection().address(), "http://www.baidu.com/");
+    EXPECT_EQ(library.selection().selectedRow(), 0);
 }
 
 TEST_F(LibraryTest, SettingsChooseRowsAndTheirText) {
     useSettings("1", "0");
     open("a.wf3", kTwoCategories);
-    EXPECT_EQ(library.List2(), QStringList({"http://www.baidu.com/", "http://www.sina.com.cn/",
-                                            "http://broken.cn/", "http://a2.cn/"}));
-    EXPECT_EQ(library.List3(), library.List1());
+    EXPECT_EQ(library.urlList().rows(),
+              QStringList({"http://www.baidu.com/", "http://www.sina.com.cn/", "http://broken.cn/",
+                           "http://a2.cn/"}));
+    EXPECT_EQ(library.urlList().rowEntryLines(), library.document().entryLines());
 }
 
 TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
@@ -53,75 +56,75 @@ TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
         {3, 0, "", -1},
     };
     for (const Case& c : cases) {
-        library.SelectCategory(c.category);
-        EXPECT_EQ(library.List2().size(), c.rows) << c.category;
-        EXPECT_EQ(library.TxtWZ(), c.address) << c.category;
-        EXPECT_EQ(library.List2Index(), c.selected) << c.category;
+        library.selectCategory(c.category);
+        EXPECT_EQ(library.urlList().rows().size(), c.rows) << c.category;
+        EXPECT_EQ(library.selection().address(), c.address) << c.category;
+        EXPECT_EQ(library.selection().selectedRow(), c.selected) << c.category;
     }
 }
 
 TEST_F(LibraryTest, SaveIsByteExact) {
     const QByteArray bytes = crlf({" 2 ", gbk::News, gbk::Search, kBaidu, kSina, kBroken, kA2});
     open("a.wf3", "\r\n" + bytes + "\r\n\r\n");
-    library.SaveLibrary();
+    library.document().save();
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
 
 TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     open("a.wf3", kTwoCategories);
-    library.setTxtWZ(" http://www.baidu.com/ ");
-    library.CountVisit();
+    library.selection().setAddress(" http://www.baidu.com/ ");
+    library.countVisit();
     const QByteArray once = entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/");
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, kSina, kBroken, kA2, once}));
     // The URL list keeps the old row until the next refill.
-    EXPECT_EQ(library.List3().first(),
+    EXPECT_EQ(library.urlList().rowEntryLines().first(),
               EntryLine::make(u"A", QStringLiteral("百度"), "http://www.baidu.com/"));
 
-    library.setTxtWZ("http://www.sina.com.cn/");
-    library.CountVisit();
-    library.setTxtWZ("http://www.baidu.com/");
-    library.CountVisit();
+    library.selection().setAddress("http://www.sina.com.cn/");
+    library.countVisit();
+    library.selection().setAddress("http://www.baidu.com/");
+    library.countVisit();
     const QByteArray twice = entryBytes("932765A", gbk::Baidu, 2, "http://www.baidu.com/");
     const QByteArray sina = entryBytes("932759B", gbk::Sina, 2, "http://www.sina.com.cn/");
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, kBroken, kA2, sina, twice}));
-    EXPECT_EQ(EntryLine::visits(library.List1().last()), 2);
+    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), 2);
 }
 
 TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
     const QByteArray top = entryBytes("000000A", "top", 3, "http://top.cn/");
     open("a.wf3", crlf({" 1 ", "one", top, kA2}));
-    library.setTxtWZ("http://top.cn/");
-    library.CountVisit();
+    library.selection().setAddress("http://top.cn/");
+    library.countVisit();
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 1 ", "one", kA2, top}));
-    EXPECT_EQ(EntryLine::visits(library.List1().last()), EntryLine::MaxVisits);
+    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), EntryLine::MaxVisits);
 }
 
 TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
     const QByteArray bytes = crlf({"1", "one", kA2});
     open("a.wf3", bytes);
-    library.setTxtWZ("http://typed.by.hand/");
-    library.CountVisit();
-    library.setTxtWZ("");
-    library.CountVisit();
+    library.selection().setAddress("http://typed.by.hand/");
+    library.countVisit();
+    library.selection().setAddress("");
+    library.countVisit();
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
 
 TEST_F(LibraryTest, NothingIsWrittenWithoutCategories) {
     const QByteArray bytes = crlf({" 0 ", kA2});
     open("a.wf3", bytes);
-    EXPECT_EQ(library.CategoryCount(), 0);
-    EXPECT_EQ(library.TxtFL(), "");
-    library.SaveLibrary();
+    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_EQ(library.selection().categoryName(), "");
+    library.document().save();
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
 
 TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
     open("a.wf3", kTwoCategories);
-    library.setLibraryFileName("gone.wf3");
-    library.LoadLibrary();
-    EXPECT_TRUE(library.List1().isEmpty());
-    EXPECT_EQ(library.CategoryCount(), 2);
-    EXPECT_EQ(library.List2().size(), 2);
+    library.document().setFileName("gone.wf3");
+    library.loadLibrary();
+    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_EQ(library.urlList().rows().size(), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -134,14 +137,14 @@ TEST_F(LibraryTest, BadCountLineIsReportedAndTheFileKept) {
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].text.contains("bad.wf3"));
         EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
-        EXPECT_EQ(library.CategoryCount(), 0);
-        EXPECT_TRUE(library.List1().isEmpty());
-        EXPECT_TRUE(library.List2().isEmpty());
-        EXPECT_EQ(library.TxtFL(), "");
-        EXPECT_EQ(library.TxtWZ(), "");
+        EXPECT_EQ(library.document().categoryCount(), 0);
+        EXPECT_TRUE(library.document().entryLines().isEmpty());
+        EXPECT_TRUE(library.urlList().rows().isEmpty());
+        EXPECT_EQ(library.selection().categoryName(), "");
+        EXPECT_EQ(library.selection().address(), "");
         // Nothing written later can land on the unreadable file.
-        library.appendCategory("new");
-        library.SaveLibrary();
+        library.document().appendCategory("new");
+        library.document().save();
         EXPECT_EQ(dataFile("bad.wf3"), bytes);
     }
 }
@@ -156,10 +159,10 @@ TEST_F(LibraryTest, OlderLayoutIsConvertedForGood) {
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
     EXPECT_EQ(dataFile("old.wf3"),
               crlf(QList<QByteArray>{" 11 "} + names + QList<QByteArray>{kBaidu, kBroken}));
-    EXPECT_EQ(library.LibraryFileName(), "old.wf3");
-    EXPECT_EQ(library.libraryFileList(), QStringList({"b.wf3", "old.wf3"}));
-    EXPECT_EQ(library.TxtFL(), "c1");
-    EXPECT_EQ(library.List2(), QStringList({QStringLiteral("百度")}));
+    EXPECT_EQ(library.document().fileName(), "old.wf3");
+    EXPECT_EQ(library.document().libraryFiles(), QStringList({"b.wf3", "old.wf3"}));
+    EXPECT_EQ(library.selection().categoryName(), "c1");
+    EXPECT_EQ(library.urlList().rows(), QStringList({QStringLiteral("百度")}));
     EXPECT_EQ(options.filePath(), "old.wf3");
     EXPECT_TRUE(folder.read("Options.ini").contains("\r\nFilePath=old.wf3\r\n"));
 }
@@ -170,27 +173,47 @@ TEST_F(LibraryTest, AfterAConversionEveryNameIsTheConvertedFile) {
         names << "c" + QByteArray::number(k);
     folder.write("DataFile/old.wf3", " 0 \r\n");
     open("old.wfe", crlf(names + QList<QByteArray>{kBaidu}));
-    EXPECT_EQ(library.TxtFile(), "old.wf3");
-    EXPECT_EQ(library.libraryFileList(), QStringList({"old.wf3"}));
+    EXPECT_EQ(library.selection().fileName(), "old.wf3");
+    EXPECT_EQ(library.document().libraryFiles(), QStringList({"old.wf3"}));
 
-    library.setTxtWZ("http://www.baidu.com/");
-    library.CountVisit();
+    library.selection().setAddress("http://www.baidu.com/");
+    library.countVisit();
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
     EXPECT_TRUE(dataFile("old.wf3").endsWith(
         entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/") + "\r\n"));
 }
 
-TEST_F(LibraryTest, WindowsLearnOfChanges) {
-    QSignalSpy spy(&library, &Library::changed);
+// A rebuild resets the URL list once; the selection signals only the values that changed.
+TEST_F(LibraryTest, EachOperationSignalsOnlyWhatItChanged) {
     open("a.wf3", kTwoCategories);
-    EXPECT_GE(spy.count(), 1);
-    spy.clear();
-    library.SelectCategory(2);
-    EXPECT_EQ(spy.count(), 1);
-    spy.clear();
-    library.setTxtWZ("http://www.sina.com.cn/");
-    library.CountVisit();
-    EXPECT_EQ(spy.count(), 2);
+    QSignalSpy resets(&library.urlList(), &QAbstractItemModel::modelReset);
+    QSignalSpy files(&library.selection(), &LibrarySelection::fileNameChanged);
+    QSignalSpy categories(&library.selection(), &LibrarySelection::categoryNameChanged);
+    QSignalSpy addresses(&library.selection(), &LibrarySelection::addressChanged);
+    QSignalSpy rows(&library.selection(), &LibrarySelection::selectedRowChanged);
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+        int resets, categories, addresses, rows;
+    } cases[] = {
+        // Category 2 has two rows as category 1 has: only the address changes.
+        {"select category 2", [&] { library.selectCategory(2); }, 1, 0, 1, 0},
+        {"count a visit", [&] { library.countVisit(); }, 0, 0, 0, 0},
+        // The visited entry went to the end: another entry is the first row now.
+        {"select category 2 again", [&] { library.selectCategory(2); }, 1, 0, 1, 0},
+        {"load", [&] { library.loadLibrary(); }, 1, 0, 1, 0},
+        {"close", [&] { library.closeLibrary(); }, 1, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        for (QSignalSpy* spy : {&resets, &files, &categories, &addresses, &rows})
+            spy->clear();
+        c.run();
+        EXPECT_EQ(resets.count(), c.resets) << c.operation;
+        EXPECT_EQ(categories.count(), c.categories) << c.operation;
+        EXPECT_EQ(addresses.count(), c.addresses) << c.operation;
+        EXPECT_EQ(rows.count(), c.rows) << c.operation;
+        EXPECT_EQ(files.count(), c.operation == std::string("close") ? 1 : 0) << c.operation;
+    }
 }
 
 } // namespace

@@ -4,15 +4,22 @@
 
 TEST(Codec, DecodesGbkAndAscii) {
     EXPECT_EQ(Codec::decode(QByteArray("\xc4\xe3\xba\xc3 ok")), QStringLiteral("你好 ok"));
-    EXPECT_EQ(Codec::encode(QStringLiteral("浏览：12次")),
-              QByteArray("\xe4\xaf\xc0\xc0\xa3\xba" "12\xb4\xce"));
+    EXPECT_EQ(Codec::encode(QStringLiteral("浏览：12次")), QByteArray("\xe4\xaf\xc0\xc0\xa3\xba"
+                                                                      "12\xb4\xce"));
 }
 
 TEST(Codec, InvalidBytesSurviveARoundTrip) {
     const QByteArray cases[] = {
-        QByteArray("\xff\xfe\x81", 3),        // 0xFF never leads; a lead at the very end
-        QByteArray("ab\x81\x7f" "cd", 6),     // lead followed by a byte no code uses
+        QByteArray("\xff\xfe\x81", 3), // 0xFF never leads; a lead at the very end
+        QByteArray("ab\x81\x7f"
+                   "cd",
+                   6), // lead followed by a byte no code uses
         QByteArray("\xc4\xe3\xa0\x30\x00\x80", 6),
+        // ASCII runs longer than eight bytes around invalid bytes and a last lead
+        QByteArray("0123456789\xff"
+                   "abcdefghijklmnop\xc4\xe3"
+                   "0123456\x81",
+                   37),
     };
     for (const QByteArray& bytes : cases) {
         const QString text = Codec::decode(bytes);
@@ -22,8 +29,14 @@ TEST(Codec, InvalidBytesSurviveARoundTrip) {
 
 TEST(Codec, EveryInvalidByteIsOneCharacter) {
     // Column positions count characters, so one stray byte must not swallow the next one.
-    EXPECT_EQ(Codec::decode(QByteArray("\xff" "A")).size(), 2);
-    EXPECT_EQ(Codec::decode(QByteArray("\x81" " ")).size(), 2);  // no code has a space as trail
+    EXPECT_EQ(Codec::decode(QByteArray("\xff"
+                                       "A"))
+                  .size(),
+              2);
+    EXPECT_EQ(Codec::decode(QByteArray("\x81"
+                                       " "))
+                  .size(),
+              2); // no code has a space as trail
 }
 
 TEST(Codec, DecodesSinglePairs) {

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/Codec.h"
 #include "platform/FileError.h"
 #include "support/TempProgramFolder.h"
 
@@ -20,6 +21,40 @@ TEST(TextFile, WritesGbkWithCrLfAndReadsItBack) {
     TextFile::writeLines(path, {QStringLiteral(" 1 "), QStringLiteral("新闻")});
     EXPECT_EQ(folder.read("x.txt"), QByteArray(" 1 \r\n\xd0\xc2\xce\xc5\r\n"));
     EXPECT_EQ(TextFile::readLines(path), (QStringList{" 1 ", "新闻"}));
+}
+
+// Lines are decoded one by one: the result is the whole file decoded, then split, also
+// where a lead byte stands before a line end or at the end of the file.
+TEST(TextFile, ReadLinesDecodesAsTheWholeFileWould) {
+    TempProgramFolder folder;
+    const QByteArray files[] = {
+        "a\r\n\r\nb\rc\nd",
+        "\xd0\xc2\r\n\xd0\r\n\xce",
+        "\x81\n\xff\r\x80\xa1\r\n",
+        "0123456789abcdef\xd0\xc2\xce\xc5"
+        "01234567\xff\r\n",
+        "",
+        "\r\n",
+    };
+    const QByteArray pair = "\xd0\xc2";
+    const QByteArray longFiles[] = {
+        // CR LF across the first chunk's end, lines of every length, CR-only lines
+        QByteArray(TextFile::chunkSize - 1, 'x') + "\r\n" + pair + "\r\n",
+        QByteArray(TextFile::chunkSize - 2, 'x') + "\r\n\r\r" + pair.repeated(50000),
+        QByteArray("a\rb\r").repeated(100000),
+    };
+    QByteArray mixed;
+    for (int i = 0; mixed.size() < 3 * TextFile::chunkSize; ++i)
+        mixed += pair.repeated(i % 7) + QByteArray(i % 13, 'a') + "\xff" + (i % 3 ? "\r\n" : "\n");
+    for (const QByteArray& bytes :
+         QList<QByteArray>(std::begin(files), std::end(files)) +
+             QList<QByteArray>(std::begin(longFiles), std::end(longFiles)) +
+             QList<QByteArray>{mixed}) {
+        folder.write("x.txt", bytes);
+        EXPECT_EQ(TextFile::readLines(folder.file("x.txt")),
+                  TextFile::splitLines(Codec::decode(bytes)))
+            << bytes.toHex().toStdString();
+    }
 }
 
 TEST(TextFile, MissingFileReadsAsNothingAndUnwritableFileThrows) {
@@ -46,4 +81,20 @@ TEST(TextFile, ASaveReplacesTheFileInPlaceAndLeavesNothingBeside) {
                                                      QFileDevice::WriteGroup);
     EXPECT_EQ(QDir(folder.file("DataFile")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"a.wf3"});
+}
+
+TEST(TextFile, CopyReplacesTheTargetWithTheSameBytes) {
+    TempProgramFolder folder;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 2 * TextFile::chunkSize + 7; ++i)
+        bytes += char(i * 37);
+    folder.write("from.bin", bytes);
+    folder.write("to.bin", "older and longer than nothing");
+    TextFile::copy(folder.file("from.bin"), folder.file("to.bin"));
+    EXPECT_EQ(folder.read("to.bin"), bytes);
+    folder.write("empty.bin", "");
+    TextFile::copy(folder.file("empty.bin"), folder.file("to.bin"));
+    EXPECT_EQ(folder.read("to.bin"), "");
+    EXPECT_THROW(TextFile::copy(folder.file("none.bin"), folder.file("to.bin")), FileError);
+    EXPECT_THROW(TextFile::copy(folder.file("from.bin"), folder.file("no/dir/x.bin")), FileError);
 }

@@ -41,7 +41,7 @@ inline QByteArray optionsIni(const QByteArray& filePath, const QByteArray& set1 
                  "Set2=" + set2, "Set3=0", "Set4=0", "Set5=0", "Set6=0", "[main]", "Edition=3.1"});
 }
 
-// A program folder with Options.ini, the settings read and the letter table filled.
+// A program folder with Options.ini and the settings read.
 class LibraryFixture : public ::testing::Test {
 protected:
     void SetUp() override { useSettings("0", "1"); }
@@ -50,16 +50,15 @@ protected:
         folder.write("Options.ini", optionsIni("a.wf3", set1, set2));
         options.setOptionsPath(folder.file("Options.ini"));
         options.readSwitches();
-        library.FillLetterTable();
     }
 
     // Writes DataFile/<name> and opens it the way the file list does.
     void open(const QString& name, const QByteArray& bytes) {
         folder.write("DataFile/" + name, bytes);
-        library.setLibraryFiles(DataFolder(folder.path()).libraryFileNames());
-        library.setLibraryFileName(name);
-        library.setTxtFile(name);
-        library.LoadLibrary();
+        library.document().setLibraryFiles(DataFolder(folder.path()).libraryFileNames());
+        library.document().setFileName(name);
+        library.selection().setFileName(name);
+        library.loadLibrary();
     }
 
     QByteArray dataFile(const QString& name) const { return folder.read("DataFile/" + name); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+class LibraryDocument;
+class Options;
+
+// List2: the rows of the URL list, each showing one entry line of the open document (List3),
+// rebuilt as a whole from the document: the current category's entries, or every entry when
+// Set1 is on; site names, or addresses when Set2 is off (as the settings were at the rebuild).
+class UrlListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    UrlListModel(const LibraryDocument& document, const Options& options,
+                 QObject* parent = nullptr);
+
+    // Makes category k (1 to 20) the shown one and rebuilds the rows from the document.
+    void showCategory(int k);
+    void clear();
+
+    // List3: the entry line each row shows.
+    const QStringList& rowEntryLines() const { return rowEntryLines_; }
+    // The text of one row of List2, empty for no row. Texts are made when asked for, so a
+    // long list costs one shared list of entry lines.
+    QString rowText(int row) const;
+    // List2: the text of every row.
+    QStringList rows() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    void rebuild();
+
+    const LibraryDocument& document_;
+    const Options& options_;
+    QString shownLetter_;
+    bool showsSiteNames_ = false;
+    QStringList rowEntryLines_;
+};
