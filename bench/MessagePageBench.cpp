@@ -46,12 +46,12 @@ void listGoOnLargestPage(benchmark::State& state) {
     NoHttp http;
     NoDialogs dialogs;
     MessagePage page(http, decoder, dialogs);
-    page.MessagePageText = decoder.decode(largestPage());
+    page.pageText = decoder.decode(largestPage());
     for (auto _ : state) {
-        page.ListGo();
-        benchmark::DoNotOptimize(page.UrlList);
+        page.extractLinks();
+        benchmark::DoNotOptimize(page.links);
     }
-    state.counters["links"] = double(page.UrlList.size());
+    state.counters["links"] = double(page.links.size());
 }
 BENCHMARK(listGoOnLargestPage)->Unit(benchmark::kMillisecond);
 

@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TestClock clock;
     const PageDecoder decoder(clock);
     MessagePage page(network, decoder, dialogs);
-    page.MessagePageText =
+    page.pageText =
         decoder.decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    FUZZ_CHECK(page.MessagePageText.size() <= qsizetype(size));
-    page.ListGo();
-    for (const QString& link : page.UrlList) {
-        FUZZ_CHECK(link.size() <= page.MessagePageText.size());
+    FUZZ_CHECK(page.pageText.size() <= qsizetype(size));
+    page.extractLinks();
+    for (const QString& link : page.links) {
+        FUZZ_CHECK(link.size() <= page.pageText.size());
         MessagePage::isNewerEdition(link, QStringLiteral("3.1"));
     }
     page.checkEdition(QStringLiteral("3.1"));

@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input = Codec::decode(QByteArrayView(data, qsizetype(size)));
 
     QString path = input;
-    const quint32 root = registry.SplitRegistryPath(path);
+    const quint32 root = registry.splitPath(path);
     FUZZ_CHECK(path.size() <= input.size());
     FUZZ_CHECK(root == 0 || input.startsWith(u"HKEY_"));
-    registry.ReadRegistryString(input, QStringLiteral("Path"));
+    registry.readString(input, QStringLiteral("Path"));
     FUZZ_CHECK(backend.openCount() == 0);
     return 0;
 }

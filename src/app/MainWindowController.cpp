@@ -60,9 +60,8 @@ MainWindowController::MainWindowController(MainWindow& window, Library& library,
         auto* shortcut = new QShortcut(QKeySequence(key), &window_);
         connect(shortcut, &QShortcut::activated, enter, &QPushButton::click);
     }
-    connect(&window_, &MainWindow::newsLinkClicked, this, [this](const QString& address) {
-        guard_.run([&] { browser_.OpenInDefaultBrowser(address); });
-    });
+    connect(&window_, &MainWindow::newsLinkClicked, this,
+            [this](const QString& address) { guard_.run([&] { browser_.open(address); }); });
     connectUrlList();
 }
 
@@ -102,7 +101,7 @@ void MainWindowController::selectEntry() {
 void MainWindowController::showVisitHint() {
     const QString rowText = library_.urlList().rowText(library_.selection().selectedRow());
     const QString hint = VisitHint::of(library_.document().entryLines(), rowText,
-                                       options_.isOn(Options::Switch::Set2));
+                                       options_.isOn(Options::Switch::ShowNames));
     if (!hint.isEmpty())
         urlList_->setToolTip(VisitHint::forDisplay(hint));
 }
@@ -114,8 +113,8 @@ void MainWindowController::openAddress() {
                          Dialogs::Icon::Critical);
         return;
     }
-    browser_.OpenInDefaultBrowser(address);
+    browser_.open(address);
     library_.countVisit();
-    if (options_.isOn(Options::Switch::Set5))
+    if (options_.isOn(Options::Switch::SmallWindowAfterVisit))
         windows_.switchToSmallWindow();
 }

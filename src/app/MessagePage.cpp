@@ -85,9 +85,9 @@ QString linkTarget(QString t) {
 MessagePage::MessagePage(HttpClient& http, const PageDecoder& decoder, Dialogs& dialogs)
     : http_(http), decoder_(decoder), dialogs_(dialogs) {}
 
-QString MessagePage::GetURL(const QString& address) {
+QString MessagePage::fetch(const QString& address) {
     const HttpClient::Response response = http_.get(QUrl(address));
-    MessagePageFetched = response.received;
+    fetched = response.received;
     if (!response.received) {
         errorText = response.error;
         return QString();
@@ -96,15 +96,15 @@ QString MessagePage::GetURL(const QString& address) {
     return decoder_.decode(response.body);
 }
 
-void MessagePage::ListGo() {
-    UrlList.clear();
-    const QStringList pieces = linkPieces(MessagePageText);
+void MessagePage::extractLinks() {
+    links.clear();
+    const QStringList pieces = linkPieces(pageText);
     for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece)
-        UrlList << linkTarget(*piece);
+        links << linkTarget(*piece);
 }
 
 void MessagePage::checkEdition(const QString& edition) {
-    if (UrlList.isEmpty() || !isNewerEdition(UrlList.first(), edition))
+    if (links.isEmpty() || !isNewerEdition(links.first(), edition))
         return;
     dialogs_.message(QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"),
                      QStringLiteral("提示"), Dialogs::Icon::Exclamation);

@@ -13,20 +13,20 @@ class MessagePage {
 public:
     MessagePage(HttpClient& http, const PageDecoder& decoder, Dialogs& dialogs);
 
-    // The page's decoded text. Sets MessagePageFetched; on failure answers empty text and
+    // The page's decoded text. Sets fetched; on failure answers empty text and
     // keeps the failure's description in errorText.
-    QString GetURL(const QString& address);
-    // Fills UrlList with the link targets of MessagePageText, the page's last link first.
-    void ListGo();
-    // Shows the new-edition notice when UrlList names a newer edition than the one given.
+    QString fetch(const QString& address);
+    // Fills links with the link targets of pageText, the page's last link first.
+    void extractLinks();
+    // Shows the new-edition notice when links names a newer edition than the one given.
     void checkEdition(const QString& edition);
 
     // Whether latest (three characters) is newer than edition, character by character.
     static bool isNewerEdition(const QString& latest, const QString& edition);
 
-    QString MessagePageText;
-    bool MessagePageFetched = false;
-    QStringList UrlList;
+    QString pageText;
+    bool fetched = false;
+    QStringList links;
     QString errorText;
 
 private:

@@ -28,9 +28,9 @@ StartupSequence::StartupSequence(AppContext& context, MessagePage& messagePage,
 void StartupSequence::run() {
     Startup core(context_);
     fetchMessagePage();
-    messagePage_.ListGo();
+    messagePage_.extractLinks();
     core.setOptionsPath();
-    context_.skinNames() = skins_.ListSkins();
+    context_.skinNames() = skins_.listSkins();
     core.readSkinName();
     menus_.showSkins(context_.skinNames(), context_.options().skinPath());
     menus_.showAutostart(autostart_.isOn());
@@ -44,8 +44,8 @@ void StartupSequence::run() {
     core.removeSaveLeftovers();
     core.listLibraryFiles();
     reportingFileErrors([&core] { core.openRememberedLibrary(); });
-    if (context_.options().isOn(Options::Switch::Set3))
-        windowSystem_.KeepOnTop(&mainWindow_, true);
+    if (context_.options().isOn(Options::Switch::StayOnTop))
+        windowSystem_.keepOnTop(&mainWindow_, true);
     showNoticeAndNews();
 }
 
@@ -58,8 +58,8 @@ void StartupSequence::reportingFileErrors(const std::function<void()>& step) {
 }
 
 void StartupSequence::fetchMessagePage() {
-    messagePage_.MessagePageText = messagePage_.GetURL(hosts_.messagePageUrl());
-    if (messagePage_.MessagePageFetched)
+    messagePage_.pageText = messagePage_.fetch(hosts_.messagePageUrl());
+    if (messagePage_.fetched)
         return;
     mainWindow_.controls().statusLine->setText(messagePage_.errorText);
     news_.stop();
@@ -71,12 +71,12 @@ void StartupSequence::dressMainWindow() {
 }
 
 void StartupSequence::showNoticeAndNews() {
-    if (!messagePage_.MessagePageFetched) {
+    if (!messagePage_.fetched) {
         mainWindow_.controls().statusLine->show();
         return;
     }
     messagePage_.checkEdition(context_.options().edition());
-    const int newsKind = context_.options().value(Options::Switch::Set6);
-    news_.show(QUrl(hosts_.newsPageUrl(newsKind, context_.skin().SkinNewsIndex)));
+    const int newsKind = context_.options().value(Options::Switch::EntertainmentNews);
+    news_.show(QUrl(hosts_.newsPageUrl(newsKind, context_.skin().newsIndex)));
     mainWindow_.controls().newsStrip->show();
 }

@@ -32,7 +32,7 @@ DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, Launcher& l
     : dialogs_(dialogs), registry_(registry), launcher_(launcher),
       messagePageFetched_(std::move(messagePageFetched)) {}
 
-void DefaultBrowser::OpenInDefaultBrowser(const QString& address) {
+void DefaultBrowser::open(const QString& address) {
     if (!messagePageFetched_()) {
         dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"),
                          QStringLiteral("提示"), Dialogs::Icon::Exclamation);
@@ -47,8 +47,8 @@ void DefaultBrowser::OpenInDefaultBrowser(const QString& address) {
     const QString scheme = address.left(colon);
     const QString command =
         registry_
-            .QueryRegistryValue(RegistryBackend::ClassesRoot,
-                                scheme + QStringLiteral("\\shell\\open\\command\\"), QString())
+            .queryValue(RegistryBackend::ClassesRoot,
+                        scheme + QStringLiteral("\\shell\\open\\command\\"), QString())
             .toString();
     const std::optional<QString> program = programOf(command);
     if (!program)

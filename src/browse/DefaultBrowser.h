@@ -17,7 +17,7 @@ public:
     // Starts the scheme's handler when its registered command names a program: a quoted
     // program path at its start, or else a command holding a placeholder, whose first word
     // is the program. Nothing for any other shape.
-    void OpenInDefaultBrowser(const QString& address);
+    void open(const QString& address);
 
 private:
     Dialogs& dialogs_;

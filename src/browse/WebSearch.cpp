@@ -6,9 +6,9 @@
 namespace {
 
 QString netEase(const WebHosts& hosts, const QString& number, const QString& words) {
-    return QStringLiteral("http://") + hosts.NetEaseHost +
+    return QStringLiteral("http://") + hosts.netEaseHost +
            QStringLiteral("/process4.jsp?ID=corvex&NO=") + number +
-           QStringLiteral("&searchurl=http%3A%2F%2F") + hosts.NetEasePageHost +
+           QStringLiteral("&searchurl=http%3A%2F%2F") + hosts.netEasePageHost +
            QStringLiteral("%2Fpsearch.php&q=") + words;
 }
 
@@ -26,7 +26,7 @@ WebSearch::WebSearch(const WebHosts& hosts, DefaultBrowser& browser)
 
 void WebSearch::search(const QString& engine, const QString& words) const {
     for (const QString& address : addresses(hosts_, engine, words))
-        browser_.OpenInDefaultBrowser(address);
+        browser_.open(address);
 }
 
 QStringList WebSearch::addresses(const WebHosts& hosts, const QString& engine,
@@ -35,20 +35,20 @@ QStringList WebSearch::addresses(const WebHosts& hosts, const QString& engine,
     case 0:
         return {netEase(hosts, QStringLiteral("19919"), words)};
     case 1:
-        return {QStringLiteral("http://") + hosts.BaiduHost +
+        return {QStringLiteral("http://") + hosts.baiduHost +
                 QStringLiteral("/s?tn=corvex&ct=&lm=&z=&rn=&word=") + words +
                 QStringLiteral("&_si.x=16&_si.y=5")};
     case 2:
-        return {QStringLiteral("http://") + hosts.Host3721 +
+        return {QStringLiteral("http://") + hosts.host3721 +
                 QStringLiteral("/search_result.htm?name=") + words +
-                QStringLiteral("&oid=5342855732&e=") + hosts.Token3721 +
+                QStringLiteral("&oid=5342855732&e=") + hosts.token3721 +
                 QStringLiteral("&pid=S_corvex_143752&fw=union")};
     case 3:
-        return {QStringLiteral("http://") + hosts.SinaHost +
+        return {QStringLiteral("http://") + hosts.sinaHost +
                 QStringLiteral("/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey=") + words +
                 QStringLiteral("&fromlianmeng")};
     case 4:
-        return {QStringLiteral("http://") + hosts.GoogleHost +
+        return {QStringLiteral("http://") + hosts.googleHost +
                     QStringLiteral("/search?hl=zh-CN&q=") + words +
                     QStringLiteral("&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
                 netEase(hosts, QStringLiteral("0"), words)};

@@ -16,15 +16,15 @@ Autostart::Autostart(Registry& registry, QString programFolder, QString executab
       executableName_(std::move(executableName)) {}
 
 bool Autostart::isOn() const {
-    return registry_.ReadRegistryString(kRunPath, kValueName) != QLatin1String("Error");
+    return registry_.readString(kRunPath, kValueName) != QLatin1String("Error");
 }
 
 bool Autostart::toggle(bool checked) const {
     if (checked) {
-        registry_.DeleteRegistryValue(RegistryBackend::LocalMachine, kRunKey, kValueName);
+        registry_.deleteValue(RegistryBackend::LocalMachine, kRunKey, kValueName);
         return false;
     }
-    registry_.WriteRegistryString(kRunPath, kValueName, data());
+    registry_.writeString(kRunPath, kValueName, data());
     return true;
 }
 

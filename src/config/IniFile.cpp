@@ -94,16 +94,14 @@ std::optional<QString> IniFile::scan(QStringView text, QStringView section, QStr
     }
 }
 
-QString IniFile::ReadIniValueQuiet(const QString& path, const QString& section,
-                                   const QString& key) {
+QString IniFile::readValueQuietly(const QString& path, const QString& section, const QString& key) {
     const std::optional<QString> text = TextFile::readText(path);
     if (!text)
         return QString();
     return scan(*text, section, key).value_or(QString());
 }
 
-QString IniFile::ReadIniValue(const QString& path, const QString& section,
-                              const QString& key) const {
+QString IniFile::readValue(const QString& path, const QString& section, const QString& key) const {
     if (const std::optional<QString> text = TextFile::readText(path)) {
         if (std::optional<QString> value = scan(*text, section, key))
             return *value;
@@ -113,8 +111,8 @@ QString IniFile::ReadIniValue(const QString& path, const QString& section,
     throw ProgramEnd();
 }
 
-void IniFile::WriteIniValue(const QString& path, const QString& section, const QString& key,
-                            const QString& value) const {
+void IniFile::writeValue(const QString& path, const QString& section, const QString& key,
+                         const QString& value) const {
     const std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
         throw FileError(path, QStringLiteral("cannot be read"));

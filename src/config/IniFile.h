@@ -15,15 +15,15 @@ public:
 
     // The value; when the file, section or key is missing shows "读取配置文件出错" and
     // throws ProgramEnd.
-    QString ReadIniValue(const QString& path, const QString& section, const QString& key) const;
+    QString readValue(const QString& path, const QString& section, const QString& key) const;
     // The value, or empty text when the file, section or key is missing.
-    static QString ReadIniValueQuiet(const QString& path, const QString& section,
-                                     const QString& key);
+    static QString readValueQuietly(const QString& path, const QString& section,
+                                    const QString& key);
     // Rewrites the file with the key set (through "me.tmp" in the program folder). The key
     // line keeps its place; a missing key is appended at the end; a missing section leaves
     // the file as it was. Throws FileError.
-    void WriteIniValue(const QString& path, const QString& section, const QString& key,
-                       const QString& value) const;
+    void writeValue(const QString& path, const QString& section, const QString& key,
+                    const QString& value) const;
 
     // The scan behind both reads; nullopt when the value is not found.
     static std::optional<QString> scan(QStringView text, QStringView section, QStringView key);

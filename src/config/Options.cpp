@@ -68,9 +68,9 @@ qint16 Options::toValue(const QString& text) {
 }
 
 QString Options::read(const QString& section, const QString& key) const {
-    return ini_.ReadIniValue(optionsPath_, section, key);
+    return ini_.readValue(optionsPath_, section, key);
 }
 
 void Options::write(const QString& key, const QString& value) const {
-    ini_.WriteIniValue(optionsPath_, kSystem, key, value);
+    ini_.writeValue(optionsPath_, kSystem, key, value);
 }

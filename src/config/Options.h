@@ -9,13 +9,20 @@ class IniFile;
 // can place other work between them; every change is written through to the file at once.
 class Options {
 public:
-    // The six numbered settings of section "System"; Set6 is the news kind.
-    enum class Switch { Set1, Set2, Set3, Set4, Set5, Set6 };
+    // The six numbered settings "Set1" to "Set6" of section "System", in that order.
+    enum class Switch {
+        ShowAllEntries,        // Set1: the URL list shows every category
+        ShowNames,             // Set2: rows show site names, not addresses
+        StayOnTop,             // Set3
+        StartInSmallWindow,    // Set4
+        SmallWindowAfterVisit, // Set5
+        EntertainmentNews,     // Set6: the news kind, 1 for entertainment
+    };
 
     explicit Options(const IniFile& ini);
 
     void setOptionsPath(const QString& path);
-    const QString& OptionsPath() const { return optionsPath_; }
+    const QString& optionsPath() const { return optionsPath_; }
 
     // Reads "SkinPath" (System) and answers it.
     QString readSkinPath();

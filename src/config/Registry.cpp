@@ -22,7 +22,7 @@ QString withoutLeadingSpaces(const QString& text) {
 Registry::Registry(Dialogs& dialogs, RegistryBackend& backend)
     : dialogs_(dialogs), backend_(backend) {}
 
-quint32 Registry::RootKeyFromName(const QString& name) {
+quint32 Registry::rootKeyFromName(const QString& name) {
     static const std::array<const char*, 7> names = {
         "HKEY_CLASSES_ROOT",     "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE", "HKEY_USERS",
         "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA"};
@@ -33,7 +33,7 @@ quint32 Registry::RootKeyFromName(const QString& name) {
     return 0;
 }
 
-quint32 Registry::SplitRegistryPath(QString& path) {
+quint32 Registry::splitPath(QString& path) {
     const qsizetype slash = path.indexOf(QLatin1Char('\\'));
     if (!path.startsWith(QLatin1String("HKEY_")) || path.endsWith(QLatin1Char('\\'))) {
         dialogs_.message(QStringLiteral("Incorrect Format:\n\n") + path, Dialogs::programTitle(),
@@ -41,18 +41,18 @@ quint32 Registry::SplitRegistryPath(QString& path) {
         return 0;
     }
     if (slash < 0) {
-        const quint32 root = RootKeyFromName(path);
+        const quint32 root = rootKeyFromName(path);
         path.clear();
         return root;
     }
-    const quint32 root = RootKeyFromName(path.left(slash));
+    const quint32 root = rootKeyFromName(path.left(slash));
     path = path.mid(slash + 1);
     return root;
 }
 
-QString Registry::ReadRegistryString(const QString& path, const QString& valueName) {
+QString Registry::readString(const QString& path, const QString& valueName) {
     QString subkey = path;
-    const quint32 root = SplitRegistryPath(subkey);
+    const quint32 root = splitPath(subkey);
     if (root == 0)
         return QString();
     const RegistryBackend::Key key = backend_.openKey(root, subkey);
@@ -67,10 +67,9 @@ QString Registry::ReadRegistryString(const QString& path, const QString& valueNa
     return withoutLeadingSpaces(value->text);
 }
 
-void Registry::WriteRegistryString(const QString& path, const QString& valueName,
-                                   const QString& text) {
+void Registry::writeString(const QString& path, const QString& valueName, const QString& text) {
     QString subkey = path;
-    const quint32 root = SplitRegistryPath(subkey);
+    const quint32 root = splitPath(subkey);
     if (root == 0)
         return;
     const RegistryBackend::Key key = backend_.openKey(root, subkey);
@@ -80,17 +79,16 @@ void Registry::WriteRegistryString(const QString& path, const QString& valueName
     backend_.closeKey(key);
 }
 
-QVariant Registry::QueryRegistryValue(quint32 root, const QString& subkey,
-                                      const QString& valueName) {
+QVariant Registry::queryValue(quint32 root, const QString& subkey, const QString& valueName) {
     const RegistryBackend::Key key = backend_.openKey(root, subkey);
     QVariant value;
-    QueryValueData(key, valueName, value);
+    queryValueData(key, valueName, value);
     if (key != 0)
         backend_.closeKey(key);
     return value;
 }
 
-long Registry::QueryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value) {
+long Registry::queryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value) {
     value = QVariant();
     if (key == 0)
         return InvalidHandle;
@@ -112,7 +110,7 @@ long Registry::QueryValueData(RegistryBackend::Key key, const QString& valueName
     return UnsupportedType;
 }
 
-void Registry::DeleteRegistryValue(quint32 root, const QString& subkey, const QString& valueName) {
+void Registry::deleteValue(quint32 root, const QString& subkey, const QString& valueName) {
     const RegistryBackend::Key key = backend_.openKey(root, subkey);
     if (key == 0)
         return;

@@ -20,21 +20,21 @@ public:
     Registry(Dialogs& dialogs, RegistryBackend& backend);
 
     // The predefined handle of a root name (exact, case-sensitive), or 0.
-    static quint32 RootKeyFromName(const QString& name);
+    static quint32 rootKeyFromName(const QString& name);
     // The root of path, path becoming its subkey part; 0 for no root. A path that does not
     // begin with "HKEY_" or that ends with "\" is shown in an "Incorrect Format:" box.
-    quint32 SplitRegistryPath(QString& path);
+    quint32 splitPath(QString& path);
     // The value's text; "Error" when the key or value cannot be read or the value holds more
     // than 254 bytes; empty text when the path has no valid root.
-    QString ReadRegistryString(const QString& path, const QString& valueName);
+    QString readString(const QString& path, const QString& valueName);
     // Creates or replaces a string value; failures are silent.
-    void WriteRegistryString(const QString& path, const QString& valueName, const QString& text);
+    void writeString(const QString& path, const QString& valueName, const QString& text);
     // Text, a 32-bit number, or an invalid QVariant when reading failed.
-    QVariant QueryRegistryValue(quint32 root, const QString& subkey, const QString& valueName);
+    QVariant queryValue(quint32 root, const QString& subkey, const QString& valueName);
     // Status of the query (Success, FileNotFound, InvalidHandle, UnsupportedType).
-    long QueryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value);
+    long queryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value);
     // Removes a value; failures are silent.
-    void DeleteRegistryValue(quint32 root, const QString& subkey, const QString& valueName);
+    void deleteValue(quint32 root, const QString& subkey, const QString& valueName);
 
 private:
     Dialogs& dialogs_;

@@ -7,43 +7,43 @@ WebHosts WebHosts::load(const QString& programFolder) {
     const QString path = programFolder + QStringLiteral("/Web.ini");
     WebHosts hosts;
     const auto read = [&path](const char* key, QString& host) {
-        const QString value = Spaces::trim(IniFile::ReadIniValueQuiet(path, QStringLiteral("Web"),
-                                                                      QLatin1String(key)))
-                                  .toString();
+        const QString value =
+            Spaces::trim(IniFile::readValueQuietly(path, QStringLiteral("Web"), QLatin1String(key)))
+                .toString();
         if (!value.isEmpty())
             host = value;
     };
-    read("MainHost", hosts.MainHost);
-    read("ForumHost", hosts.ForumHost);
-    read("SecondHost", hosts.SecondHost);
-    read("NetEaseHost", hosts.NetEaseHost);
-    read("NetEasePageHost", hosts.NetEasePageHost);
-    read("BaiduHost", hosts.BaiduHost);
-    read("Host3721", hosts.Host3721);
-    read("Token3721", hosts.Token3721);
-    read("SinaHost", hosts.SinaHost);
-    read("GoogleHost", hosts.GoogleHost);
+    read("MainHost", hosts.mainHost);
+    read("ForumHost", hosts.forumHost);
+    read("SecondHost", hosts.secondHost);
+    read("NetEaseHost", hosts.netEaseHost);
+    read("NetEasePageHost", hosts.netEasePageHost);
+    read("BaiduHost", hosts.baiduHost);
+    read("Host3721", hosts.host3721);
+    read("Token3721", hosts.token3721);
+    read("SinaHost", hosts.sinaHost);
+    read("GoogleHost", hosts.googleHost);
     return hosts;
 }
 
 QString WebHosts::messagePageUrl() const {
-    return QStringLiteral("http://") + MainHost + QStringLiteral("/msg.htm");
+    return QStringLiteral("http://") + mainHost + QStringLiteral("/msg.htm");
 }
 
 QString WebHosts::newsPageUrl(int newsKind, const QString& skinNewsIndex) const {
-    return QStringLiteral("http://") + MainHost +
+    return QStringLiteral("http://") + mainHost +
            (newsKind == 1 ? QStringLiteral("/new/entnews/") : QStringLiteral("/new/realnews/")) +
            skinNewsIndex + QStringLiteral(".htm");
 }
 
 QString WebHosts::homePageUrl() const {
-    return QStringLiteral("http://") + MainHost + QLatin1Char('/');
+    return QStringLiteral("http://") + mainHost + QLatin1Char('/');
 }
 
 QString WebHosts::forumPageUrl() const {
-    return QStringLiteral("http://") + ForumHost + QStringLiteral("/Ibbs/index.asp?ibbs=corvex");
+    return QStringLiteral("http://") + forumHost + QStringLiteral("/Ibbs/index.asp?ibbs=corvex");
 }
 
 QString WebHosts::secondSiteUrl() const {
-    return QStringLiteral("http://") + SecondHost + QLatin1Char('/');
+    return QStringLiteral("http://") + secondHost + QLatin1Char('/');
 }

@@ -14,9 +14,9 @@ void UrlListModel::showCategory(int k) {
 
 void UrlListModel::rebuild() {
     beginResetModel();
-    showsSiteNames_ = options_.isOn(Options::Switch::Set2);
+    showsSiteNames_ = options_.isOn(Options::Switch::ShowNames);
     const QStringList& lines = document_.entryLines();
-    if (options_.isOn(Options::Switch::Set1)) {
+    if (options_.isOn(Options::Switch::ShowAllEntries)) {
         rowEntryLines_ = lines;
     } else {
         rowEntryLines_.clear();

@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-void QtWindowSystem::DragWindow(QWidget* window) {
+void QtWindowSystem::dragWindow(QWidget* window) {
     if (window->isMaximized())
         return;
     QWindow* handle = window->windowHandle();
@@ -53,7 +53,7 @@ void QtWindowSystem::DragWindow(QWidget* window) {
     new MouseFollowMove(window);
 }
 
-void QtWindowSystem::KeepOnTop(QWidget* window, bool on) {
+void QtWindowSystem::keepOnTop(QWidget* window, bool on) {
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     const QRect geometry = window->geometry();

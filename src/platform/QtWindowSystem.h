@@ -6,6 +6,6 @@
 // window following the mouse where it does not; the stay-on-top window hint.
 class QtWindowSystem : public WindowSystem {
 public:
-    void DragWindow(QWidget* window) override;
-    void KeepOnTop(QWidget* window, bool on) override;
+    void dragWindow(QWidget* window) override;
+    void keepOnTop(QWidget* window, bool on) override;
 };

@@ -8,8 +8,8 @@ public:
     virtual ~WindowSystem() = default;
     // Starts an interactive move of the window from the pressed point; it follows the mouse
     // until the button is released. Does nothing for a maximised window.
-    virtual void DragWindow(QWidget* window) = 0;
+    virtual void dragWindow(QWidget* window) = 0;
     // Keeps the window above all others, or makes it an ordinary window again, without
     // changing its position, size or visibility.
-    virtual void KeepOnTop(QWidget* window, bool on) = 0;
+    virtual void keepOnTop(QWidget* window, bool on) = 0;
 };

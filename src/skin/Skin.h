@@ -11,16 +11,16 @@
 struct Skin {
     QString name;
     // Program folder + "/Skin/" + name + "/"; always ends with "/".
-    QString SkinFolder;
-    QString SkinIniPath;
+    QString folder;
+    QString iniPath;
     // The 61 value texts in slot order (SkinKeys).
-    QStringList SkinTable;
+    QStringList values;
     // [SkinInfo] SkinIndex: the number of the news page shown with this skin.
-    QString SkinNewsIndex;
+    QString newsIndex;
     SkinImages images;
     QColor forecolor; // win_forecolor: frame headings
     QColor comcolor;  // win_comcolor: command captions, text boxes, URL list
     QColor backcolor; // win_backcolor: window background, highlighted drop-down row
 
-    QString value(SkinKey key) const { return SkinTable.value(SkinKeys::slot(key)); }
+    QString value(SkinKey key) const { return values.value(SkinKeys::slot(key)); }
 };

@@ -14,14 +14,14 @@
 SkinLoader::SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs)
     : programFolder_(std::move(programFolder)), ini_(ini), dialogs_(dialogs) {}
 
-QStringList SkinLoader::ListSkins() const {
+QStringList SkinLoader::listSkins() const {
     const QDir skins(programFolder_ + QStringLiteral("/Skin"));
     QStringList names;
     for (const QString& name : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString iniPath = skinFolder(name) + QStringLiteral("skin.ini");
         if (QFileInfo(iniPath).isFile() &&
-            IniFile::ReadIniValueQuiet(iniPath, QStringLiteral("main"),
-                                       QStringLiteral("Edition")) == u"3.1")
+            IniFile::readValueQuietly(iniPath, QStringLiteral("main"), QStringLiteral("Edition")) ==
+                u"3.1")
             names.append(name);
         if (names.size() == maxSkins)
             break;
@@ -36,28 +36,28 @@ QString SkinLoader::skinFolder(const QString& skinName) const {
 Skin SkinLoader::load(const QString& skinName) const {
     Skin skin;
     skin.name = skinName;
-    skin.SkinFolder = skinFolder(skinName);
-    LoadSkinSettings(skin);
-    LoadSkinImages(skin);
-    LoadSkinColors(skin);
+    skin.folder = skinFolder(skinName);
+    loadSettings(skin);
+    loadImages(skin);
+    loadColors(skin);
     return skin;
 }
 
-void SkinLoader::LoadSkinSettings(Skin& skin) const {
+void SkinLoader::loadSettings(Skin& skin) const {
     // A name that is not a folder directly under Skin reads as a skin without skin.ini.
-    skin.SkinIniPath =
-        PlainName::isPlain(skin.name) ? skin.SkinFolder + QStringLiteral("skin.ini") : QString();
-    skin.SkinTable.clear();
+    skin.iniPath =
+        PlainName::isPlain(skin.name) ? skin.folder + QStringLiteral("skin.ini") : QString();
+    skin.values.clear();
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
         const SkinKey key = SkinKeys::at(slot);
-        skin.SkinTable.append(
-            ini_.ReadIniValue(skin.SkinIniPath, SkinKeys::section(key), SkinKeys::name(key)));
+        skin.values.append(
+            ini_.readValue(skin.iniPath, SkinKeys::section(key), SkinKeys::name(key)));
     }
-    skin.SkinNewsIndex = ini_.ReadIniValue(skin.SkinIniPath, QStringLiteral("SkinInfo"),
-                                           QStringLiteral("SkinIndex"));
+    skin.newsIndex =
+        ini_.readValue(skin.iniPath, QStringLiteral("SkinInfo"), QStringLiteral("SkinIndex"));
 }
 
-void SkinLoader::LoadSkinImages(Skin& skin) const {
+void SkinLoader::loadImages(Skin& skin) const {
     skin.images = SkinImages();
     // By the file's canonical path: keys naming one file share one decoded picture.
     QHash<QString, QPixmap> decoded;
@@ -65,7 +65,7 @@ void SkinLoader::LoadSkinImages(Skin& skin) const {
         const SkinKey key = SkinKeys::at(slot);
         if (!SkinKeys::isPicture(key))
             continue;
-        const QString path = skin.SkinFolder + skin.value(key);
+        const QString path = skin.folder + skin.value(key);
         const QString file = QFileInfo(path).canonicalFilePath();
         auto picture = decoded.constFind(file);
         if (picture == decoded.cend()) {
@@ -79,13 +79,13 @@ void SkinLoader::LoadSkinImages(Skin& skin) const {
     }
 }
 
-void SkinLoader::LoadSkinColors(Skin& skin) const {
+void SkinLoader::loadColors(Skin& skin) const {
     const auto color = [&](SkinKey key) {
         const std::optional<QColor> converted = SkinColor::fromText(skin.value(key));
         if (!converted)
             fail(QStringLiteral("皮肤颜色不是数字：%1=%2\n（%3）")
                      .arg(SkinKeys::name(key), skin.value(key),
-                          QDir::toNativeSeparators(skin.SkinIniPath)));
+                          QDir::toNativeSeparators(skin.iniPath)));
         return *converted;
     };
     skin.forecolor = color(SkinKey::win_forecolor);

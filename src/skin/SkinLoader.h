@@ -18,20 +18,20 @@ public:
 
     // SkinNames(1..SkinCount): the valid skins among the sub-folders of Skin, in name order,
     // at most 20. A missing Skin folder lists none.
-    QStringList ListSkins() const;
+    QStringList listSkins() const;
 
     // Program folder + "/Skin/" + name + "/".
     QString skinFolder(const QString& skinName) const;
 
-    // Sets SkinFolder, then LoadSkinSettings, LoadSkinImages and LoadSkinColors.
+    // Sets folder, then loadSettings, loadImages and loadColors.
     Skin load(const QString& skinName) const;
 
-    // SkinIniPath, the 61 SkinTable slots and SkinNewsIndex, each through the reporting read.
-    void LoadSkinSettings(Skin& skin) const;
+    // iniPath, the 61 values slots and newsIndex, each through the reporting read.
+    void loadSettings(Skin& skin) const;
     // Every picture of the table, read afresh from disk, each file once (PictureFile's bounds).
-    void LoadSkinImages(Skin& skin) const;
+    void loadImages(Skin& skin) const;
     // The three colour slots converted.
-    void LoadSkinColors(Skin& skin) const;
+    void loadColors(Skin& skin) const;
 
 private:
     [[noreturn]] void fail(const QString& text) const;

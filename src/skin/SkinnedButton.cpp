@@ -23,7 +23,7 @@ void SkinnedButton::show(State state) {
 }
 
 void SkinnedButton::hover() {
-    if (!flag_.ButtonPressed)
+    if (!flag_.pressed)
         show(Hover);
     if (partner_)
         partner_->show(Normal);
@@ -31,9 +31,9 @@ void SkinnedButton::hover() {
 
 void SkinnedButton::press() {
     show(Pressed);
-    flag_.ButtonPressed = true;
+    flag_.pressed = true;
 }
 
 void SkinnedButton::release() {
-    flag_.ButtonPressed = false;
+    flag_.pressed = false;
 }

@@ -64,7 +64,7 @@ void SkinnedWindow::createButtons() {
 void SkinnedWindow::makeDragHandle(SkinImage* handle) {
     connect(handle->mouse(), &MouseReport::moved, this, &SkinnedWindow::resetButtons);
     connect(handle->mouse(), &MouseReport::pressed, this,
-            [this] { windowSystem_.DragWindow(this); });
+            [this] { windowSystem_.dragWindow(this); });
 }
 
 void SkinnedWindow::dressButtonsAndCaptions(const Skin& skin) {

@@ -70,11 +70,11 @@ TEST_P(HostileMessagePageTest, FetchingAndReadingTheMessagePageStaysAnsweringAnd
 
     const PeakMemory memory;
     const EventLoopGaps gaps;
-    page.MessagePageText = page.GetURL(site.url(GetParam()));
-    page.ListGo();
+    page.pageText = page.fetch(site.url(GetParam()));
+    page.extractLinks();
 
-    EXPECT_TRUE(page.MessagePageFetched) << page.errorText.toStdString();
-    EXPECT_LE(page.MessagePageText.size(), QtHttpClient::defaultSizeLimit);
+    EXPECT_TRUE(page.fetched) << page.errorText.toStdString();
+    EXPECT_LE(page.pageText.size(), QtHttpClient::defaultSizeLimit);
     EXPECT_LT(gaps.longest(), kLongestGap);
     EXPECT_LT(memory.growthMiB(), kGrowthMiB);
 }

@@ -48,7 +48,7 @@ protected:
     void start() {
         program.start();
         // As if the message page had arrived: the browser opens addresses only then.
-        program.messagePage().MessagePageFetched = true;
+        program.messagePage().fetched = true;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
@@ -239,7 +239,7 @@ TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChanges
 }
 
 TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
-    program.messagePage().MessagePageFetched = false;
+    program.messagePage().fetched = false;
     clickRow(0);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCenter(0));
     ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";
@@ -248,7 +248,7 @@ TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
 }
 
 TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheSmallWindow) {
-    context.options().setSwitch(Options::Switch::Set5, true);
+    context.options().setSwitch(Options::Switch::SmallWindowAfterVisit, true);
     control<QPushButton>("Command1")->click();
     fake.waitForLaunches(1);
     EXPECT_TRUE(window.isMinimized());

@@ -248,9 +248,9 @@ TEST_F(MainWindowTest, HoverPressAndReleaseSwapPictures) {
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button2));
     mouse.press(image("ImgComBar"));
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
-    EXPECT_TRUE(flag.ButtonPressed);
+    EXPECT_TRUE(flag.pressed);
     mouse.release(image("ImgComBar"));
-    EXPECT_FALSE(flag.ButtonPressed);
+    EXPECT_FALSE(flag.pressed);
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
     mouse.move(image("ImgComBar"));
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button2));
@@ -262,9 +262,9 @@ TEST_F(MainWindowTest, CaptionDrivesItsButton) {
     EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons2));
     mouse.press(label("LabComSkin"));
     EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons3));
-    EXPECT_TRUE(flag.ButtonPressed);
+    EXPECT_TRUE(flag.pressed);
     mouse.release(label("LabComSkin"));
-    EXPECT_FALSE(flag.ButtonPressed);
+    EXPECT_FALSE(flag.pressed);
     EXPECT_EQ(clicked.count(), 1);
 }
 
@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, DragOffAndReleaseKeepsThePressedPictureUntilTheBackground
     mouse.move(image("ImgFrmTxtR1"));
     mouse.release(image("ImgFrmTxtR1"));
 
-    EXPECT_FALSE(flag.ButtonPressed);
+    EXPECT_FALSE(flag.pressed);
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
     EXPECT_TRUE(shows("ImgFrmTxtR1", SkinKey::win_text_right1));
     EXPECT_EQ(barClicked.count(), 0);
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, DragOffAndReleaseKeepsThePressedPictureUntilTheBackground
 }
 
 TEST_F(MainWindowTest, PressedFlagSuppressesHover) {
-    flag.ButtonPressed = true;
+    flag.pressed = true;
     ASSERT_EQ(window.childAt(mouse.at(image("ImgComBar"))), image("ImgComBar"));
     mouse.move(image("ImgComBar"));
     EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button1));
@@ -303,7 +303,7 @@ TEST_F(MainWindowTest, TitleButtonsShowTheirPartnerNormal) {
     EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
 
     mouse.move(image("ImgTitleClose"));
-    flag.ButtonPressed = true;
+    flag.pressed = true;
     mouse.move(image("ImgTitleMin"));
     EXPECT_TRUE(shows("ImgTitleMin", SkinKey::win_min1));
     EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
         window.button(name)->show(SkinnedButton::Pressed);
     window.findChild<QWidget*>("PicMnu1")->show();
     window.setDropDownShowsFiles(true);
-    flag.ButtonPressed = true;
+    flag.pressed = true;
 
     window.resetButtons();
 
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
     EXPECT_TRUE(shows("ImgComMin", SkinKey::win_button1));
     EXPECT_FALSE(window.findChild<QWidget*>("PicMnu1")->isVisible());
     EXPECT_FALSE(window.dropDownShowsFiles());
-    EXPECT_TRUE(flag.ButtonPressed);
+    EXPECT_TRUE(flag.pressed);
 }
 
 TEST_F(MainWindowTest, OnlyTheBackgroundAndTitleBarResetButtons) {
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, PressOnTheTitleBarDragsTheWindow) {
     mouse.release(image("ImgTitleMain"), Qt::RightButton);
     ASSERT_EQ(windows.drags.size(), 1);
     EXPECT_EQ(windows.drags[0], &window);
-    EXPECT_FALSE(flag.ButtonPressed);
+    EXPECT_FALSE(flag.pressed);
 }
 
 TEST_F(MainWindowTest, DropDownRowsStackBelowRowZero) {

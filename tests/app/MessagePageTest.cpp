@@ -58,9 +58,9 @@ TEST_F(MessagePageTest, ListGoCollectsLinkTargetsLastLinkFirst) {
          {QStringLiteral("3.1"), QStringLiteral("2.htm"), QStringLiteral("1.htm")}},
     };
     for (const Case& c : cases) {
-        page.MessagePageText = c.html;
-        page.ListGo();
-        EXPECT_EQ(page.UrlList, c.urls) << c.name;
+        page.pageText = c.html;
+        page.extractLinks();
+        EXPECT_EQ(page.links, c.urls) << c.name;
     }
 }
 
@@ -88,8 +88,8 @@ TEST_F(MessagePageTest, EditionsCompareCharacterByCharacter) {
 }
 
 TEST_F(MessagePageTest, NoticeFollowsThePagesLastLink) {
-    page.MessagePageText = QStringLiteral("<a href=\"/3.2\">x</a>");
-    page.ListGo();
+    page.pageText = QStringLiteral("<a href=\"/3.2\">x</a>");
+    page.extractLinks();
     page.checkEdition(QStringLiteral("3.1"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -98,24 +98,24 @@ TEST_F(MessagePageTest, NoticeFollowsThePagesLastLink) {
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
 
     dialogs.messages.clear();
-    page.MessagePageText = QStringLiteral("<a href=\"3.2\">x</a><a href=\"3.1\">y</a>");
-    page.ListGo();
+    page.pageText = QStringLiteral("<a href=\"3.2\">x</a><a href=\"3.1\">y</a>");
+    page.extractLinks();
     page.checkEdition(QStringLiteral("3.1"));
-    page.UrlList.clear();
+    page.links.clear();
     page.checkEdition(QStringLiteral("3.1"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(MessagePageTest, GetUrlDecodesAnyResponseAndRecordsFailures) {
     http.response = {true, QByteArray("<a href=\"3.1\">") + "\xb0\xe6\xb1\xbe" + "</a>", QString()};
-    EXPECT_EQ(page.GetURL(QStringLiteral("http://h.test/msg.htm")),
+    EXPECT_EQ(page.fetch(QStringLiteral("http://h.test/msg.htm")),
               QStringLiteral("<a href=\"3.1\">版本</a>"));
-    EXPECT_TRUE(page.MessagePageFetched);
+    EXPECT_TRUE(page.fetched);
     EXPECT_EQ(http.requested, QList<QUrl>{QUrl(QStringLiteral("http://h.test/msg.htm"))});
 
     http.response = {false, QByteArray(), QStringLiteral("Connection refused")};
-    EXPECT_EQ(page.GetURL(QStringLiteral("http://h.test/msg.htm")), QString());
-    EXPECT_FALSE(page.MessagePageFetched);
+    EXPECT_EQ(page.fetch(QStringLiteral("http://h.test/msg.htm")), QString());
+    EXPECT_FALSE(page.fetched);
     EXPECT_EQ(page.errorText, QStringLiteral("Connection refused"));
 }
 

@@ -75,8 +75,8 @@ protected:
 TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
     serveMessagePage("3.1");
     run();
-    EXPECT_TRUE(page.MessagePageFetched);
-    EXPECT_EQ(page.UrlList.value(0), "3.1");
+    EXPECT_TRUE(page.fetched);
+    EXPECT_EQ(page.links.value(0), "3.1");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     EXPECT_EQ(menus.skinItems().size(), 2);
@@ -111,7 +111,7 @@ TEST_F(StartupSequenceTest, ANewerEditionOnTheMessagePageShowsTheNotice) {
 
 TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
     run();
-    EXPECT_FALSE(page.MessagePageFetched);
+    EXPECT_FALSE(page.fetched);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     auto* label = window.findChild<QLabel*>("LabMsg");
     EXPECT_FALSE(label->isHidden());

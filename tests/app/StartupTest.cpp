@@ -39,10 +39,10 @@ TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
     folder.write("DataFile/b.wf3", kLibraryB);
     start();
     const Options& options = context.options();
-    EXPECT_EQ(options.OptionsPath(), folder.path() + "/Options.ini");
+    EXPECT_EQ(options.optionsPath(), folder.path() + "/Options.ini");
     EXPECT_EQ(options.skinPath(), QStringLiteral("海蓝"));
-    EXPECT_TRUE(options.isOn(Options::Switch::Set1));
-    EXPECT_FALSE(options.isOn(Options::Switch::Set2));
+    EXPECT_TRUE(options.isOn(Options::Switch::ShowAllEntries));
+    EXPECT_FALSE(options.isOn(Options::Switch::ShowNames));
     EXPECT_EQ(options.edition(), "3.1");
     EXPECT_EQ(library().document().libraryFiles(), QStringList({"a.wf3", "b.wf3"}));
     EXPECT_EQ(library().selection().fileName(), "b.wf3");

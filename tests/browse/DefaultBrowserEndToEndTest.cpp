@@ -55,14 +55,13 @@ protected:
 TEST_F(FakeBrowserTest, TheRegistryAnswersTheDesktopsHandler) {
     const QString command =
         registry
-            .QueryRegistryValue(RegistryBackend::ClassesRoot,
-                                QStringLiteral("http\\shell\\open\\command\\"), QString())
+            .queryValue(RegistryBackend::ClassesRoot,
+                        QStringLiteral("http\\shell\\open\\command\\"), QString())
             .toString();
     EXPECT_EQ(command, QLatin1Char('\'') + fake.path() + QStringLiteral("' --new-window %1"));
     EXPECT_FALSE(registry
-                     .QueryRegistryValue(RegistryBackend::ClassesRoot,
-                                         QStringLiteral("nothing\\shell\\open\\command\\"),
-                                         QString())
+                     .queryValue(RegistryBackend::ClassesRoot,
+                                 QStringLiteral("nothing\\shell\\open\\command\\"), QString())
                      .isValid());
 }
 
@@ -72,7 +71,7 @@ TEST_F(FakeBrowserTest, TheAddressArrivesAsOneArgumentAndRunsNothing) {
     const QString address = QStringLiteral("http://127.0.0.1:47315/a b?q=\"x\"&w='y';touch ") +
                             marker + QStringLiteral(";$(touch ") + marker +
                             QStringLiteral(")`touch ") + marker + QStringLiteral("` 汉字 %u");
-    browser.OpenInDefaultBrowser(address);
+    browser.open(address);
 
     const QList<QStringList> starts = fake.waitForLaunches(1);
     ASSERT_EQ(starts.size(), 1);
@@ -82,8 +81,8 @@ TEST_F(FakeBrowserTest, TheAddressArrivesAsOneArgumentAndRunsNothing) {
 }
 
 TEST_F(FakeBrowserTest, OpeningTwiceStartsTwoBrowsers) {
-    browser.OpenInDefaultBrowser(QStringLiteral("http://127.0.0.1:47315/"));
-    browser.OpenInDefaultBrowser(QStringLiteral("http://127.0.0.1:47315/"));
+    browser.open(QStringLiteral("http://127.0.0.1:47315/"));
+    browser.open(QStringLiteral("http://127.0.0.1:47315/"));
     EXPECT_EQ(fake.waitForLaunches(2).size(), 2);
 }
 
@@ -97,7 +96,7 @@ TEST_F(FakeBrowserTest, AShellWrapperGetsTheAddressAsOneQuotedWord) {
         QStringLiteral("wrapped://h.test/it's';touch ") + markers[4] + QStringLiteral(";'"),
     };
     for (const QString& address : addresses)
-        browser.OpenInDefaultBrowser(address);
+        browser.open(address);
 
     EXPECT_EQ(singleArguments(addresses.size()), sorted(addresses));
     expectNoneCreated(markers);
@@ -117,7 +116,7 @@ TEST_F(FakeBrowserTest, ALinkClickedInTheNewsStripReachesNoShell) {
     QStringList handed;
     NewsView view(http, [&](const QString& link) {
         handed << link;
-        browser.OpenInDefaultBrowser(link);
+        browser.open(link);
     });
     view.resize(600, 17);
     view.show();
@@ -156,7 +155,7 @@ TEST_F(FakeBrowserTest, FieldCodesExpandAsTheDesktopEntryRulesSay) {
          {QStringLiteral("%u"), QStringLiteral("escaped://h.test/")}},
     };
     for (const Case& c : cases)
-        browser.OpenInDefaultBrowser(c.address);
+        browser.open(c.address);
 
     QList<QStringList> starts = fake.waitForLaunches(cases.size());
     QList<QStringList> expected;

@@ -58,7 +58,7 @@ TEST_F(DefaultBrowserTest, RegisteredCommandsThatNameAProgramStartTheHandler) {
         launcher.starts.clear();
         dialogs.messages.clear();
         registerHandler(QStringLiteral("http"), c.command);
-        browser.OpenInDefaultBrowser(address);
+        browser.open(address);
         if (!c.program) {
             EXPECT_TRUE(launcher.starts.isEmpty());
             EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -74,9 +74,9 @@ TEST_F(DefaultBrowserTest, RegisteredCommandsThatNameAProgramStartTheHandler) {
 TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
     registerHandler(QStringLiteral("http"), QStringLiteral("\"/usr/bin/web\" -- \"%1\""));
     registerHandler(QStringLiteral("ftp"), QStringLiteral("ftpc %1"));
-    browser.OpenInDefaultBrowser(QStringLiteral("http://a.test/"));
-    browser.OpenInDefaultBrowser(QStringLiteral("http://a.test/"));
-    browser.OpenInDefaultBrowser(QStringLiteral("ftp://f.test/x"));
+    browser.open(QStringLiteral("http://a.test/"));
+    browser.open(QStringLiteral("http://a.test/"));
+    browser.open(QStringLiteral("ftp://f.test/x"));
     using Start = RecordingLauncher::Start;
     EXPECT_EQ(launcher.starts,
               (QList<Start>{{QStringLiteral("http"), QStringLiteral("http://a.test/")},
@@ -88,8 +88,8 @@ TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
 TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
     registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
     fetched = false;
-    browser.OpenInDefaultBrowser(QStringLiteral("http://127.0.0.1:47315/"));
-    browser.OpenInDefaultBrowser(QStringLiteral("no address"));
+    browser.open(QStringLiteral("http://127.0.0.1:47315/"));
+    browser.open(QStringLiteral("no address"));
     EXPECT_TRUE(launcher.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Shown& shown : dialogs.messages) {
@@ -101,7 +101,7 @@ TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
 
 TEST_F(DefaultBrowserTest, AnAddressWithoutColonIsReported) {
     registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
-    browser.OpenInDefaultBrowser(QStringLiteral("www.example.test"));
+    browser.open(QStringLiteral("www.example.test"));
     EXPECT_TRUE(launcher.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("没有有效的URL连接"));
@@ -111,12 +111,12 @@ TEST_F(DefaultBrowserTest, AnAddressWithoutColonIsReported) {
 
 TEST_F(DefaultBrowserTest, ThePortsColonMakesTheHostTheScheme) {
     registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
-    browser.OpenInDefaultBrowser(QStringLiteral("www.example.test:8080/index.htm"));
+    browser.open(QStringLiteral("www.example.test:8080/index.htm"));
     EXPECT_TRUE(launcher.starts.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     registerHandler(QStringLiteral("www.example.test"), QStringLiteral("odd %1"));
-    browser.OpenInDefaultBrowser(QStringLiteral("www.example.test:8080/index.htm"));
+    browser.open(QStringLiteral("www.example.test:8080/index.htm"));
     EXPECT_EQ(launcher.starts, (QList<RecordingLauncher::Start>{
                                    {QStringLiteral("www.example.test"),
                                     QStringLiteral("www.example.test:8080/index.htm")}}));
@@ -124,8 +124,8 @@ TEST_F(DefaultBrowserTest, ThePortsColonMakesTheHostTheScheme) {
 
 TEST_F(DefaultBrowserTest, UnusableHandlersStartNothingSilently) {
     registerHandler(QStringLiteral("mms"), QStringLiteral("/usr/bin/player"));
-    browser.OpenInDefaultBrowser(QStringLiteral("mms://m.test/a"));
-    browser.OpenInDefaultBrowser(QStringLiteral("gopher://g.test/"));
+    browser.open(QStringLiteral("mms://m.test/a"));
+    browser.open(QStringLiteral("gopher://g.test/"));
     EXPECT_TRUE(launcher.starts.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -133,7 +133,7 @@ TEST_F(DefaultBrowserTest, UnusableHandlersStartNothingSilently) {
 TEST_F(DefaultBrowserTest, AProgramThatCannotStartIsReported) {
     registerHandler(QStringLiteral("http"), QStringLiteral("/nowhere/web %1"));
     launcher.succeeds = false;
-    browser.OpenInDefaultBrowser(QStringLiteral("http://a.test/"));
+    browser.open(QStringLiteral("http://a.test/"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/nowhere/web")));
 }

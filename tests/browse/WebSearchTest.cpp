@@ -13,13 +13,13 @@ namespace {
 
 WebHosts testHosts() {
     WebHosts hosts;
-    hosts.NetEaseHost = QStringLiteral("ne.test:81");
-    hosts.NetEasePageHost = QStringLiteral("nepage.test");
-    hosts.BaiduHost = QStringLiteral("bd.test");
-    hosts.Host3721 = QStringLiteral("s3721.test");
-    hosts.Token3721 = QStringLiteral("VE9LRU4%3D");
-    hosts.SinaHost = QStringLiteral("sina.test");
-    hosts.GoogleHost = QStringLiteral("g.test");
+    hosts.netEaseHost = QStringLiteral("ne.test:81");
+    hosts.netEasePageHost = QStringLiteral("nepage.test");
+    hosts.baiduHost = QStringLiteral("bd.test");
+    hosts.host3721 = QStringLiteral("s3721.test");
+    hosts.token3721 = QStringLiteral("VE9LRU4%3D");
+    hosts.sinaHost = QStringLiteral("sina.test");
+    hosts.googleHost = QStringLiteral("g.test");
     return hosts;
 }
 
@@ -65,7 +65,7 @@ TEST(WebSearchTest, BuildsEachEnginesAddressesWithTheWordsAsTyped) {
 }
 
 TEST(WebSearchTest, DefaultTokenIsPercentEncodedBase64Of36Characters) {
-    const QString token = WebHosts().Token3721;
+    const QString token = WebHosts().token3721;
     EXPECT_EQ(token.size(), 36);
     EXPECT_FALSE(QByteArray::fromBase64(QByteArray::fromPercentEncoding(token.toLatin1()),
                                         QByteArray::AbortOnBase64DecodingErrors)

@@ -61,11 +61,11 @@ protected:
 
 TEST_F(IniFileTest, ReportingReadShowsTheErrorBoxAndEnds) {
     folder.write("Options.ini", "[System]\r\nSet1=1\r\n");
-    EXPECT_EQ(ini.ReadIniValue(path(), "System", "Set1"), "1");
+    EXPECT_EQ(ini.readValue(path(), "System", "Set1"), "1");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    EXPECT_THROW(ini.ReadIniValue(path(), "System", "Set2"), ProgramEnd);
-    EXPECT_THROW(ini.ReadIniValue(folder.file("none.ini"), "System", "Set1"), ProgramEnd);
+    EXPECT_THROW(ini.readValue(path(), "System", "Set2"), ProgramEnd);
+    EXPECT_THROW(ini.readValue(folder.file("none.ini"), "System", "Set1"), ProgramEnd);
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
     EXPECT_EQ(dialogs.messages[0].title, "出错啦");
@@ -74,9 +74,9 @@ TEST_F(IniFileTest, ReportingReadShowsTheErrorBoxAndEnds) {
 
 TEST_F(IniFileTest, QuietReadAnswersEmptyText) {
     folder.write("Options.ini", "[main]\r\nEdition=3.1\r\n");
-    EXPECT_EQ(IniFile::ReadIniValueQuiet(path(), "main", "Edition"), "3.1");
-    EXPECT_EQ(IniFile::ReadIniValueQuiet(path(), "main", "Other"), "");
-    EXPECT_EQ(IniFile::ReadIniValueQuiet(folder.file("none.ini"), "main", "Edition"), "");
+    EXPECT_EQ(IniFile::readValueQuietly(path(), "main", "Edition"), "3.1");
+    EXPECT_EQ(IniFile::readValueQuietly(path(), "main", "Other"), "");
+    EXPECT_EQ(IniFile::readValueQuietly(folder.file("none.ini"), "main", "Edition"), "");
 }
 
 namespace {
@@ -116,20 +116,20 @@ TEST_F(IniFileTest, WriterFollowsItsSubstringRules) {
     };
     for (const WriteCase& c : cases) {
         folder.write("Options.ini", c.before);
-        ini.WriteIniValue(path(), c.section, c.key, c.value);
+        ini.writeValue(path(), c.section, c.key, c.value);
         EXPECT_EQ(folder.read("Options.ini"), c.after) << c.name;
         EXPECT_FALSE(folder.exists("me.tmp")) << c.name;
     }
 }
 
 TEST_F(IniFileTest, WritingAMissingFileFailsAndCreatesNothing) {
-    EXPECT_THROW(ini.WriteIniValue(path(), "System", "Set1", "1"), FileError);
+    EXPECT_THROW(ini.writeValue(path(), "System", "Set1", "1"), FileError);
     EXPECT_FALSE(folder.exists("Options.ini"));
 }
 
 TEST_F(IniFileTest, AKeyAppendedAfterLaterSectionsIsStillFound) {
     folder.write("Options.ini", "[System]\r\nSet1=0\r\n[main]\r\nEdition=3.1\r\n");
-    ini.WriteIniValue(path(), "System", "Set5", "1");
-    EXPECT_EQ(ini.ReadIniValue(path(), "System", "Set5"), "1");
-    EXPECT_EQ(ini.ReadIniValue(path(), "main", "Edition"), "3.1");
+    ini.writeValue(path(), "System", "Set5", "1");
+    EXPECT_EQ(ini.readValue(path(), "System", "Set5"), "1");
+    EXPECT_EQ(ini.readValue(path(), "main", "Edition"), "3.1");
 }

@@ -60,8 +60,8 @@ TEST_F(OptionsTest, OnlyTheValueOneIsOn) {
     for (const Case& c : cases) {
         write(optionsIni("NO", c.text, c.text));
         options.readSwitches();
-        EXPECT_EQ(options.value(Switch::Set1), c.value) << c.text.constData();
-        EXPECT_EQ(options.isOn(Switch::Set1), c.on) << c.text.constData();
+        EXPECT_EQ(options.value(Switch::ShowAllEntries), c.value) << c.text.constData();
+        EXPECT_EQ(options.isOn(Switch::ShowAllEntries), c.on) << c.text.constData();
     }
 }
 
@@ -91,8 +91,8 @@ TEST_F(OptionsTest, TogglingTwiceLeavesTheFileAsItWas) {
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("NO", "0", "0"));
     write(original);
     options.readSwitches();
-    options.toggle(Switch::Set1);
-    options.toggle(Switch::Set1);
+    options.toggle(Switch::ShowAllEntries);
+    options.toggle(Switch::ShowAllEntries);
     EXPECT_EQ(folder.read("Options.ini"), original);
     EXPECT_FALSE(folder.exists("me.tmp"));
 }
@@ -100,11 +100,11 @@ TEST_F(OptionsTest, TogglingTwiceLeavesTheFileAsItWas) {
 TEST_F(OptionsTest, MissingKeyIsAppendedAndStillFound) {
     write(crlf({"[System]", "SkinPath=a", "FilePath=NO", "Set1=0", "Set2=0", "Set3=0", "Set4=0",
                 "Set6=0", "[main]", "Edition=3.1"}));
-    options.setSwitch(Switch::Set5, true);
+    options.setSwitch(Switch::SmallWindowAfterVisit, true);
     EXPECT_TRUE(folder.read("Options.ini").endsWith("Edition=3.1\r\nSet5=1\r\n"));
     options.readSwitches();
     options.readEdition();
-    EXPECT_TRUE(options.isOn(Switch::Set5));
+    EXPECT_TRUE(options.isOn(Switch::SmallWindowAfterVisit));
     EXPECT_EQ(options.edition(), "3.1");
 }
 

@@ -25,15 +25,15 @@ protected:
 };
 
 TEST(RegistryRootTest, RootNamesAreExactAndCaseSensitive) {
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_CLASSES_ROOT")), 0x80000000u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_CURRENT_USER")), 0x80000001u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_LOCAL_MACHINE")), 0x80000002u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_USERS")), 0x80000003u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_PERFORMANCE_DATA")), 0x80000004u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_CURRENT_CONFIG")), 0x80000005u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_DYN_DATA")), 0x80000006u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("hkey_users")), 0u);
-    EXPECT_EQ(Registry::RootKeyFromName(QStringLiteral("HKEY_LOCAL_MACHINE ")), 0u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_CLASSES_ROOT")), 0x80000000u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_CURRENT_USER")), 0x80000001u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_LOCAL_MACHINE")), 0x80000002u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_USERS")), 0x80000003u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_PERFORMANCE_DATA")), 0x80000004u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_CURRENT_CONFIG")), 0x80000005u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_DYN_DATA")), 0x80000006u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("hkey_users")), 0u);
+    EXPECT_EQ(Registry::rootKeyFromName(QStringLiteral("HKEY_LOCAL_MACHINE ")), 0u);
 }
 
 TEST_F(RegistryTest, SplitsPathsAndRejectsMalformedOnes) {
@@ -57,7 +57,7 @@ TEST_F(RegistryTest, SplitsPathsAndRejectsMalformedOnes) {
     for (const Case& c : cases) {
         dialogs.messages.clear();
         QString path = c.path;
-        EXPECT_EQ(registry.SplitRegistryPath(path), c.root) << c.path.toStdString();
+        EXPECT_EQ(registry.splitPath(path), c.root) << c.path.toStdString();
         EXPECT_EQ(path, c.subkey) << c.path.toStdString();
         ASSERT_EQ(dialogs.messages.size(), c.reported ? 1 : 0) << c.path.toStdString();
         if (c.reported) {
@@ -74,17 +74,14 @@ TEST_F(RegistryTest, ReadsStringsTrimmingOnlyLeadingBlanks) {
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Empty"), text(QString()));
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Wide"),
                      text(QStringLiteral("浏览器")));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("A")), QStringLiteral("x y  "));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Empty")), QString());
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Wide")),
-              QStringLiteral("浏览器"));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Missing")),
-              QStringLiteral("Error"));
-    EXPECT_EQ(registry.ReadRegistryString(QStringLiteral("HKEY_CURRENT_USER\\Nowhere"),
-                                          QStringLiteral("A")),
-              QStringLiteral("Error"));
-    EXPECT_EQ(registry.ReadRegistryString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey,
-                                          QStringLiteral("A")),
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("A")), QStringLiteral("x y  "));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Empty")), QString());
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Wide")), QStringLiteral("浏览器"));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Missing")), QStringLiteral("Error"));
+    EXPECT_EQ(
+        registry.readString(QStringLiteral("HKEY_CURRENT_USER\\Nowhere"), QStringLiteral("A")),
+        QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey, QStringLiteral("A")),
               QString());
     EXPECT_EQ(backend.openCount(), 0);
 }
@@ -96,23 +93,20 @@ TEST_F(RegistryTest, ValuesLongerThan254BytesReadAsError) {
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideFits"), text(QString(127, u'汉')));
     backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideLong"),
                      text(QString(127, u'汉') + u'a'));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Fits")), QString(254, u'a'));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("Long")),
-              QStringLiteral("Error"));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("WideFits")),
-              QString(127, u'汉'));
-    EXPECT_EQ(registry.ReadRegistryString(kRunPath, QStringLiteral("WideLong")),
-              QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Fits")), QString(254, u'a'));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Long")), QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("WideFits")), QString(127, u'汉'));
+    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("WideLong")), QStringLiteral("Error"));
 }
 
 TEST_F(RegistryTest, WritesWholeStringsOnlyUnderExistingKeys) {
     backend.addKey(kLocalMachine, kRunKey);
     const QString longText = QString(300, u'b') + QStringLiteral("  ");
-    registry.WriteRegistryString(kRunPath, QStringLiteral("Big"), longText);
-    registry.WriteRegistryString(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Other"),
-                                 QStringLiteral("Big"), longText);
-    registry.WriteRegistryString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey,
-                                 QStringLiteral("Other"), QStringLiteral("x"));
+    registry.writeString(kRunPath, QStringLiteral("Big"), longText);
+    registry.writeString(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Other"),
+                         QStringLiteral("Big"), longText);
+    registry.writeString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey, QStringLiteral("Other"),
+                         QStringLiteral("x"));
     EXPECT_EQ(backend.value(kLocalMachine, kRunKey, QStringLiteral("Big"))->text, longText);
     EXPECT_FALSE(
         backend.value(kLocalMachine, QStringLiteral("Software\\Other"), QStringLiteral("Big")));
@@ -131,25 +125,24 @@ TEST_F(RegistryTest, QueriesTextNumbersAndRefusesOtherTypes) {
     backend.setValue(kClassesRoot, key, QStringLiteral("Bin"),
                      RegistryBackend::Value{RegistryBackend::ValueType::Other, {}, 0});
 
-    EXPECT_EQ(registry.QueryRegistryValue(kClassesRoot, key + u'\\', QString()),
+    EXPECT_EQ(registry.queryValue(kClassesRoot, key + u'\\', QString()),
               QVariant(QStringLiteral("b %1")));
-    EXPECT_EQ(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("Cut")),
+    EXPECT_EQ(registry.queryValue(kClassesRoot, key, QStringLiteral("Cut")),
               QVariant(QStringLiteral("before")));
-    EXPECT_EQ(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("N")),
+    EXPECT_EQ(registry.queryValue(kClassesRoot, key, QStringLiteral("N")),
               QVariant(quint32(47315)));
-    EXPECT_FALSE(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("Bin")).isValid());
-    EXPECT_FALSE(registry.QueryRegistryValue(kClassesRoot, key, QStringLiteral("None")).isValid());
-    EXPECT_FALSE(
-        registry.QueryRegistryValue(kClassesRoot, QStringLiteral("ftp"), QString()).isValid());
+    EXPECT_FALSE(registry.queryValue(kClassesRoot, key, QStringLiteral("Bin")).isValid());
+    EXPECT_FALSE(registry.queryValue(kClassesRoot, key, QStringLiteral("None")).isValid());
+    EXPECT_FALSE(registry.queryValue(kClassesRoot, QStringLiteral("ftp"), QString()).isValid());
 
     const RegistryBackend::Key open = backend.openKey(kClassesRoot, key);
     QVariant value = QStringLiteral("stale");
-    EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("Bin"), value),
+    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("Bin"), value),
               Registry::UnsupportedType);
     EXPECT_FALSE(value.isValid());
-    EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("None"), value), Registry::FileNotFound);
-    EXPECT_EQ(registry.QueryValueData(0, QString(), value), Registry::InvalidHandle);
-    EXPECT_EQ(registry.QueryValueData(open, QStringLiteral("N"), value), Registry::Success);
+    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("None"), value), Registry::FileNotFound);
+    EXPECT_EQ(registry.queryValueData(0, QString(), value), Registry::InvalidHandle);
+    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("N"), value), Registry::Success);
     backend.closeKey(open);
     EXPECT_EQ(backend.openCount(), 0);
 }

@@ -119,7 +119,7 @@ TEST_F(AutostartEntryTest, SwitchingOnWritesADesktopEntryRunningTheProgram) {
 
     EXPECT_TRUE(autostart.isOn());
     EXPECT_EQ(
-        registry.ReadRegistryString(
+        registry.readString(
             QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
             QStringLiteral("Linkvane")),
         QLatin1Char('"') + folder + QStringLiteral("/linkvane\""));

@@ -129,17 +129,17 @@ TEST_F(QtHttpClientTest, GetUrlFetchesTheMessagePageFromARealServer) {
     ScriptedDialogs dialogs;
     MessagePage page(http, decoder, dialogs);
 
-    page.MessagePageText = page.GetURL(local.url(QStringLiteral("/msg.htm")));
-    EXPECT_TRUE(page.MessagePageFetched);
-    EXPECT_EQ(page.MessagePageText, QStringLiteral("<a href=\"3.1\">版本</a>"));
-    page.ListGo();
-    EXPECT_EQ(page.UrlList, QStringList{QStringLiteral("3.1")});
+    page.pageText = page.fetch(local.url(QStringLiteral("/msg.htm")));
+    EXPECT_TRUE(page.fetched);
+    EXPECT_EQ(page.pageText, QStringLiteral("<a href=\"3.1\">版本</a>"));
+    page.extractLinks();
+    EXPECT_EQ(page.links, QStringList{QStringLiteral("3.1")});
 
     local.server.stop();
     QtHttpClient fresh; // no kept-alive connection to the stopped server
     MessagePage refused(fresh, decoder, dialogs);
-    EXPECT_EQ(refused.GetURL(local.url(QStringLiteral("/msg.htm"))), QString());
-    EXPECT_FALSE(refused.MessagePageFetched);
+    EXPECT_EQ(refused.fetch(local.url(QStringLiteral("/msg.htm"))), QString());
+    EXPECT_FALSE(refused.fetched);
     EXPECT_FALSE(refused.errorText.isEmpty());
 }
 

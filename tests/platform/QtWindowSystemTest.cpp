@@ -23,7 +23,7 @@ protected:
         QWindow* handle = window.windowHandle();
         QCursor::setPos(handle->mapToGlobal(from));
         QTest::mousePress(handle, Qt::LeftButton, {}, from);
-        system.DragWindow(&window);
+        system.dragWindow(&window);
         QCursor::setPos(handle->mapToGlobal(from + by));
         QTest::mouseMove(handle, from + by);
         // The pointer stays over the same window point while the window follows it.
@@ -57,19 +57,19 @@ TEST_F(QtWindowSystemTest, MaximisedWindowIsNotDragged) {
 
 TEST_F(QtWindowSystemTest, KeepOnTopKeepsPlaceSizeAndVisibility) {
     const QRect before = window.geometry();
-    system.KeepOnTop(&window, true);
+    system.keepOnTop(&window, true);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.geometry(), before);
     EXPECT_TRUE(window.isVisible());
 
-    system.KeepOnTop(&window, false);
+    system.keepOnTop(&window, false);
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.geometry(), before);
     EXPECT_TRUE(window.isVisible());
 
     window.hide();
-    system.KeepOnTop(&window, true);
+    system.keepOnTop(&window, true);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.geometry(), before);

@@ -31,7 +31,7 @@ protected:
     QString folder() const { return Assets + "/Skin/" + QString::fromUtf8(GetParam().name); }
     QString ini() const { return folder() + "/skin.ini"; }
     QString value(const char* section, const QString& key) const {
-        return IniFile::ReadIniValueQuiet(ini(), QString::fromLatin1(section), key);
+        return IniFile::readValueQuietly(ini(), QString::fromLatin1(section), key);
     }
     QImage picture(const QString& key) const {
         return QImage(folder() + '/' + value("folder", key));

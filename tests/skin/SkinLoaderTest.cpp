@@ -181,20 +181,20 @@ TEST_F(SkinLoaderTest, ListSkinsKeepsValidSubFoldersInNameOrder) {
                 fresh.write(QStringLiteral("Skin/%1/skin.ini").arg(f.name), *f.ini);
         }
         IniFile freshIni(dialogs, fresh.path());
-        EXPECT_EQ(SkinLoader(fresh.path(), freshIni, dialogs).ListSkins(), c.expected);
+        EXPECT_EQ(SkinLoader(fresh.path(), freshIni, dialogs).listSkins(), c.expected);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(SkinLoaderTest, ListSkinsWithoutSkinFolderIsEmpty) {
-    EXPECT_TRUE(loader.ListSkins().isEmpty());
+    EXPECT_TRUE(loader.listSkins().isEmpty());
 }
 
 TEST_F(SkinLoaderTest, ListSkinsKeepsTheFirstTwentyValidSkins) {
     for (int i = 0; i < 25; ++i)
         folder.write(QStringLiteral("Skin/S%1/skin.ini").arg(i, 2, 10, QLatin1Char('0')),
                      edition("3.1"));
-    const QStringList names = loader.ListSkins();
+    const QStringList names = loader.listSkins();
     ASSERT_EQ(names.size(), 20);
     EXPECT_EQ(names.first(), "S00");
     EXPECT_EQ(names.last(), "S19");
@@ -207,15 +207,15 @@ TEST_F(SkinLoaderTest, LoadReadsEverySlotPictureAndColour) {
         .write();
     const Skin skin = loader.load(QStringLiteral("海蓝"));
 
-    EXPECT_EQ(skin.SkinFolder, folder.path() + "/Skin/海蓝/");
-    EXPECT_EQ(skin.SkinIniPath, folder.path() + "/Skin/海蓝/skin.ini");
-    ASSERT_EQ(skin.SkinTable.size(), 61);
-    EXPECT_EQ(skin.SkinTable[0], "title1.bmp");
-    EXPECT_EQ(skin.SkinTable[44], "small_win_comr1.bmp");
-    EXPECT_EQ(skin.SkinTable[57], "255");
-    EXPECT_EQ(skin.SkinTable[59], "&HF0E0D0");
-    EXPECT_EQ(skin.SkinTable[60], "botton4.bmp");
-    EXPECT_EQ(skin.SkinNewsIndex, "7");
+    EXPECT_EQ(skin.folder, folder.path() + "/Skin/海蓝/");
+    EXPECT_EQ(skin.iniPath, folder.path() + "/Skin/海蓝/skin.ini");
+    ASSERT_EQ(skin.values.size(), 61);
+    EXPECT_EQ(skin.values[0], "title1.bmp");
+    EXPECT_EQ(skin.values[44], "small_win_comr1.bmp");
+    EXPECT_EQ(skin.values[57], "255");
+    EXPECT_EQ(skin.values[59], "&HF0E0D0");
+    EXPECT_EQ(skin.values[60], "botton4.bmp");
+    EXPECT_EQ(skin.newsIndex, "7");
 
     EXPECT_EQ(skin.images.twips(SkinKey::title1), QSize(300, 450));
     EXPECT_EQ(skin.images.twips(SkinKey::botton4), QSize(60, 15));
@@ -263,7 +263,7 @@ TEST_F(SkinLoaderTest, PicturesAreReadAfreshOnEveryLoad) {
     QImage bigger(40, 20, QImage::Format_RGB32);
     bigger.fill(Qt::red);
     bigger.save(folder.file("Skin/A/title2.bmp"), "BMP");
-    loader.LoadSkinImages(skin);
+    loader.loadImages(skin);
     EXPECT_EQ(skin.images.twips(SkinKey::title2), QSize(600, 300));
 }
 

@@ -100,12 +100,12 @@ TEST_F(SiteServerTest, TheShippedSiteNamesTheCurrentEditionAndServesEveryPage) {
     const PageDecoder decoder(clock);
     ScriptedDialogs dialogs;
     MessagePage page(http, decoder, dialogs);
-    page.MessagePageText = page.GetURL(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port));
-    ASSERT_TRUE(page.MessagePageFetched);
-    EXPECT_TRUE(page.MessagePageText.contains(QStringLiteral("欢迎使用")));
-    page.ListGo();
-    ASSERT_FALSE(page.UrlList.isEmpty());
-    EXPECT_EQ(page.UrlList.first(), QStringLiteral("3.1"));
+    page.pageText = page.fetch(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port));
+    ASSERT_TRUE(page.fetched);
+    EXPECT_TRUE(page.pageText.contains(QStringLiteral("欢迎使用")));
+    page.extractLinks();
+    ASSERT_FALSE(page.links.isEmpty());
+    EXPECT_EQ(page.links.first(), QStringLiteral("3.1"));
     page.checkEdition(QStringLiteral("3.1"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
