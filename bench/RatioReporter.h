@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -54,3 +55,15 @@ private:
     std::map<std::string, double> times_;
     std::map<std::string, double> counters_;
 };
+
+// Runs the benchmarks the command line selects, then prints each figure against its baseline.
+inline int runWithRatios(int argc, char** argv,
+                         const std::function<void(const RatioReporter&)>& printRatios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -151,16 +151,12 @@ LIBRARY_BENCHMARK(BM_FirstVisitAfterLoad);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printTimeRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
-    reporter.printTimeRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
-    reporter.printTimeRatio("first visit after load", "BM_FirstVisitAfterLoad", "BM_WriteSameBytes",
-                            0);
-    reporter.printTimeRatio("visit + save vs plain write", "BM_VisitAndSave",
-                            "BM_PlainWriteSameBytes", 0);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printTimeRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
+        reporter.printTimeRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
+        reporter.printTimeRatio("first visit after load", "BM_FirstVisitAfterLoad",
+                                "BM_WriteSameBytes", 0);
+        reporter.printTimeRatio("visit + save vs plain write", "BM_VisitAndSave",
+                                "BM_PlainWriteSameBytes", 0);
+    });
 }

@@ -101,13 +101,9 @@ STARTUP_BENCHMARK(BM_ProgramStartup);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.printTimeRatio("start-up to main window", "BM_ProgramStartup", "BM_BareWindow", 2);
-    reporter.printCounterRatio("peak memory", "MB", "peak_MB", "BM_ProgramStartup", "BM_BareWindow",
-                               1.5);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printTimeRatio("start-up to main window", "BM_ProgramStartup", "BM_BareWindow", 2);
+        reporter.printCounterRatio("peak memory", "MB", "peak_MB", "BM_ProgramStartup",
+                                   "BM_BareWindow", 1.5);
+    });
 }
