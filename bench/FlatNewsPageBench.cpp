@@ -8,7 +8,7 @@
 
 namespace {
 
-const QUrl kAddress(QStringLiteral("http://127.0.0.1/new/realnews/1.htm"));
+const QUrl address(QStringLiteral("http://127.0.0.1/new/realnews/1.htm"));
 
 QByteArray filled(const QByteArray& head, const QByteArray& piece) {
     QByteArray page = head;
@@ -35,7 +35,7 @@ QByteArray oneWord() {
 void flatten(benchmark::State& state, QByteArray (*page)()) {
     const QByteArray body = page();
     for (auto _ : state)
-        benchmark::DoNotOptimize(FlatNewsPage::fromBody(body, kAddress));
+        benchmark::DoNotOptimize(FlatNewsPage::fromBody(body, address));
     state.SetBytesProcessed(state.iterations() * body.size());
 }
 BENCHMARK_CAPTURE(flatten, headlines, headlines)->Unit(benchmark::kMillisecond);
@@ -47,7 +47,7 @@ void flattenAndLayOut(benchmark::State& state, QByteArray (*page)()) {
     const QByteArray body = page();
     for (auto _ : state) {
         QTextDocument document;
-        document.setHtml(FlatNewsPage::fromBody(body, kAddress));
+        document.setHtml(FlatNewsPage::fromBody(body, address));
         benchmark::DoNotOptimize(document.size());
     }
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kEntries = 32767;
-const QString kFileName = QStringLiteral("bench.wf3");
+constexpr int entryCount = 32767;
+const QString benchFileName = QStringLiteral("bench.wf3");
 
 class SilentDialogs : public Dialogs {
 public:
@@ -38,11 +38,11 @@ public:
         writeBenchFile(path() + "/Options.ini",
                        "[System]\r\nSkinPath=a\r\nFilePath=bench.wf3\r\nSet1=1\r\nSet2=1\r\n"
                        "Set3=0\r\nSet4=0\r\nSet5=0\r\nSet6=0\r\n[main]\r\nEdition=3.1\r\n");
-        bytes_ = generatedLibrary(kEntries);
+        bytes_ = generatedLibrary(entryCount);
         writeBenchFile(libraryPath(), bytes_);
     }
     QString path() const { return dir_.path(); }
-    QString libraryPath() const { return path() + "/DataFile/" + kFileName; }
+    QString libraryPath() const { return path() + "/DataFile/" + benchFileName; }
     const QByteArray& bytes() const { return bytes_; }
 
 private:
@@ -65,8 +65,8 @@ struct LoadedLibrary {
     LoadedLibrary() {
         options.setOptionsPath(folder().path() + "/Options.ini");
         options.readSwitches();
-        library.document().setFileName(kFileName);
-        library.selection().setFileName(kFileName);
+        library.document().setFileName(benchFileName);
+        library.selection().setFileName(benchFileName);
     }
 
     // Puts the middle entry's address into TxtWZ.
@@ -90,7 +90,7 @@ void BM_LoadAndFill(benchmark::State& state) {
         loaded.library.loadLibrary();
         benchmark::DoNotOptimize(loaded.library.urlList().rowCount());
     }
-    if (loaded.library.urlList().rowCount() != kEntries)
+    if (loaded.library.urlList().rowCount() != entryCount)
         state.SkipWithError("the URL list does not hold every entry");
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kEntries = 32767;
+constexpr int entryCount = 32767;
 
 // A copy of the staged program folder with the generated library as the remembered file.
 class StartupFolder {
@@ -31,7 +31,7 @@ public:
         writeBenchFile(path() + "/Web.ini",
                        "[Web]\r\nMainHost=127.0.0.1:9\r\nForumHost=127.0.0.1:9\r\n"
                        "SecondHost=127.0.0.1:9\r\n");
-        writeBenchFile(path() + "/DataFile/bench.wf3", generatedLibrary(kEntries));
+        writeBenchFile(path() + "/DataFile/bench.wf3", generatedLibrary(entryCount));
     }
     QString path() const { return dir_.path(); }
 

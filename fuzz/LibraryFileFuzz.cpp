@@ -25,10 +25,11 @@ void checkEntries(const QStringList& entries) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList lines = TextFile::splitLines(Codec::decode(QByteArrayView(data, qsizetype(size))));
+    const QStringList lines =
+        TextFile::splitLines(Codec::decode(QByteArrayView(data, qsizetype(size))));
     if (const auto content = LibraryFile::parse(lines)) {
         FUZZ_CHECK(content->categoryCount >= 0 &&
-                   content->categoryCount <= LibraryFile::MaxCategories);
+                   content->categoryCount <= LibraryFile::maxCategories);
         checkEntries(content->entries);
     }
     checkEntries(LibraryFile::parseOlderLayout(lines).entries);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptedDialogs dialogs;
     MemoryRegistryBackend backend;
-    backend.setValue(RegistryBackend::LocalMachine, QStringLiteral("Software\\Linkvane"),
+    backend.setValue(RegistryBackend::localMachine, QStringLiteral("Software\\Linkvane"),
                      QStringLiteral("Path"), {RegistryBackend::ValueType::String, "x", 0});
     Registry registry(dialogs, backend);
     const QString input = Codec::decode(QByteArrayView(data, qsizetype(size)));

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
-const std::string kTokens[] = {
+const std::string tokens[] = {
     "[",      "]",        "=",        "\r\n",     "\n",        "\r",
     " ",      "\"",       "'",        "<",        ">",         "/",
     "\\",     "<a href=", "</a>",     "HREF=",    "HKEY_",     "HKEY_LOCAL_MACHINE",
@@ -42,7 +42,7 @@ public:
         const size_t pieces = pick(64);
         for (size_t i = 0; i < pieces; ++i)
             input +=
-                pick(2) == 0 ? kTokens[pick(std::size(kTokens))] : std::string(1, char(pick(256)));
+                pick(2) == 0 ? tokens[pick(std::size(tokens))] : std::string(1, char(pick(256)));
         keep(input);
         return input;
     }
@@ -58,7 +58,7 @@ private:
             const size_t at = input.empty() ? 0 : pick(input.size() + 1);
             switch (pick(3)) {
             case 0:
-                input.insert(at, kTokens[pick(std::size(kTokens))]);
+                input.insert(at, tokens[pick(std::size(tokens))]);
                 break;
             case 1:
                 if (at < input.size())

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr QChar kBreakOpportunity(0x200B);
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr qsizetype kNameLimit = 16;
-constexpr qsizetype kHrefLimit = 2048;
-constexpr qsizetype kStyleLimit = 512;
-constexpr qsizetype kStyleValueLimit = 40;
-constexpr qsizetype kColorLimit = 32;
+constexpr QChar breakOpportunity(0x200B);
+constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr qsizetype nameLimit = 16;
+constexpr qsizetype hrefLimit = 2048;
+constexpr qsizetype styleLimit = 512;
+constexpr qsizetype styleValueLimit = 40;
+constexpr qsizetype colorLimit = 32;
 
 bool isSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
@@ -100,7 +100,7 @@ std::optional<char32_t> entity(QStringView name) {
     bool ok = false;
     const uint code = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
     if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kReplacement;
+        return replacementCharacter;
     return char32_t(code);
 }
 
@@ -186,7 +186,7 @@ QString modestStyle(QStringView style) {
         const QString property = declaration.first(colon).trimmed().toString().toLower();
         const QStringView value = declaration.sliced(colon + 1).trimmed();
         if (std::find(std::begin(allowed), std::end(allowed), property) == std::end(allowed) ||
-            value.isEmpty() || value.size() > kStyleValueLimit || !isModestValue(property, value))
+            value.isEmpty() || value.size() > styleValueLimit || !isModestValue(property, value))
             continue;
         kept += property + u':' + value.toString() + u';';
     }
@@ -265,7 +265,7 @@ private:
         const qsizetype start = pos_;
         while (pos_ < in_.size() && isNameChar(in_[pos_]))
             ++pos_;
-        return in_.sliced(start, std::min(pos_ - start, kNameLimit)).toString().toLower();
+        return in_.sliced(start, std::min(pos_ - start, nameLimit)).toString().toLower();
     }
 
     void skipSpaces() {
@@ -320,11 +320,11 @@ private:
 
     static void keep(QStringView name, QStringView value, Attributes& attributes) {
         if (name.compare(u"href", Qt::CaseInsensitive) == 0 && !attributes.href)
-            attributes.href = decodedValue(value.first(std::min(value.size(), kHrefLimit)));
+            attributes.href = decodedValue(value.first(std::min(value.size(), hrefLimit)));
         else if (name.compare(u"style", Qt::CaseInsensitive) == 0 && attributes.style.isEmpty())
-            attributes.style = decodedValue(value.first(std::min(value.size(), kStyleLimit)));
+            attributes.style = decodedValue(value.first(std::min(value.size(), styleLimit)));
         else if (name.compare(u"color", Qt::CaseInsensitive) == 0 && attributes.color.isEmpty())
-            attributes.color = decodedValue(value.first(std::min(value.size(), kColorLimit)));
+            attributes.color = decodedValue(value.first(std::min(value.size(), colorLimit)));
     }
 
     void startElement(const QString& name, const Attributes& attributes) {
@@ -414,7 +414,7 @@ private:
         ++text_;
         lastWasSpace_ = false;
         if (++word_ >= FlatNewsPage::wordLimit) {
-            out_ += kBreakOpportunity;
+            out_ += breakOpportunity;
             word_ = 0;
         }
     }

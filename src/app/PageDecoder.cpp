@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr QChar kReplacement(0xFFFD);
-constexpr long long kSecondsAllowed = 4; // stop once more than this many have passed
+constexpr QChar replacementCharacter(0xFFFD);
+constexpr long long secondsAllowed = 4; // stop once more than this many have passed
 
 } // namespace
 
@@ -27,11 +27,11 @@ QString PageDecoder::decode(const QByteArray& bytes) const {
         if (byte < 0x80) {
             text.append(QChar(byte));
         } else if (i + 1 < bytes.size()) {
-            text.append(Codec::decodePair(byte, uchar(bytes[++i])).value_or(kReplacement));
+            text.append(Codec::decodePair(byte, uchar(bytes[++i])).value_or(replacementCharacter));
         } else {
-            text.append(kReplacement); // a lead byte cut off by the end of the body
+            text.append(replacementCharacter); // a lead byte cut off by the end of the body
         }
-        if (static_cast<long long>(seconds() - start) > kSecondsAllowed)
+        if (static_cast<long long>(seconds() - start) > secondsAllowed)
             break;
     }
     return text;

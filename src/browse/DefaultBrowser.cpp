@@ -47,7 +47,7 @@ void DefaultBrowser::open(const QString& address) {
     const QString scheme = address.left(colon);
     const QString command =
         registry_
-            .queryValue(RegistryBackend::ClassesRoot,
+            .queryValue(RegistryBackend::classesRoot,
                         scheme + QStringLiteral("\\shell\\open\\command\\"), QString())
             .toString();
     const std::optional<QString> program = programOf(command);

@@ -4,10 +4,10 @@
 
 namespace {
 
-const QString kRunPath =
+const QString runPath =
     QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kValueName = QStringLiteral("Linkvane");
+const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString runValueName = QStringLiteral("Linkvane");
 
 } // namespace
 
@@ -16,15 +16,15 @@ Autostart::Autostart(Registry& registry, QString programFolder, QString executab
       executableName_(std::move(executableName)) {}
 
 bool Autostart::isOn() const {
-    return registry_.readString(kRunPath, kValueName) != QLatin1String("Error");
+    return registry_.readString(runPath, runValueName) != QLatin1String("Error");
 }
 
 bool Autostart::toggle(bool checked) const {
     if (checked) {
-        registry_.deleteValue(RegistryBackend::LocalMachine, kRunKey, kValueName);
+        registry_.deleteValue(RegistryBackend::localMachine, runKey, runValueName);
         return false;
     }
-    registry_.writeString(kRunPath, kValueName, data());
+    registry_.writeString(runPath, runValueName, data());
     return true;
 }
 

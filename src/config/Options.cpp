@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kSystem = QStringLiteral("System");
+const QString systemSection = QStringLiteral("System");
 
 } // namespace
 
@@ -16,18 +16,18 @@ void Options::setOptionsPath(const QString& path) {
 }
 
 QString Options::readSkinPath() {
-    skinPath_ = read(kSystem, QStringLiteral("SkinPath"));
+    skinPath_ = read(systemSection, QStringLiteral("SkinPath"));
     return skinPath_;
 }
 
 QString Options::readFilePath() {
-    filePath_ = read(kSystem, QStringLiteral("FilePath"));
+    filePath_ = read(systemSection, QStringLiteral("FilePath"));
     return filePath_;
 }
 
 void Options::readSwitches() {
     for (int i = 0; i < int(switches_.size()); ++i)
-        switches_[i] = toValue(read(kSystem, keyOf(Switch(i))));
+        switches_[i] = toValue(read(systemSection, keyOf(Switch(i))));
 }
 
 void Options::readEdition() {
@@ -72,5 +72,5 @@ QString Options::read(const QString& section, const QString& key) const {
 }
 
 void Options::write(const QString& key, const QString& value) const {
-    ini_.writeValue(optionsPath_, kSystem, key, value);
+    ini_.writeValue(optionsPath_, systemSection, key, value);
 }

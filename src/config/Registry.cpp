@@ -8,7 +8,7 @@
 namespace {
 
 // The reader's buffer: 255 bytes, the terminating null included.
-constexpr qsizetype kReadBufferSize = 255;
+constexpr qsizetype valueBufferSize = 255;
 
 QString withoutLeadingSpaces(const QString& text) {
     qsizetype start = 0;
@@ -60,7 +60,7 @@ QString Registry::readString(const QString& path, const QString& valueName) {
         return QStringLiteral("Error");
     const std::optional<RegistryBackend::Value> value = backend_.queryValue(key, valueName);
     backend_.closeKey(key);
-    if (!value || Codec::encode(value->text).size() + 1 > kReadBufferSize)
+    if (!value || Codec::encode(value->text).size() + 1 > valueBufferSize)
         return QStringLiteral("Error");
     // The buffer's blanks around the value are trimmed; blanks the value ends with stay
     // in front of its terminating null.
@@ -91,23 +91,23 @@ QVariant Registry::queryValue(quint32 root, const QString& subkey, const QString
 long Registry::queryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value) {
     value = QVariant();
     if (key == 0)
-        return InvalidHandle;
+        return invalidHandle;
     const std::optional<RegistryBackend::Value> data = backend_.queryValue(key, valueName);
     if (!data)
-        return FileNotFound;
+        return fileNotFound;
     switch (data->type) {
     case RegistryBackend::ValueType::String: {
         const qsizetype end = data->text.indexOf(QChar(0));
         value = end < 0 ? data->text : data->text.left(end);
-        return Success;
+        return success;
     }
     case RegistryBackend::ValueType::Number:
         value = data->number;
-        return Success;
+        return success;
     case RegistryBackend::ValueType::Other:
         break;
     }
-    return UnsupportedType;
+    return unsupportedType;
 }
 
 void Registry::deleteValue(quint32 root, const QString& subkey, const QString& valueName) {

@@ -12,10 +12,10 @@ class Dialogs;
 // operation opens and closes its key within the call.
 class Registry {
 public:
-    static constexpr long Success = 0;
-    static constexpr long FileNotFound = 2;
-    static constexpr long InvalidHandle = 6;
-    static constexpr long UnsupportedType = -1;
+    static constexpr long success = 0;
+    static constexpr long fileNotFound = 2;
+    static constexpr long invalidHandle = 6;
+    static constexpr long unsupportedType = -1;
 
     Registry(Dialogs& dialogs, RegistryBackend& backend);
 
@@ -31,7 +31,7 @@ public:
     void writeString(const QString& path, const QString& valueName, const QString& text);
     // Text, a 32-bit number, or an invalid QVariant when reading failed.
     QVariant queryValue(quint32 root, const QString& subkey, const QString& valueName);
-    // Status of the query (Success, FileNotFound, InvalidHandle, UnsupportedType).
+    // Status of the query (success, fileNotFound, invalidHandle, unsupportedType).
     long queryValueData(RegistryBackend::Key key, const QString& valueName, QVariant& value);
     // Removes a value; failures are silent.
     void deleteValue(quint32 root, const QString& subkey, const QString& valueName);

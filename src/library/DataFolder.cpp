@@ -48,7 +48,7 @@ QStringList DataFolder::libraryFileNames() const {
     const QStringList names =
         QDir(path()).entryList({QStringLiteral("*.wf3"), QStringLiteral("*.wfe")},
                                QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    return names.mid(0, MaxLibraryFiles);
+    return names.mid(0, maxLibraryFiles);
 }
 
 QString DataFolder::backFolder() const {

@@ -7,7 +7,7 @@
 // start-up backups ("Back").
 class DataFolder {
 public:
-    static constexpr int MaxLibraryFiles = 100;
+    static constexpr int maxLibraryFiles = 100;
 
     explicit DataFolder(QString programFolder);
 

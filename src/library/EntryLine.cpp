@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qsizetype kAddressColumn = 22; // 0-based start of column 23
+constexpr qsizetype addressColumn = 22; // 0-based start of column 23
 
 // A count column's number; anything else, a sign included, is 0 so that a visit keeps the
 // line's columns.
@@ -26,7 +26,7 @@ int countdown(QStringView line) {
 QString EntryLine::make(QStringView letter, const QString& name, const QString& address) {
     QString line = QStringLiteral("932767");
     line.append(letter);
-    return line + name.leftJustified(NameWidth, u' ') + address;
+    return line + name.leftJustified(nameWidth, u' ') + address;
 }
 
 QStringView EntryLine::letter(QStringView line) {
@@ -34,21 +34,21 @@ QStringView EntryLine::letter(QStringView line) {
 }
 
 QString EntryLine::siteName(QStringView line) {
-    return Spaces::trim(line.mid(7, NameWidth)).toString();
+    return Spaces::trim(line.mid(7, nameWidth)).toString();
 }
 
 QStringView EntryLine::address(QStringView line) {
-    if (line.size() <= kAddressColumn)
+    if (line.size() <= addressColumn)
         return {};
-    return Spaces::trim(line.mid(kAddressColumn));
+    return Spaces::trim(line.mid(addressColumn));
 }
 
 bool EntryLine::hasAddress(QStringView line, QStringView wanted) {
-    return line.size() > kAddressColumn && address(line) == wanted;
+    return line.size() > addressColumn && address(line) == wanted;
 }
 
 int EntryLine::visits(QStringView line) {
-    return (10 - rank(line)) * Countdown - countdown(line);
+    return (10 - rank(line)) * fullCountdown - countdown(line);
 }
 
 QString EntryLine::visited(QStringView line) {
@@ -58,7 +58,7 @@ QString EntryLine::visited(QStringView line) {
         return line.toString();
     if (c == 0) {
         --g;
-        c = Countdown;
+        c = fullCountdown;
     }
     --c;
     QString result = QString::number(g) + QString::number(c).rightJustified(5, u'0');

@@ -8,9 +8,9 @@
 // decoded characters.
 class EntryLine {
 public:
-    static constexpr int NameWidth = 15;
-    static constexpr int Countdown = 32767;
-    static constexpr int MaxVisits = 327670;
+    static constexpr int nameWidth = 15;
+    static constexpr int fullCountdown = 32767;
+    static constexpr int maxVisits = 327670;
 
     // A new entry: "932767", the letter, the name padded to 15 characters, the address.
     static QString make(QStringView letter, const QString& name, const QString& address);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kInputTitle = QStringLiteral("输入");
-const QString kDuplicateCategory = QStringLiteral("该分类已经存在，请重新命名！");
+const QString inputTitle = QStringLiteral("输入");
+const QString duplicateCategoryMessage = QStringLiteral("该分类已经存在，请重新命名！");
 
 } // namespace
 
@@ -20,7 +20,7 @@ LibraryCommands::LibraryCommands(Library& library, Dialogs& dialogs)
     : library_(library), dialogs_(dialogs) {}
 
 void LibraryCommands::addLibraryFile() {
-    const QString answer = dialogs_.input(QStringLiteral("请输入保存网址的文件名"), kInputTitle);
+    const QString answer = dialogs_.input(QStringLiteral("请输入保存网址的文件名"), inputTitle);
     if (answer.isEmpty())
         return;
     if (!PlainName::isPlain(answer)) {
@@ -28,7 +28,7 @@ void LibraryCommands::addLibraryFile() {
         return;
     }
     LibraryDocument& document = library_.document();
-    if (document.libraryFiles().size() >= DataFolder::MaxLibraryFiles) {
+    if (document.libraryFiles().size() >= DataFolder::maxLibraryFiles) {
         refusal(QStringLiteral("对不起！网址文件最多为100个！"));
         return;
     }
@@ -82,15 +82,15 @@ void LibraryCommands::addCategory() {
         notice(QStringLiteral("请先新建保存网址的文件！"));
         return;
     }
-    const QString answer = dialogs_.input(QStringLiteral("请输入网址分类的名称"), kInputTitle);
+    const QString answer = dialogs_.input(QStringLiteral("请输入网址分类的名称"), inputTitle);
     if (answer.isEmpty())
         return;
-    if (document.categoryCount() >= LibraryFile::MaxCategories) {
+    if (document.categoryCount() >= LibraryFile::maxCategories) {
         refusal(QStringLiteral("对不起！分类最多为20个！"));
         return;
     }
     if (document.findCategory(answer) > 0) {
-        refusal(kDuplicateCategory);
+        refusal(duplicateCategoryMessage);
         return;
     }
     document.appendCategory(answer);
@@ -124,11 +124,11 @@ void LibraryCommands::renameCategory() {
         return;
     }
     LibraryDocument& document = library_.document();
-    const QString answer = dialogs_.input(QStringLiteral("请输入新的分类名"), kInputTitle);
+    const QString answer = dialogs_.input(QStringLiteral("请输入新的分类名"), inputTitle);
     if (answer.isEmpty() || document.categoryCount() < 1)
         return;
     if (document.findCategory(answer) > 0) {
-        refusal(kDuplicateCategory);
+        refusal(duplicateCategoryMessage);
         return;
     }
     const int i = document.findCategory(selection.categoryName());

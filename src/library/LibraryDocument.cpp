@@ -10,20 +10,20 @@
 #include <algorithm>
 
 LibraryDocument::LibraryDocument(DataFolder folder, Options& options)
-    : folder_(std::move(folder)), options_(options), categoryNames_(LibraryFile::MaxCategories) {}
+    : folder_(std::move(folder)), options_(options), categoryNames_(LibraryFile::maxCategories) {}
 
 QString LibraryDocument::categoryLetter(int k) {
-    if (k < 1 || k > LibraryFile::MaxCategories)
+    if (k < 1 || k > LibraryFile::maxCategories)
         return {};
     return QString(QChar(u'A' + k - 1));
 }
 
 void LibraryDocument::setLibraryFiles(const QStringList& names) {
-    libraryFiles_ = names.mid(0, DataFolder::MaxLibraryFiles);
+    libraryFiles_ = names.mid(0, DataFolder::maxLibraryFiles);
 }
 
 void LibraryDocument::appendLibraryFile(const QString& name) {
-    if (libraryFiles_.size() < DataFolder::MaxLibraryFiles)
+    if (libraryFiles_.size() < DataFolder::maxLibraryFiles)
         libraryFiles_.append(name);
 }
 

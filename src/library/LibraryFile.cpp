@@ -26,14 +26,14 @@ std::optional<LibraryContent> LibraryFile::parse(QStringList lines) {
         return std::nullopt;
     bool ok = false;
     const int count = Spaces::trim(lines.first()).toInt(&ok);
-    if (!ok || count < 0 || count > MaxCategories)
+    if (!ok || count < 0 || count > maxCategories)
         return std::nullopt;
     return split(std::move(lines), 1 + count, count);
 }
 
 LibraryContent LibraryFile::parseOlderLayout(QStringList lines) {
     lines.removeIf([](const QString& line) { return line.isEmpty(); });
-    return split(std::move(lines), OlderLayoutCategories, OlderLayoutCategories);
+    return split(std::move(lines), olderLayoutCategories, olderLayoutCategories);
 }
 
 QByteArray LibraryFile::bytes(int categoryCount, const QStringList& categoryNames,

@@ -17,8 +17,8 @@ struct LibraryContent {
 
 class LibraryFile {
 public:
-    static constexpr int MaxCategories = 20;
-    static constexpr int OlderLayoutCategories = 11;
+    static constexpr int maxCategories = 20;
+    static constexpr int olderLayoutCategories = 11;
 
     // ".wf3" layout; nullopt when the count line is not a whole number from 0 to 20.
     static std::optional<LibraryContent> parse(QStringList lines);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00;
-constexpr int kLeadFirst = 0x81;
-constexpr int kLeadCount = 0xFE - kLeadFirst + 1;
+constexpr char16_t escapeBase = 0xDC00;
+constexpr int leadFirst = 0x81;
+constexpr int leadCount = 0xFE - leadFirst + 1;
 
 // Lookup tables built once from the C library's CP936 converter. Only codes that survive
 // a decode/encode round trip are kept; anything else is treated as invalid bytes.
@@ -32,7 +32,7 @@ char16_t convertOne(iconv_t cd, const char* in, size_t inLength) {
 
 GbkTables buildTables() {
     GbkTables t;
-    t.pairToChar.assign(kLeadCount * 256, 0);
+    t.pairToChar.assign(leadCount * 256, 0);
     t.charToCode.assign(0x10000, 0);
     iconv_t cd = iconv_open("UTF-16LE", "CP936");
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -40,7 +40,7 @@ GbkTables buildTables() {
     const char euro = char(0x80);
     if (char16_t c = convertOne(cd, &euro, 1))
         t.charToCode[c] = 0x80;
-    for (int lead = kLeadFirst; lead <= 0xFE; ++lead) {
+    for (int lead = leadFirst; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
             if (trail == 0x7F)
                 continue;
@@ -48,7 +48,7 @@ GbkTables buildTables() {
             const char16_t c = convertOne(cd, pair, 2);
             if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF) || t.charToCode[c] != 0)
                 continue; // a second code for the same character would not round-trip
-            t.pairToChar[(lead - kLeadFirst) * 256 + trail] = c;
+            t.pairToChar[(lead - leadFirst) * 256 + trail] = c;
             t.charToCode[c] = uint16_t(lead << 8 | trail);
         }
     }
@@ -62,9 +62,9 @@ const GbkTables& tables() {
 }
 
 char16_t pairChar(const GbkTables& t, uchar lead, uchar trail) {
-    if (lead < kLeadFirst || lead == 0xFF)
+    if (lead < leadFirst || lead == 0xFF)
         return 0;
-    return t.pairToChar[(lead - kLeadFirst) * 256 + trail];
+    return t.pairToChar[(lead - leadFirst) * 256 + trail];
 }
 
 } // namespace
@@ -97,7 +97,7 @@ QString Codec::decode(QByteArrayView bytes) {
             *out++ = c;
             ++in;
         } else {
-            *out++ = char16_t(kEscapeBase + b);
+            *out++ = char16_t(escapeBase + b);
         }
     }
     text.truncate(out - start);
@@ -130,8 +130,8 @@ char* Codec::encodeTo(QStringView text, char* out) {
         const char16_t c = *in++;
         if (c < 0x80) {
             *out++ = char(c);
-        } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
-            *out++ = char(c - kEscapeBase);
+        } else if (c >= escapeBase + 0x80 && c <= escapeBase + 0xFF) {
+            *out++ = char(c - escapeBase);
         } else if (const uint16_t code = t.charToCode[c]; code >= 0x100) {
             *out++ = char(code >> 8);
             *out++ = char(code & 0xFF);

@@ -14,10 +14,10 @@
 
 namespace {
 
-const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kRunValue = QStringLiteral("Linkvane");
-const QString kPlaceholder = QStringLiteral("%1");
-const char kGroup[] = "Desktop Entry";
+const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString runValue = QStringLiteral("Linkvane");
+const QString addressPlaceholder = QStringLiteral("%1");
+const char desktopEntryGroup[] = "Desktop Entry";
 
 QString withoutTrailingBackslash(const QString& subkey) {
     return subkey.endsWith(QLatin1Char('\\')) ? subkey.chopped(1) : subkey;
@@ -61,7 +61,7 @@ QString joinedCommand(const QStringList& words) {
 // A boolean key of the entry; fallback when it is missing or not a boolean.
 bool booleanOr(GKeyFile* entry, const char* key, bool fallback) {
     g_autoptr(GError) error = nullptr;
-    const bool value = g_key_file_get_boolean(entry, kGroup, key, &error);
+    const bool value = g_key_file_get_boolean(entry, desktopEntryGroup, key, &error);
     return error ? fallback : value;
 }
 
@@ -142,20 +142,20 @@ std::optional<QString> DesktopRegistryBackend::commandLineFromExec(const QString
                 words << CommandLine::quoted(before);
             continue;
         }
-        words << (before.isEmpty() ? QString() : CommandLine::quoted(before)) + kPlaceholder +
+        words << (before.isEmpty() ? QString() : CommandLine::quoted(before)) + addressPlaceholder +
                      (after.isEmpty() ? QString() : CommandLine::quoted(after));
     }
     if (!placed)
-        words << kPlaceholder;
+        words << addressPlaceholder;
     return words.join(QLatin1Char(' '));
 }
 
 RegistryBackend::Key DesktopRegistryBackend::openKey(quint32 root, const QString& subkey) {
     OpenKey key;
-    if (root == LocalMachine &&
-        withoutTrailingBackslash(subkey).compare(kRunKey, Qt::CaseInsensitive) == 0) {
+    if (root == localMachine &&
+        withoutTrailingBackslash(subkey).compare(runKey, Qt::CaseInsensitive) == 0) {
         key.isRun = true;
-    } else if (root == ClassesRoot) {
+    } else if (root == classesRoot) {
         const std::optional<QString> scheme = schemeOfCommandKey(subkey);
         if (!scheme)
             return 0;
@@ -177,7 +177,7 @@ std::optional<RegistryBackend::Value> DesktopRegistryBackend::queryValue(Key key
     std::optional<QString> text;
     if (!open->isRun && name.isEmpty())
         text = open->handlerCommand;
-    else if (open->isRun && name.compare(kRunValue, Qt::CaseInsensitive) == 0)
+    else if (open->isRun && name.compare(runValue, Qt::CaseInsensitive) == 0)
         text = readAutostartCommand();
     if (!text)
         return std::nullopt;
@@ -189,7 +189,7 @@ std::optional<RegistryBackend::Value> DesktopRegistryBackend::queryValue(Key key
 bool DesktopRegistryBackend::setString(Key key, const QString& name, const QString& text) {
     const auto open = openKeys_.constFind(key);
     if (open == openKeys_.cend() || !open->isRun ||
-        name.compare(kRunValue, Qt::CaseInsensitive) != 0)
+        name.compare(runValue, Qt::CaseInsensitive) != 0)
         return false;
     return writeAutostartCommand(text);
 }
@@ -197,7 +197,7 @@ bool DesktopRegistryBackend::setString(Key key, const QString& name, const QStri
 bool DesktopRegistryBackend::deleteValue(Key key, const QString& name) {
     const auto open = openKeys_.constFind(key);
     if (open == openKeys_.cend() || !open->isRun ||
-        name.compare(kRunValue, Qt::CaseInsensitive) != 0)
+        name.compare(runValue, Qt::CaseInsensitive) != 0)
         return false;
     return QFile::remove(autostartFile());
 }
@@ -216,7 +216,7 @@ std::optional<QString> DesktopRegistryBackend::readAutostartCommand() const {
                                    G_KEY_FILE_NONE, nullptr) ||
         isDisabled(file))
         return std::nullopt;
-    g_autofree char* exec = g_key_file_get_string(file, kGroup, "Exec", nullptr);
+    g_autofree char* exec = g_key_file_get_string(file, desktopEntryGroup, "Exec", nullptr);
     if (!exec)
         return std::nullopt;
     std::optional<QStringList> words = CommandLine::split(QString::fromUtf8(exec));
@@ -236,9 +236,10 @@ bool DesktopRegistryBackend::writeAutostartCommand(const QString& command) const
     if (program.isEmpty() || !QDir().mkpath(configFolder_ + QStringLiteral("/autostart")))
         return false;
     g_autoptr(GKeyFile) file = g_key_file_new();
-    g_key_file_set_string(file, kGroup, "Type", "Application");
-    g_key_file_set_string(file, kGroup, "Name", "Linkvane");
-    g_key_file_set_string(file, kGroup, "Exec", execQuoted(program).toUtf8().constData());
-    g_key_file_set_boolean(file, kGroup, "X-GNOME-Autostart-enabled", TRUE);
+    g_key_file_set_string(file, desktopEntryGroup, "Type", "Application");
+    g_key_file_set_string(file, desktopEntryGroup, "Name", "Linkvane");
+    g_key_file_set_string(file, desktopEntryGroup, "Exec",
+                          execQuoted(program).toUtf8().constData());
+    g_key_file_set_boolean(file, desktopEntryGroup, "X-GNOME-Autostart-enabled", TRUE);
     return g_key_file_save_to_file(file, QFile::encodeName(autostartFile()).constData(), nullptr);
 }

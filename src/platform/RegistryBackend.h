@@ -16,8 +16,8 @@ public:
         quint32 number = 0; // Number
     };
 
-    static constexpr quint32 ClassesRoot = 0x80000000;
-    static constexpr quint32 LocalMachine = 0x80000002;
+    static constexpr quint32 classesRoot = 0x80000000;
+    static constexpr quint32 localMachine = 0x80000002;
 
     virtual ~RegistryBackend() = default;
     // Opens an existing key; 0 when it does not exist.

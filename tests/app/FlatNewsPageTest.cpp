@@ -4,7 +4,7 @@
 
 namespace {
 
-const QUrl kAddress(QStringLiteral("http://news.example/new/realnews/1.htm"));
+const QUrl address(QStringLiteral("http://news.example/new/realnews/1.htm"));
 
 TEST(FlatNewsPageTest, FlattensPagesToBoundedWellFormedHtml) {
     const QString w64 = QString(FlatNewsPage::wordLimit, u'w');
@@ -61,7 +61,7 @@ TEST(FlatNewsPageTest, FlattensPagesToBoundedWellFormedHtml) {
         {"a stray < is text", QStringLiteral("1 < 2 <3"), QStringLiteral("1 &lt; 2 &lt;3")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FlatNewsPage::fromText(c.page, kAddress), c.flat) << c.name;
+        EXPECT_EQ(FlatNewsPage::fromText(c.page, address), c.flat) << c.name;
 }
 
 TEST(FlatNewsPageTest, DecodesTheCharacterSetThePageNames) {
@@ -81,7 +81,7 @@ TEST(FlatNewsPageTest, DecodesTheCharacterSetThePageNames) {
         {"another: UTF-8", "<meta charset=utf-8>\xe6\x96\xb0\xe9\x97\xbb", QStringLiteral("新闻")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FlatNewsPage::fromBody(c.body, kAddress), c.flat) << c.name;
+        EXPECT_EQ(FlatNewsPage::fromBody(c.body, address), c.flat) << c.name;
 }
 
 } // namespace

@@ -22,8 +22,8 @@ using namespace std::chrono_literals;
 
 // Bounds asserted for every hostile page: generous for a busy machine, far below what an
 // unbounded page costs (minutes of layout, gigabytes of buffers).
-constexpr auto kLongestGap = 1000ms;
-constexpr qint64 kGrowthMiB = 100;
+constexpr auto longestAllowedGap = 1000ms;
+constexpr qint64 allowedGrowthMiB = 100;
 
 class HostilePageTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -51,8 +51,8 @@ TEST_P(HostileNewsPageTest, TheNewsStripStaysAnsweringAndBounded) {
     view.repaint();
     QTest::qWait(100);
 
-    EXPECT_LT(gaps.longest(), kLongestGap);
-    EXPECT_LT(memory.growthMiB(), kGrowthMiB);
+    EXPECT_LT(gaps.longest(), longestAllowedGap);
+    EXPECT_LT(memory.growthMiB(), allowedGrowthMiB);
     EXPECT_LE(view.toPlainText().size(), 2 * FlatNewsPage::textLimit);
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -75,8 +75,8 @@ TEST_P(HostileMessagePageTest, FetchingAndReadingTheMessagePageStaysAnsweringAnd
 
     EXPECT_TRUE(page.fetched) << page.errorText.toStdString();
     EXPECT_LE(page.pageText.size(), QtHttpClient::defaultSizeLimit);
-    EXPECT_LT(gaps.longest(), kLongestGap);
-    EXPECT_LT(memory.growthMiB(), kGrowthMiB);
+    EXPECT_LT(gaps.longest(), longestAllowedGap);
+    EXPECT_LT(memory.growthMiB(), allowedGrowthMiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HostileMessagePageTest, ::testing::ValuesIn(HostileSite::pages),

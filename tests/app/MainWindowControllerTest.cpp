@@ -25,11 +25,12 @@
 
 namespace {
 
-const QByteArray kSina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
-const QByteArray kBaiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
-const QByteArray kBaiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
-const QByteArray kLibraryA = crlf({" 2 ", gbk::News, gbk::Search, kSina, kBaiduNews, kBaiduSearch});
-const QByteArray kLibraryB = crlf({" 1 ", gbk::Shopping, kSina});
+const QByteArray sinaFixture = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
+const QByteArray baiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
+const QByteArray baiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
+const QByteArray libraryA =
+    crlf({" 2 ", gbk::News, gbk::Search, sinaFixture, baiduNews, baiduSearch});
+const QByteArray libraryB = crlf({" 1 ", gbk::Shopping, sinaFixture});
 
 // A started program around the main window: settings read, a.wf3 open, the test skin on the
 // window, the fake browser registered for http and scripted dialogs.
@@ -38,8 +39,8 @@ protected:
     void SetUp() override {
         TestSkin(folder, QStringLiteral("海蓝")).write();
         folder.write("Options.ini", optionsIni("a.wf3", "0", set2()));
-        folder.write("DataFile/a.wf3", kLibraryA);
-        folder.write("DataFile/b.wf3", kLibraryB);
+        folder.write("DataFile/a.wf3", libraryA);
+        folder.write("DataFile/b.wf3", libraryB);
         start();
     }
 
@@ -211,7 +212,7 @@ TEST_F(MainWindowControllerTest, BrowsingWithAnEmptyAddressOnlyAsksForOne) {
     EXPECT_EQ(dialogs.messages[0].text, "请在网址栏内输入网址！");
     EXPECT_EQ(dialogs.messages[0].title, "提示！");
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
-    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA);
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), libraryA);
     EXPECT_FALSE(window.isMinimized());
 }
 
@@ -223,7 +224,7 @@ TEST_F(MainWindowControllerTest, BrowsingASavedEntryOpensItAndCountsTheVisitAtTh
     EXPECT_EQ(launches[0], (QStringList{"--new-window", "http://sina.example/"}));
     const QByteArray visited = entryBytes("932765A", gbk::Sina, 2, "http://sina.example/");
     EXPECT_EQ(folder.read("DataFile/a.wf3"),
-              crlf({" 2 ", gbk::News, gbk::Search, kBaiduNews, kBaiduSearch, visited}));
+              crlf({" 2 ", gbk::News, gbk::Search, baiduNews, baiduSearch, visited}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -235,7 +236,7 @@ TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChanges
     const QList<QStringList> launches = fake.waitForLaunches(1);
     ASSERT_EQ(launches.size(), 1);
     EXPECT_EQ(launches[0], (QStringList{"--new-window", "http://typed.example/x"}));
-    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA);
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), libraryA);
 }
 
 TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
@@ -310,7 +311,7 @@ TEST_F(MainWindowControllerTest, FileAndCategoryButtonsRunTheirCommands) {
             dialogs.answers.clear();
         }
     }
-    EXPECT_EQ(folder.read("DataFile/a.wf3"), kLibraryA) << "every command was cancelled";
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), libraryA) << "every command was cancelled";
 }
 
 TEST_F(MainWindowControllerTest, Timer1RefreshesTheNewsOnEveryThirtyFirstTick) {

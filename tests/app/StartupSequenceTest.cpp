@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 
 QByteArray messagePage(const QByteArray& edition) {
     return "<html><body><a href=\"/index.htm\">home</a> <a href=\"" + edition +
@@ -38,7 +38,7 @@ protected:
         folder.write("Options.ini", optionsIni("a.wf3"));
         folder.write("DataFile/a.wf3",
                      crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")}));
-        registryBackend.addKey(RegistryBackend::LocalMachine, kRunKey);
+        registryBackend.addKey(RegistryBackend::localMachine, runKey);
     }
 
     void serveMessagePage(const QByteArray& edition) {
@@ -126,7 +126,7 @@ TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacemen
     folder.write("Options.ini",
                  crlf({"[System]", "SkinPath=Zeta", "FilePath=NO", "Set1=1", "Set2=0", "Set3=1",
                        "Set4=0", "Set5=1", "Set6=1", "[main]", "Edition=3.1"}));
-    registryBackend.setValue(RegistryBackend::LocalMachine, kRunKey, "Linkvane",
+    registryBackend.setValue(RegistryBackend::localMachine, runKey, "Linkvane",
                              {RegistryBackend::ValueType::String, "x", 0});
     run();
     EXPECT_TRUE(checked("Mnu2Auto"));

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QByteArray kLibraryA = crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")});
-const QByteArray kLibraryB = crlf({" 1 ", "bee", entryBytes("932767A", "b", 1, "http://b.cn/")});
+const QByteArray libraryA = crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")});
+const QByteArray libraryB = crlf({" 1 ", "bee", entryBytes("932767A", "b", 1, "http://b.cn/")});
 
 // The core steps of start-up, as the program runs them.
 class StartupTest : public ::testing::Test {
@@ -35,8 +35,8 @@ Library& restartedLibrary(TestProgram& restarted) {
 
 TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
     folder.write("Options.ini", optionsIni("b.wf3", "1", "0"));
-    folder.write("DataFile/a.wf3", kLibraryA);
-    folder.write("DataFile/b.wf3", kLibraryB);
+    folder.write("DataFile/a.wf3", libraryA);
+    folder.write("DataFile/b.wf3", libraryB);
     start();
     const Options& options = context.options();
     EXPECT_EQ(options.optionsPath(), folder.path() + "/Options.ini");
@@ -48,7 +48,7 @@ TEST_F(StartupTest, ReadsTheSettingsAndOpensTheRememberedFile) {
     EXPECT_EQ(library().selection().fileName(), "b.wf3");
     EXPECT_EQ(library().selection().categoryName(), "bee");
     EXPECT_EQ(library().urlList().rows(), QStringList({"http://b.cn/"}));
-    EXPECT_EQ(folder.read("Back/b.tmp"), kLibraryB);
+    EXPECT_EQ(folder.read("Back/b.tmp"), libraryB);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(StartupTest, FirstStartCreatesOnlyTheDataFolder) {
 
 TEST_F(StartupTest, NoOpensNothing) {
     folder.write("Options.ini", optionsIni("NO"));
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/a.wf3", libraryA);
     start();
     EXPECT_EQ(library().document().libraryFiles().size(), 1);
     EXPECT_EQ(library().document().categoryCount(), 0);
@@ -74,13 +74,13 @@ TEST_F(StartupTest, NoOpensNothing) {
 
 TEST_F(StartupTest, MissingRememberedFileFallsBackToTheFirst) {
     folder.write("Options.ini", optionsIni("gone.wf3"));
-    folder.write("DataFile/b.wf3", kLibraryB);
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/b.wf3", libraryB);
+    folder.write("DataFile/a.wf3", libraryA);
     start();
     EXPECT_EQ(library().document().fileName(), "a.wf3");
     EXPECT_EQ(library().selection().fileName(), "a.wf3");
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
-    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
     EXPECT_FALSE(folder.exists("Back/b.tmp"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
     const QByteArray victim = crlf({" 1 ", "v", entryBytes("932767A", "v", 1, "http://v.cn/")});
     folder.write("outside/victim.wf3", victim);
     folder.write("DataFile/sub/victim.wf3", victim);
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/a.wf3", libraryA);
     for (const QByteArray remembered :
          {"../outside/victim.wf3", "..\\outside\\victim.wf3", "sub/victim.wf3", "./a.wf3", ".."}) {
         folder.write("Options.ini", optionsIni(remembered));
@@ -125,17 +125,17 @@ TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
 
 TEST_F(StartupTest, AnUpperCaseExtensionIsBackedUpFromTheFileOpened) {
     folder.write("Options.ini", optionsIni("Up.WF3"));
-    folder.write("DataFile/Up.WF3", kLibraryA);
+    folder.write("DataFile/Up.WF3", libraryA);
     start();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(library().selection().categoryName(), "one");
-    EXPECT_EQ(folder.read("Back/Up.tmp"), kLibraryA);
+    EXPECT_EQ(folder.read("Back/Up.tmp"), libraryA);
 }
 
 TEST_F(StartupTest, HiddenLibraryFilesAreListed) {
     folder.write("Options.ini", optionsIni(".hidden.wf3"));
-    folder.write("DataFile/.hidden.wf3", kLibraryB);
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/.hidden.wf3", libraryB);
+    folder.write("DataFile/a.wf3", libraryA);
     start();
     EXPECT_EQ(library().document().libraryFiles(), QStringList({".hidden.wf3", "a.wf3"}));
     EXPECT_EQ(library().selection().categoryName(), "bee");
@@ -143,7 +143,7 @@ TEST_F(StartupTest, HiddenLibraryFilesAreListed) {
 
 TEST_F(StartupTest, LeftoversOfCutShortSavesAreRemoved) {
     folder.write("Options.ini", optionsIni("a.wf3"));
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/a.wf3", libraryA);
     const char* leftovers[] = {
         "DataFile/a.wf3~linkvane-AbCdEf",
         "DataFile/Up.WF3~linkvane-xyzXYZ",
@@ -177,20 +177,20 @@ TEST_F(StartupTest, LeftoversOfCutShortSavesAreRemoved) {
         EXPECT_FALSE(folder.exists(name)) << name;
     for (const char* name : userFiles)
         EXPECT_TRUE(folder.exists(name)) << name;
-    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
 }
 
 TEST_F(StartupTest, BackupIsOverwrittenAtEachStart) {
     folder.write("Options.ini", optionsIni("a.wf3"));
-    folder.write("DataFile/a.wf3", kLibraryA);
+    folder.write("DataFile/a.wf3", libraryA);
     folder.write("Back/a.tmp", "older copy");
     start();
-    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryA);
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
 
-    folder.write("DataFile/a.wf3", kLibraryB);
+    folder.write("DataFile/a.wf3", libraryB);
     TestProgram next(folder.path());
     restartedLibrary(next);
-    EXPECT_EQ(folder.read("Back/a.tmp"), kLibraryB);
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryB);
 }
 
 TEST_F(StartupTest, AtMostTheFirstHundredFilesAreListed) {

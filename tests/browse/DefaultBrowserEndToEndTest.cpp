@@ -55,12 +55,12 @@ protected:
 TEST_F(FakeBrowserTest, TheRegistryAnswersTheDesktopsHandler) {
     const QString command =
         registry
-            .queryValue(RegistryBackend::ClassesRoot,
+            .queryValue(RegistryBackend::classesRoot,
                         QStringLiteral("http\\shell\\open\\command\\"), QString())
             .toString();
     EXPECT_EQ(command, QLatin1Char('\'') + fake.path() + QStringLiteral("' --new-window %1"));
     EXPECT_FALSE(registry
-                     .queryValue(RegistryBackend::ClassesRoot,
+                     .queryValue(RegistryBackend::classesRoot,
                                  QStringLiteral("nothing\\shell\\open\\command\\"), QString())
                      .isValid());
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr quint32 kClassesRoot = 0x80000000;
-constexpr quint32 kLocalMachine = 0x80000002;
-const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kRunPath = QStringLiteral("HKEY_LOCAL_MACHINE\\") + kRunKey;
+constexpr quint32 classesRootName = 0x80000000;
+constexpr quint32 localMachineName = 0x80000002;
+const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+const QString runPath = QStringLiteral("HKEY_LOCAL_MACHINE\\") + runKey;
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -44,9 +44,9 @@ TEST_F(RegistryTest, SplitsPathsAndRejectsMalformedOnes) {
         bool reported;
     };
     const QList<Case> cases = {
-        {QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\A"), kLocalMachine,
+        {QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\A"), localMachineName,
          QStringLiteral("Software\\A"), false},
-        {QStringLiteral("HKEY_LOCAL_MACHINE"), kLocalMachine, QString(), false},
+        {QStringLiteral("HKEY_LOCAL_MACHINE"), localMachineName, QString(), false},
         {QStringLiteral("hkey_local_machine\\Software"), 0,
          QStringLiteral("hkey_local_machine\\Software"), true},
         {QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\"), 0,
@@ -70,97 +70,99 @@ TEST_F(RegistryTest, SplitsPathsAndRejectsMalformedOnes) {
 }
 
 TEST_F(RegistryTest, ReadsStringsTrimmingOnlyLeadingBlanks) {
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("A"), text(QStringLiteral("  x y  ")));
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Empty"), text(QString()));
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Wide"),
+    backend.setValue(localMachineName, runKey, QStringLiteral("A"),
+                     text(QStringLiteral("  x y  ")));
+    backend.setValue(localMachineName, runKey, QStringLiteral("Empty"), text(QString()));
+    backend.setValue(localMachineName, runKey, QStringLiteral("Wide"),
                      text(QStringLiteral("浏览器")));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("A")), QStringLiteral("x y  "));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Empty")), QString());
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Wide")), QStringLiteral("浏览器"));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Missing")), QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("A")), QStringLiteral("x y  "));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("Empty")), QString());
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("Wide")), QStringLiteral("浏览器"));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("Missing")), QStringLiteral("Error"));
     EXPECT_EQ(
         registry.readString(QStringLiteral("HKEY_CURRENT_USER\\Nowhere"), QStringLiteral("A")),
         QStringLiteral("Error"));
-    EXPECT_EQ(registry.readString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey, QStringLiteral("A")),
+    EXPECT_EQ(registry.readString(QStringLiteral("HKEY_NOWHERE\\") + runKey, QStringLiteral("A")),
               QString());
     EXPECT_EQ(backend.openCount(), 0);
 }
 
 TEST_F(RegistryTest, ValuesLongerThan254BytesReadAsError) {
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Fits"), text(QString(254, u'a')));
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("Long"), text(QString(255, u'a')));
+    backend.setValue(localMachineName, runKey, QStringLiteral("Fits"), text(QString(254, u'a')));
+    backend.setValue(localMachineName, runKey, QStringLiteral("Long"), text(QString(255, u'a')));
     // 127 double-byte characters are 254 bytes; one more character does not fit.
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideFits"), text(QString(127, u'汉')));
-    backend.setValue(kLocalMachine, kRunKey, QStringLiteral("WideLong"),
+    backend.setValue(localMachineName, runKey, QStringLiteral("WideFits"),
+                     text(QString(127, u'汉')));
+    backend.setValue(localMachineName, runKey, QStringLiteral("WideLong"),
                      text(QString(127, u'汉') + u'a'));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Fits")), QString(254, u'a'));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("Long")), QStringLiteral("Error"));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("WideFits")), QString(127, u'汉'));
-    EXPECT_EQ(registry.readString(kRunPath, QStringLiteral("WideLong")), QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("Fits")), QString(254, u'a'));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("Long")), QStringLiteral("Error"));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("WideFits")), QString(127, u'汉'));
+    EXPECT_EQ(registry.readString(runPath, QStringLiteral("WideLong")), QStringLiteral("Error"));
 }
 
 TEST_F(RegistryTest, WritesWholeStringsOnlyUnderExistingKeys) {
-    backend.addKey(kLocalMachine, kRunKey);
+    backend.addKey(localMachineName, runKey);
     const QString longText = QString(300, u'b') + QStringLiteral("  ");
-    registry.writeString(kRunPath, QStringLiteral("Big"), longText);
+    registry.writeString(runPath, QStringLiteral("Big"), longText);
     registry.writeString(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Other"),
                          QStringLiteral("Big"), longText);
-    registry.writeString(QStringLiteral("HKEY_NOWHERE\\") + kRunKey, QStringLiteral("Other"),
+    registry.writeString(QStringLiteral("HKEY_NOWHERE\\") + runKey, QStringLiteral("Other"),
                          QStringLiteral("x"));
-    EXPECT_EQ(backend.value(kLocalMachine, kRunKey, QStringLiteral("Big"))->text, longText);
+    EXPECT_EQ(backend.value(localMachineName, runKey, QStringLiteral("Big"))->text, longText);
     EXPECT_FALSE(
-        backend.value(kLocalMachine, QStringLiteral("Software\\Other"), QStringLiteral("Big")));
-    EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Other")));
+        backend.value(localMachineName, QStringLiteral("Software\\Other"), QStringLiteral("Big")));
+    EXPECT_FALSE(backend.value(localMachineName, runKey, QStringLiteral("Other")));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(backend.openCount(), 0);
 }
 
 TEST_F(RegistryTest, QueriesTextNumbersAndRefusesOtherTypes) {
     const QString key = QStringLiteral("http\\shell\\open\\command");
-    backend.setValue(kClassesRoot, key, QString(), text(QStringLiteral("b %1")));
-    backend.setValue(kClassesRoot, key, QStringLiteral("Cut"),
+    backend.setValue(classesRootName, key, QString(), text(QStringLiteral("b %1")));
+    backend.setValue(classesRootName, key, QStringLiteral("Cut"),
                      text(QStringLiteral("before") + QChar(0) + QStringLiteral("after")));
-    backend.setValue(kClassesRoot, key, QStringLiteral("N"),
+    backend.setValue(classesRootName, key, QStringLiteral("N"),
                      RegistryBackend::Value{RegistryBackend::ValueType::Number, {}, 47315});
-    backend.setValue(kClassesRoot, key, QStringLiteral("Bin"),
+    backend.setValue(classesRootName, key, QStringLiteral("Bin"),
                      RegistryBackend::Value{RegistryBackend::ValueType::Other, {}, 0});
 
-    EXPECT_EQ(registry.queryValue(kClassesRoot, key + u'\\', QString()),
+    EXPECT_EQ(registry.queryValue(classesRootName, key + u'\\', QString()),
               QVariant(QStringLiteral("b %1")));
-    EXPECT_EQ(registry.queryValue(kClassesRoot, key, QStringLiteral("Cut")),
+    EXPECT_EQ(registry.queryValue(classesRootName, key, QStringLiteral("Cut")),
               QVariant(QStringLiteral("before")));
-    EXPECT_EQ(registry.queryValue(kClassesRoot, key, QStringLiteral("N")),
+    EXPECT_EQ(registry.queryValue(classesRootName, key, QStringLiteral("N")),
               QVariant(quint32(47315)));
-    EXPECT_FALSE(registry.queryValue(kClassesRoot, key, QStringLiteral("Bin")).isValid());
-    EXPECT_FALSE(registry.queryValue(kClassesRoot, key, QStringLiteral("None")).isValid());
-    EXPECT_FALSE(registry.queryValue(kClassesRoot, QStringLiteral("ftp"), QString()).isValid());
+    EXPECT_FALSE(registry.queryValue(classesRootName, key, QStringLiteral("Bin")).isValid());
+    EXPECT_FALSE(registry.queryValue(classesRootName, key, QStringLiteral("None")).isValid());
+    EXPECT_FALSE(registry.queryValue(classesRootName, QStringLiteral("ftp"), QString()).isValid());
 
-    const RegistryBackend::Key open = backend.openKey(kClassesRoot, key);
+    const RegistryBackend::Key open = backend.openKey(classesRootName, key);
     QVariant value = QStringLiteral("stale");
     EXPECT_EQ(registry.queryValueData(open, QStringLiteral("Bin"), value),
-              Registry::UnsupportedType);
+              Registry::unsupportedType);
     EXPECT_FALSE(value.isValid());
-    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("None"), value), Registry::FileNotFound);
-    EXPECT_EQ(registry.queryValueData(0, QString(), value), Registry::InvalidHandle);
-    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("N"), value), Registry::Success);
+    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("None"), value), Registry::fileNotFound);
+    EXPECT_EQ(registry.queryValueData(0, QString(), value), Registry::invalidHandle);
+    EXPECT_EQ(registry.queryValueData(open, QStringLiteral("N"), value), Registry::success);
     backend.closeKey(open);
     EXPECT_EQ(backend.openCount(), 0);
 }
 
 TEST_F(RegistryTest, AutostartWritesItsDataAndRemovesIt) {
-    backend.addKey(kLocalMachine, kRunKey);
+    backend.addKey(localMachineName, runKey);
     const Autostart autostart(registry, QStringLiteral("/opt/Link vane"),
                               QStringLiteral("linkvane"));
     EXPECT_EQ(autostart.data(), QStringLiteral("/opt/Link vane/linkvane     "));
     EXPECT_FALSE(autostart.isOn());
 
     EXPECT_TRUE(autostart.toggle(false));
-    EXPECT_EQ(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane"))->text,
+    EXPECT_EQ(backend.value(localMachineName, runKey, QStringLiteral("Linkvane"))->text,
               autostart.data());
     EXPECT_TRUE(autostart.isOn());
 
     EXPECT_FALSE(autostart.toggle(true));
-    EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane")));
+    EXPECT_FALSE(backend.value(localMachineName, runKey, QStringLiteral("Linkvane")));
     EXPECT_FALSE(autostart.isOn());
     EXPECT_FALSE(autostart.toggle(true)); // nothing there: still nothing, no message
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -169,7 +171,7 @@ TEST_F(RegistryTest, AutostartWritesItsDataAndRemovesIt) {
 TEST_F(RegistryTest, AutostartCheckMarkFollowsTheClickWhenTheRegistryRefuses) {
     const Autostart autostart(registry, QStringLiteral("/opt/lv"), QStringLiteral("linkvane"));
     EXPECT_TRUE(autostart.toggle(false)); // no Run key: nothing written, the item is checked
-    EXPECT_FALSE(backend.value(kLocalMachine, kRunKey, QStringLiteral("Linkvane")));
+    EXPECT_FALSE(backend.value(localMachineName, runKey, QStringLiteral("Linkvane")));
     EXPECT_FALSE(autostart.isOn()); // the next start reads it back unchecked
 }
 

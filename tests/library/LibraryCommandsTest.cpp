@@ -32,15 +32,15 @@ protected:
     LibraryCommands commands{library, dialogs};
 };
 
-const QByteArray kA1 = entryBytes("932767A", "a1", 2, "http://a1.cn/");
-const QByteArray kA2 = entryBytes("932767A", "a2", 2, "http://a2.cn/");
-const QByteArray kB1 = entryBytes("932767B", "b1", 2, "http://b1.cn/");
-const QByteArray kB2 = entryBytes("932767B", "b2", 2, "http://b2.cn/");
-const QByteArray kC1 = entryBytes("932760C", "c1", 2, "http://c1.cn/");
-const QByteArray kC2 = entryBytes("932767C", "c2", 2, "http://c2.cn/");
+const QByteArray a1Fixture = entryBytes("932767A", "a1", 2, "http://a1.cn/");
+const QByteArray a2Fixture = entryBytes("932767A", "a2", 2, "http://a2.cn/");
+const QByteArray b1Fixture = entryBytes("932767B", "b1", 2, "http://b1.cn/");
+const QByteArray b2Fixture = entryBytes("932767B", "b2", 2, "http://b2.cn/");
+const QByteArray c1Fixture = entryBytes("932760C", "c1", 2, "http://c1.cn/");
+const QByteArray c2Fixture = entryBytes("932767C", "c2", 2, "http://c2.cn/");
 
 TEST_F(LibraryCommandsTest, AddLibraryFileCreatesAnEmptyFile) {
-    open("a.wf3", crlf({" 1 ", "one", kA1}));
+    open("a.wf3", crlf({" 1 ", "one", a1Fixture}));
     dialogs.typed.enqueue(QStringLiteral("新闻"));
     commands.addLibraryFile();
     expectInput("请输入保存网址的文件名");
@@ -111,8 +111,8 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
     commands.deleteLibraryFile();
     expectMessage("没有可删除的文件！", "提示", Icon::Exclamation);
 
-    folder.write("DataFile/b.wf3", crlf({" 1 ", "bee", kA2}));
-    open("a.wf3", crlf({" 1 ", "one", kA1}));
+    folder.write("DataFile/b.wf3", crlf({" 1 ", "bee", a2Fixture}));
+    open("a.wf3", crlf({" 1 ", "one", a1Fixture}));
     const QString question =
         "您确定要删除<a.wf3>这个文件，\n\r如果“确定”该文件保存的网址也同时删除！！";
     dialogs.answers.enqueue(Answer::Cancel);
@@ -142,7 +142,7 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
 }
 
 TEST_F(LibraryCommandsTest, CategoryCommandsAfterTheOpenFileIsDeletedActAsWithNoFile) {
-    open("a.wf3", crlf({" 2 ", "one", "two", kA1, kB1}));
+    open("a.wf3", crlf({" 2 ", "one", "two", a1Fixture, b1Fixture}));
     dialogs.answers.enqueue(Answer::Ok);
     commands.deleteLibraryFile();
     dialogs.messages.clear();
@@ -160,7 +160,7 @@ TEST_F(LibraryCommandsTest, CategoryCommandsAfterTheOpenFileIsDeletedActAsWithNo
 }
 
 TEST_F(LibraryCommandsTest, AFileRefusedForItsCountLineCanStillBeDeleted) {
-    folder.write("DataFile/a.wf3", crlf({" 1 ", "one", kA1}));
+    folder.write("DataFile/a.wf3", crlf({" 1 ", "one", a1Fixture}));
     open("bad.wf3", crlf({" 99 ", "x"}));
     dialogs.messages.clear();
     EXPECT_EQ(library.selection().fileName(), "bad.wf3");
@@ -176,7 +176,7 @@ TEST_F(LibraryCommandsTest, AFileRefusedForItsCountLineCanStillBeDeleted) {
 }
 
 TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
-    const QByteArray bytes = crlf({" 2 ", "one", "two", kA1, kB1});
+    const QByteArray bytes = crlf({" 2 ", "one", "two", a1Fixture, b1Fixture});
     open("a.wf3", bytes);
     QDir().mkpath(folder.file("DataFile/taken.wf3"));
     const QStringList listed = library.document().libraryFiles();
@@ -203,7 +203,7 @@ TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
     // Later edits still go to the file that stayed open.
     dialogs.typed.enqueue("three");
     commands.addCategory();
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 3 ", "one", "two", "three", kA1, kB1}));
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 3 ", "one", "two", "three", a1Fixture, b1Fixture}));
 }
 
 TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
@@ -253,7 +253,8 @@ TEST_F(LibraryCommandsTest, DuplicateCategoryNamesAreRefused) {
 }
 
 TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
-    open("a.wf3", crlf({" 3 ", "one", "two", "three", kC1, kA1, kB1, kC2, kB2, kA2}));
+    open("a.wf3", crlf({" 3 ", "one", "two", "three", c1Fixture, a1Fixture, b1Fixture, c2Fixture,
+                        b2Fixture, a2Fixture}));
     library.selectCategory(2);
     library.selection().setCategoryName("two");
     dialogs.answers.enqueue(Answer::Cancel);
@@ -265,7 +266,7 @@ TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
     commands.deleteCategory();
     EXPECT_EQ(library.document().categoryCount(), 2);
     EXPECT_EQ(library.selection().categoryName(), "one");
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", kA1, kA2,
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", a1Fixture, a2Fixture,
                                        entryBytes("932767B", "c2", 2, "http://c2.cn/"),
                                        entryBytes("932760B", "c1", 2, "http://c1.cn/")}));
 }
@@ -274,7 +275,7 @@ TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {
     commands.deleteCategory();
     expectMessage("没有可删除的分类！", "提示", Icon::Exclamation);
 
-    const QByteArray bytes = crlf({" 1 ", "one", kA1});
+    const QByteArray bytes = crlf({" 1 ", "one", a1Fixture});
     open("a.wf3", bytes);
     library.selection().setCategoryName("nobody");
     commands.deleteCategory();
@@ -294,13 +295,13 @@ TEST_F(LibraryCommandsTest, RenameCategory) {
     expectMessage("没有可重命名的分类！", "提示", Icon::Exclamation);
     EXPECT_TRUE(dialogs.inputs.isEmpty());
 
-    open("a.wf3", crlf({" 2 ", "one", "two", kB1}));
+    open("a.wf3", crlf({" 2 ", "one", "two", b1Fixture}));
     library.selection().setCategoryName("two");
     dialogs.typed.enqueue(QStringLiteral("新闻"));
     commands.renameCategory();
     expectInput("请输入新的分类名");
     EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", gbk::News, kB1}));
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", gbk::News, b1Fixture}));
 
     commands.renameCategory(); // empty answer
     EXPECT_EQ(library.document().categoryName(2), QStringLiteral("新闻"));

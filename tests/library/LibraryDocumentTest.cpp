@@ -13,7 +13,7 @@ TEST(LibraryDocument, CategoriesOneToTwentyHaveTheLettersAToT) {
     } cases[] = {{1, "A"}, {2, "B"}, {20, "T"}, {0, ""}, {21, ""}, {-1, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(LibraryDocument::categoryLetter(c.category), c.letter) << c.category;
-    EXPECT_EQ(LibraryFile::MaxCategories, 20);
+    EXPECT_EQ(LibraryFile::maxCategories, 20);
 }
 
 } // namespace

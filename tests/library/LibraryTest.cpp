@@ -7,19 +7,19 @@
 
 namespace {
 
-const QByteArray kBaidu = entryBytes("932767A", gbk::Baidu, 2, "http://www.baidu.com/");
-const QByteArray kSina = entryBytes("932760B", gbk::Sina, 2, "http://www.sina.com.cn/");
-const QByteArray kA2 = entryBytes("932767A", "a2", 2, "http://a2.cn/");
+const QByteArray baiduFixture = entryBytes("932767A", gbk::Baidu, 2, "http://www.baidu.com/");
+const QByteArray sinaFixture = entryBytes("932760B", gbk::Sina, 2, "http://www.sina.com.cn/");
+const QByteArray a2Fixture = entryBytes("932767A", "a2", 2, "http://a2.cn/");
 // A name with a byte that is not valid GBK, in a line that is never touched.
-const QByteArray kBroken = entryBytes("932767B", "x\xff", 2, "http://broken.cn/");
+const QByteArray brokenFixture = entryBytes("932767B", "x\xff", 2, "http://broken.cn/");
 
-const QByteArray kTwoCategories =
-    crlf({" 2 ", gbk::News, gbk::Search, kBaidu, kSina, kBroken, kA2});
+const QByteArray twoCategories =
+    crlf({" 2 ", gbk::News, gbk::Search, baiduFixture, sinaFixture, brokenFixture, a2Fixture});
 
 using LibraryTest = LibraryFixture;
 
 TEST_F(LibraryTest, LoadMakesCategoryOneCurrent) {
-    open("a.wf3", kTwoCategories);
+    open("a.wf3", twoCategories);
     EXPECT_EQ(library.document().categoryCount(), 2);
     EXPECT_EQ(library.document().categoryName(1), QStringLiteral("新闻"));
     EXPECT_EQ(library.document().categoryName(2), QStringLiteral("搜索"));
@@ -35,7 +35,7 @@ TEST_F(LibraryTest, LoadMakesCategoryOneCurrent) {
 
 TEST_F(LibraryTest, SettingsChooseRowsAndTheirText) {
     useSettings("1", "0");
-    open("a.wf3", kTwoCategories);
+    open("a.wf3", twoCategories);
     EXPECT_EQ(library.urlList().rows(),
               QStringList({"http://www.baidu.com/", "http://www.sina.com.cn/", "http://broken.cn/",
                            "http://a2.cn/"}));
@@ -49,7 +49,7 @@ TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
         QString address;
         int selected;
     };
-    open("a.wf3", crlf({" 3 ", "one", "two", "three", kBaidu, kA2, kSina}));
+    open("a.wf3", crlf({" 3 ", "one", "two", "three", baiduFixture, a2Fixture, sinaFixture}));
     const Case cases[] = {
         {1, 2, "http://www.baidu.com/", 0},
         {2, 1, "http://www.sina.com.cn/", -1},
@@ -64,18 +64,20 @@ TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
 }
 
 TEST_F(LibraryTest, SaveIsByteExact) {
-    const QByteArray bytes = crlf({" 2 ", gbk::News, gbk::Search, kBaidu, kSina, kBroken, kA2});
+    const QByteArray bytes =
+        crlf({" 2 ", gbk::News, gbk::Search, baiduFixture, sinaFixture, brokenFixture, a2Fixture});
     open("a.wf3", "\r\n" + bytes + "\r\n\r\n");
     library.document().save();
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
 
 TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
-    open("a.wf3", kTwoCategories);
+    open("a.wf3", twoCategories);
     library.selection().setAddress(" http://www.baidu.com/ ");
     library.countVisit();
     const QByteArray once = entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/");
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, kSina, kBroken, kA2, once}));
+    EXPECT_EQ(dataFile("a.wf3"),
+              crlf({" 2 ", gbk::News, gbk::Search, sinaFixture, brokenFixture, a2Fixture, once}));
     // The URL list keeps the old row until the next refill.
     EXPECT_EQ(library.urlList().rowEntryLines().first(),
               EntryLine::make(u"A", QStringLiteral("百度"), "http://www.baidu.com/"));
@@ -86,21 +88,22 @@ TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     library.countVisit();
     const QByteArray twice = entryBytes("932765A", gbk::Baidu, 2, "http://www.baidu.com/");
     const QByteArray sina = entryBytes("932759B", gbk::Sina, 2, "http://www.sina.com.cn/");
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, kBroken, kA2, sina, twice}));
+    EXPECT_EQ(dataFile("a.wf3"),
+              crlf({" 2 ", gbk::News, gbk::Search, brokenFixture, a2Fixture, sina, twice}));
     EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), 2);
 }
 
 TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
     const QByteArray top = entryBytes("000000A", "top", 3, "http://top.cn/");
-    open("a.wf3", crlf({" 1 ", "one", top, kA2}));
+    open("a.wf3", crlf({" 1 ", "one", top, a2Fixture}));
     library.selection().setAddress("http://top.cn/");
     library.countVisit();
-    EXPECT_EQ(dataFile("a.wf3"), crlf({" 1 ", "one", kA2, top}));
-    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), EntryLine::MaxVisits);
+    EXPECT_EQ(dataFile("a.wf3"), crlf({" 1 ", "one", a2Fixture, top}));
+    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), EntryLine::maxVisits);
 }
 
 TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
-    const QByteArray bytes = crlf({"1", "one", kA2});
+    const QByteArray bytes = crlf({"1", "one", a2Fixture});
     open("a.wf3", bytes);
     library.selection().setAddress("http://typed.by.hand/");
     library.countVisit();
@@ -110,7 +113,7 @@ TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
 }
 
 TEST_F(LibraryTest, NothingIsWrittenWithoutCategories) {
-    const QByteArray bytes = crlf({" 0 ", kA2});
+    const QByteArray bytes = crlf({" 0 ", a2Fixture});
     open("a.wf3", bytes);
     EXPECT_EQ(library.document().categoryCount(), 0);
     EXPECT_EQ(library.selection().categoryName(), "");
@@ -119,7 +122,7 @@ TEST_F(LibraryTest, NothingIsWrittenWithoutCategories) {
 }
 
 TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
-    open("a.wf3", kTwoCategories);
+    open("a.wf3", twoCategories);
     library.document().setFileName("gone.wf3");
     library.loadLibrary();
     EXPECT_TRUE(library.document().entryLines().isEmpty());
@@ -129,10 +132,11 @@ TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
 }
 
 TEST_F(LibraryTest, BadCountLineIsReportedAndTheFileKept) {
-    const QByteArray bad[] = {crlf({" 21 ", "x", kA2}), crlf({gbk::News, kA2}), QByteArray()};
+    const QByteArray bad[] = {crlf({" 21 ", "x", a2Fixture}), crlf({gbk::News, a2Fixture}),
+                              QByteArray()};
     for (const QByteArray& bytes : bad) {
         dialogs.messages.clear();
-        open("a.wf3", kTwoCategories);
+        open("a.wf3", twoCategories);
         open("bad.wf3", bytes);
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].text.contains("bad.wf3"));
@@ -153,12 +157,12 @@ TEST_F(LibraryTest, OlderLayoutIsConvertedForGood) {
     QList<QByteArray> names;
     for (int k = 1; k <= 11; ++k)
         names << "c" + QByteArray::number(k);
-    const QByteArray older = crlf(names + QList<QByteArray>{"", kBaidu, "", kBroken});
+    const QByteArray older = crlf(names + QList<QByteArray>{"", baiduFixture, "", brokenFixture});
     folder.write("DataFile/b.wf3", "b\r\n");
     open("old.wfe", older);
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
-    EXPECT_EQ(dataFile("old.wf3"),
-              crlf(QList<QByteArray>{" 11 "} + names + QList<QByteArray>{kBaidu, kBroken}));
+    EXPECT_EQ(dataFile("old.wf3"), crlf(QList<QByteArray>{" 11 "} + names +
+                                        QList<QByteArray>{baiduFixture, brokenFixture}));
     EXPECT_EQ(library.document().fileName(), "old.wf3");
     EXPECT_EQ(library.document().libraryFiles(), QStringList({"b.wf3", "old.wf3"}));
     EXPECT_EQ(library.selection().categoryName(), "c1");
@@ -172,7 +176,7 @@ TEST_F(LibraryTest, AfterAConversionEveryNameIsTheConvertedFile) {
     for (int k = 1; k <= 11; ++k)
         names << "c" + QByteArray::number(k);
     folder.write("DataFile/old.wf3", " 0 \r\n");
-    open("old.wfe", crlf(names + QList<QByteArray>{kBaidu}));
+    open("old.wfe", crlf(names + QList<QByteArray>{baiduFixture}));
     EXPECT_EQ(library.selection().fileName(), "old.wf3");
     EXPECT_EQ(library.document().libraryFiles(), QStringList({"old.wf3"}));
 
@@ -185,7 +189,7 @@ TEST_F(LibraryTest, AfterAConversionEveryNameIsTheConvertedFile) {
 
 // A rebuild resets the URL list once; the selection signals only the values that changed.
 TEST_F(LibraryTest, EachOperationSignalsOnlyWhatItChanged) {
-    open("a.wf3", kTwoCategories);
+    open("a.wf3", twoCategories);
     QSignalSpy resets(&library.urlList(), &QAbstractItemModel::modelReset);
     QSignalSpy files(&library.selection(), &LibrarySelection::fileNameChanged);
     QSignalSpy categories(&library.selection(), &LibrarySelection::categoryNameChanged);

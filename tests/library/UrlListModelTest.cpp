@@ -7,7 +7,7 @@
 
 namespace {
 
-const QByteArray kLibrary =
+const QByteArray libraryFixture =
     crlf({" 2 ", gbk::News, gbk::Search, entryBytes("932767A", gbk::Baidu, 2, "http://b.cn/"),
           entryBytes("932767B", gbk::Sina, 2, "http://s.cn/"),
           entryBytes("932767A", "a2", 2, "http://a2.cn/")});
@@ -27,7 +27,7 @@ TEST_F(UrlListModelTest, ViewsReadTheRowsTheSettingsChoose) {
     };
     for (const auto& c : cases) {
         useSettings(c.set1, c.set2);
-        open("a.wf3", kLibrary);
+        open("a.wf3", libraryFixture);
         const UrlListModel& model = library.urlList();
         QAbstractItemModelTester tester(&library.urlList(),
                                         QAbstractItemModelTester::FailureReportingMode::Warning);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QStringList kLines = {
+const QStringList linesFixture = {
     QStringLiteral("932766A新浪             http://sina.example/"),
     QStringLiteral("832766A百度             http://baidu.example/news"),
     QStringLiteral("932760B百度             http://baidu.example/"),
@@ -29,7 +29,7 @@ TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
         {"新浪\u3000", true, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VisitHint::of(kLines, QString::fromUtf8(c.rowText), c.bySiteName),
+        EXPECT_EQ(VisitHint::of(linesFixture, QString::fromUtf8(c.rowText), c.bySiteName),
                   QString::fromUtf8(c.hint))
             << c.rowText;
 }

@@ -47,19 +47,19 @@ TEST(DesktopRegistryCommandTest, BuildsCommandLinesFromExecLines) {
 TEST(DesktopRegistryBackendTest, OnlyTheTwoKnownKeysExist) {
     xdgSandbox();
     DesktopRegistryBackend backend(xdgSandbox().configHome());
-    EXPECT_EQ(backend.openKey(RegistryBackend::LocalMachine, QStringLiteral("Software\\Other")),
+    EXPECT_EQ(backend.openKey(RegistryBackend::localMachine, QStringLiteral("Software\\Other")),
               0u);
     EXPECT_EQ(backend.openKey(0x80000001,
                               QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run")),
               0u);
-    EXPECT_EQ(backend.openKey(RegistryBackend::ClassesRoot,
+    EXPECT_EQ(backend.openKey(RegistryBackend::classesRoot,
                               QStringLiteral("nosuchscheme\\shell\\open\\command\\")),
               0u);
     EXPECT_EQ(
-        backend.openKey(RegistryBackend::ClassesRoot, QStringLiteral("a b\\shell\\open\\command")),
+        backend.openKey(RegistryBackend::classesRoot, QStringLiteral("a b\\shell\\open\\command")),
         0u);
     const RegistryBackend::Key run =
-        backend.openKey(RegistryBackend::LocalMachine,
+        backend.openKey(RegistryBackend::localMachine,
                         QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"));
     ASSERT_NE(run, 0u);
     EXPECT_FALSE(backend.setString(run, QStringLiteral("Other"), QStringLiteral("/bin/true")));

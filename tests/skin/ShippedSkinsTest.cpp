@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "skin/SkinKey.h"
+#include "skin/TwipRect.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 namespace {
 
 const QString Assets = QStringLiteral(LINKVANE_SOURCE_DIR "/assets");
-constexpr int TwipsPerPixel = 15;
 
 struct ShippedSkin {
     const char* label;
@@ -104,8 +104,8 @@ TEST_P(ShippedSkinTest, ButtonStatesShareOneSize) {
 
 TEST_P(ShippedSkinTest, PicturesFitTheWindowLayouts) {
     // The bottom bar's stretched middle lies exactly under the 4485-twip news strip at 1380.
-    EXPECT_EQ(size("botton1").width() * TwipsPerPixel, 1380);
-    EXPECT_EQ(5925 - size("botton3").width() * TwipsPerPixel, 1380 + 4485);
+    EXPECT_EQ(size("botton1").width() * twipsPerPixel, 1380);
+    EXPECT_EQ(5925 - size("botton3").width() * twipsPerPixel, 1380 + 4485);
     // Title ends and buttons fit the title bar; frame pieces meet.
     EXPECT_EQ(size("title1").height(), size("title3").height());
     EXPECT_EQ(size("title2").height(), size("title1").height());
@@ -122,11 +122,11 @@ TEST_P(ShippedSkinTest, PicturesFitTheWindowLayouts) {
          {"small_win_mnu1", "small_win_text_left", "small_win_text_mid", "small_win_text_right1",
           "small_win_min", "small_win_browse1", "small_win_comr1", "small_win_right"})
         EXPECT_EQ(size(piece).height(), height) << piece;
-    EXPECT_GE(height * TwipsPerPixel - 295, 90 + 230);
+    EXPECT_GE(height * twipsPerPixel - 295, 90 + 230);
     // The close and back buttons sit inside the right end, at 130 and 135 twips from the edge.
-    EXPECT_LE(size("small_win_close1").width() * TwipsPerPixel, 130);
-    EXPECT_LE(size("small_win_min1").width() * TwipsPerPixel, 135);
-    EXPECT_GE(size("small_win_right").width() * TwipsPerPixel, 135);
+    EXPECT_LE(size("small_win_close1").width() * twipsPerPixel, 130);
+    EXPECT_LE(size("small_win_min1").width() * twipsPerPixel, 135);
+    EXPECT_GE(size("small_win_right").width() * twipsPerPixel, 135);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedSkinTest, ::testing::ValuesIn(Skins),

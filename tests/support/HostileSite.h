@@ -19,7 +19,7 @@ public:
         serve("/divs", repeated("<div>", 60000) + "news" + repeated("</div>", 60000));
         local.server.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider(
-                kUncompressedType,
+                uncompressedType,
                 [this, chunk = repeated("<b>news</b> ", 5000)](size_t, httplib::DataSink& sink) {
                     return !local.stopping && sink.write(chunk.data(), chunk.size());
                 });
@@ -27,7 +27,7 @@ public:
         local.server.Get(
             "/bomb", [bomb = gzipBomb(2048)](const httplib::Request&, httplib::Response& response) {
                 response.set_header("Content-Encoding", "gzip");
-                response.set_content(bomb, kUncompressedType);
+                response.set_content(bomb, uncompressedType);
             });
         local.start();
     }
@@ -38,7 +38,7 @@ public:
 
 private:
     // A type the server does not compress on its own, so pages go over the wire as written.
-    static constexpr const char* kUncompressedType = "application/octet-stream";
+    static constexpr const char* uncompressedType = "application/octet-stream";
 
     static std::string repeated(const std::string& piece, int times) {
         std::string text;
@@ -51,7 +51,7 @@ private:
     void serve(const char* path, std::string page) {
         local.server.Get(
             path, [page = std::move(page)](const httplib::Request&, httplib::Response& response) {
-                response.set_content(page, kUncompressedType);
+                response.set_content(page, uncompressedType);
             });
     }
 };

@@ -12,16 +12,16 @@ using Paint::withAlpha;
 namespace {
 
 void background(QPainter& p) {
-    QLinearGradient sky(0, 0, AboutArt::Width, AboutArt::Height);
+    QLinearGradient sky(0, 0, AboutArt::pictureWidth, AboutArt::pictureHeight);
     sky.setColorAt(0.0, QColor("#0c3a6b"));
     sky.setColorAt(0.55, QColor("#14679f"));
     sky.setColorAt(1.0, QColor("#1b8fae"));
-    p.fillRect(0, 0, AboutArt::Width, AboutArt::Height, sky);
+    p.fillRect(0, 0, AboutArt::pictureWidth, AboutArt::pictureHeight, sky);
 
     QRadialGradient light(QPointF(60, 20), 190);
     light.setColorAt(0, withAlpha(Qt::white, 55));
     light.setColorAt(1, withAlpha(Qt::white, 0));
-    p.fillRect(0, 0, AboutArt::Width, AboutArt::Height, light);
+    p.fillRect(0, 0, AboutArt::pictureWidth, AboutArt::pictureHeight, light);
 
     // Wind lines drifting across the lower part.
     p.setRenderHint(QPainter::Antialiasing);
@@ -29,7 +29,7 @@ void background(QPainter& p) {
         QPainterPath wave;
         const qreal base = 112 + i * 9;
         wave.moveTo(-10, base);
-        for (int x = -10; x <= AboutArt::Width + 10; x += 4)
+        for (int x = -10; x <= AboutArt::pictureWidth + 10; x += 4)
             wave.lineTo(x, base + 5 * qSin(x / 38.0 + i * 0.9) + 2 * qSin(x / 13.0 + i));
         p.setPen(QPen(withAlpha(Qt::white, 34 - i * 5), 1.1));
         p.drawPath(wave);
@@ -40,9 +40,9 @@ void border(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QColor("#082848"));
-    p.drawRect(0, 0, AboutArt::Width - 1, AboutArt::Height - 1);
+    p.drawRect(0, 0, AboutArt::pictureWidth - 1, AboutArt::pictureHeight - 1);
     p.setPen(withAlpha(Qt::white, 60));
-    p.drawRect(1, 1, AboutArt::Width - 3, AboutArt::Height - 3);
+    p.drawRect(1, 1, AboutArt::pictureWidth - 3, AboutArt::pictureHeight - 3);
 }
 
 void mark(QPainter& p) {
@@ -90,11 +90,11 @@ void names(QPainter& p) {
 void edition(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(withAlpha(Qt::white, 70));
-    p.drawLine(16, 150, AboutArt::Width - 17, 150);
+    p.drawLine(16, 150, AboutArt::pictureWidth - 17, 150);
 
     QFont small(QStringLiteral("WenQuanYi Micro Hei"));
     small.setPixelSize(11);
-    const QRect line(18, 154, AboutArt::Width - 36, 20);
+    const QRect line(18, 154, AboutArt::pictureWidth - 36, 20);
     text(p, line, QStringLiteral("版本 3.1"), small, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     text(p, line, QStringLiteral("单击任意处关闭"), small, withAlpha(Qt::white, 170),
          Qt::AlignRight | Qt::AlignVCenter);
@@ -119,7 +119,7 @@ void edition(QPainter& p) {
 } // namespace
 
 QImage AboutArt::draw() {
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pictureWidth, pictureHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     background(p);
     mark(p);

@@ -1,5 +1,7 @@
 #include "LayoutPreview.h"
 
+#include "skin/TwipRect.h"
+
 #include <QFile>
 #include <QFont>
 #include <QPainter>
@@ -8,8 +10,6 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
 struct Box {
     int left = 0, top = 0, width = 0, height = 0;
     int right() const { return left + width; }
@@ -17,10 +17,10 @@ struct Box {
 };
 
 int twips(int pixels) {
-    return pixels * TwipsPerPixel;
+    return pixels * twipsPerPixel;
 }
 int pixels(int value) {
-    return int(std::lround(value / double(TwipsPerPixel)));
+    return int(std::lround(value / double(twipsPerPixel)));
 }
 
 QFont font(int pixelSize) {
@@ -146,9 +146,9 @@ void LayoutPreview::dialogButtons(Composer& c, int W, int top, int inset, int ok
 namespace {
 
 // Designed sizes of the dialog's labels and category box (not part of the skin).
-constexpr int LabelHeight = 180;
-constexpr int LabelWidth = 540;
-constexpr int ComboWidth = 1200;
+constexpr int labelHeight = 180;
+constexpr int labelWidth = 540;
+constexpr int comboWidth = 1200;
 
 } // namespace
 
@@ -160,7 +160,7 @@ QImage LayoutPreview::addDialog() const {
     const QFont caption = font(12);
     const int optR = W - widthOf("win_right");
 
-    const Box label1{200, heightOf("title1") + 100, 2400, LabelHeight};
+    const Box label1{200, heightOf("title1") + 100, 2400, labelHeight};
     c.text(label1, QStringLiteral("打开的网页信息："), caption, com);
     const auto group = [&](int top, const QStringList& rows) {
         const Box lo = Composer::natural(pic("win_cape1"), 200, top);
@@ -192,14 +192,14 @@ QImage LayoutPreview::addDialog() const {
     const auto [bl2, rl2] =
         group(bl1.bottom() + 50, {"http://www.sina.com.cn/", "http://news.163.com/"});
 
-    const Box label2{200, bl2.top + 150, LabelWidth, LabelHeight};
-    const Box label3{200, label2.bottom() + 150, LabelWidth, LabelHeight};
+    const Box label2{200, bl2.top + 150, labelWidth, labelHeight};
+    const Box label3{200, label2.bottom() + 150, labelWidth, labelHeight};
     c.text(label2, QStringLiteral("网址："), caption, com);
     c.text(label3, QStringLiteral("说明："), caption, com);
     const int rowLeft = label2.right() + 50;
     textRow(c, rowLeft, bl2.top + 100, rl2.right() - widthOf("win_text_right4"),
             QStringLiteral("http://www.sina.com.cn/"));
-    const Box combo{W - ComboWidth - 200, label3.top - 50, ComboWidth, 300};
+    const Box combo{W - comboWidth - 200, label3.top - 50, comboWidth, 300};
     textRow(c, rowLeft, label3.top - 50, combo.left - rl2.width - widthOf("win_text_right4") - 100,
             QStringLiteral("新浪首页"));
     c.fill(combo, Qt::white);
@@ -218,8 +218,8 @@ QImage LayoutPreview::editDialog() const {
     dialogFrame(c, W, H);
     const int rightLeft = W - widthOf("win_right") - widthOf("win_text_right4") - 200;
 
-    const Box label2{200, heightOf("title1") + 350, LabelWidth, LabelHeight};
-    const Box label3{200, label2.bottom() + 250, LabelWidth, LabelHeight};
+    const Box label2{200, heightOf("title1") + 350, labelWidth, labelHeight};
+    const Box label3{200, label2.bottom() + 250, labelWidth, labelHeight};
     c.text(label2, QStringLiteral("网址："), font(12), com);
     c.text(label3, QStringLiteral("说明："), font(12), com);
     const int rowLeft = label2.right() + 50;

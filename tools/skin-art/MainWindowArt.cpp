@@ -23,30 +23,30 @@ QMap<QString, QImage> MainWindowArt::pictures() const {
 }
 
 void MainWindowArt::addTitle(QMap<QString, QImage>& out) const {
-    QImage left = Paint::canvas(30, TitleHeight);
+    QImage left = Paint::canvas(30, titleHeight);
     {
         QPainter p(&left);
         Paint::band(p, left.rect(), palette);
-        Paint::column(p, 0, 0, TitleHeight, palette.outline);
-        Paint::column(p, 1, 1, TitleHeight - 2, withAlpha(Qt::white, 60));
+        Paint::column(p, 0, 0, titleHeight, palette.outline);
+        Paint::column(p, 1, 1, titleHeight - 2, withAlpha(Qt::white, 60));
         Paint::logo(p, QRectF(8, 6, 16, 16), withAlpha(palette.outline, 90));
         Paint::logo(p, QRectF(7, 5, 16, 16), withAlpha(palette.glyph, 235));
     }
     out["title1"] = left;
 
-    QImage middle = Paint::canvas(8, TitleHeight);
+    QImage middle = Paint::canvas(8, titleHeight);
     {
         QPainter p(&middle);
         Paint::band(p, middle.rect(), palette);
     }
     out["title2"] = middle;
 
-    QImage right = Paint::canvas(12, TitleHeight);
+    QImage right = Paint::canvas(12, titleHeight);
     {
         QPainter p(&right);
         Paint::band(p, right.rect(), palette);
-        Paint::column(p, 11, 0, TitleHeight, palette.outline);
-        Paint::column(p, 10, 1, TitleHeight - 2, withAlpha(Qt::white, 35));
+        Paint::column(p, 11, 0, titleHeight, palette.outline);
+        Paint::column(p, 10, 1, titleHeight - 2, withAlpha(Qt::white, 35));
     }
     out["title3"] = right;
 }
@@ -54,32 +54,32 @@ void MainWindowArt::addTitle(QMap<QString, QImage>& out) const {
 // Window edge, outside to inside: outline, light, middle, dark; mirrored on the right.
 void MainWindowArt::edgeColumns(QPainter& painter, int x, int top, int height,
                                 bool leftSide) const {
-    const QColor colours[EdgeWidth] = {palette.outline, palette.edgeLight, palette.edgeMid,
+    const QColor colours[edgeWidth] = {palette.outline, palette.edgeLight, palette.edgeMid,
                                        palette.edgeDark};
-    for (int i = 0; i < EdgeWidth; ++i) {
-        const int column = leftSide ? x + i : x + EdgeWidth - 1 - i;
+    for (int i = 0; i < edgeWidth; ++i) {
+        const int column = leftSide ? x + i : x + edgeWidth - 1 - i;
         Paint::column(painter, column, top, height, colours[i]);
     }
     if (palette.grain > 0)
-        Paint::streaksAlongY(painter, QRect(x, top, EdgeWidth, height), palette.grain * 0.6,
+        Paint::streaksAlongY(painter, QRect(x, top, edgeWidth, height), palette.grain * 0.6,
                              leftSide ? 3 : 5);
 }
 
 void MainWindowArt::addEdges(QMap<QString, QImage>& out) const {
     for (const bool leftSide : {true, false}) {
-        QImage edge = Paint::canvas(EdgeWidth, 32);
+        QImage edge = Paint::canvas(edgeWidth, 32);
         QPainter p(&edge);
         edgeColumns(p, 0, 0, edge.height(), leftSide);
         out[leftSide ? "win_left" : "win_right"] = edge;
     }
 
     // The dialog's bottom edge: the same colours as the side edges, turned on its side.
-    QImage bottom = Paint::canvas(8, EdgeWidth);
+    QImage bottom = Paint::canvas(8, edgeWidth);
     {
         QPainter p(&bottom);
-        const QColor colours[EdgeWidth] = {palette.edgeDark, palette.edgeMid, palette.edgeLight,
+        const QColor colours[edgeWidth] = {palette.edgeDark, palette.edgeMid, palette.edgeLight,
                                            palette.outline};
-        for (int y = 0; y < EdgeWidth; ++y)
+        for (int y = 0; y < edgeWidth; ++y)
             Paint::row(p, y, 0, bottom.width(), colours[y]);
     }
     out["botton4"] = bottom;
@@ -97,7 +97,7 @@ void MainWindowArt::barSurface(QPainter& painter, const QRect& rect) const {
 // The bar with its recessed well: the well runs from wellStart to the right end, rows 5 to
 // 21 inside (where the news strip lies), a shadow line above and a light line below.
 QImage MainWindowArt::bar(int width, int wellStart) const {
-    QImage image = Paint::canvas(width, BarHeight);
+    QImage image = Paint::canvas(width, barHeight);
     QPainter p(&image);
     barSurface(p, image.rect());
     p.setRenderHint(QPainter::Antialiasing);
@@ -115,10 +115,10 @@ QImage MainWindowArt::bar(int width, int wellStart) const {
 }
 
 void MainWindowArt::addBottomBar(QMap<QString, QImage>& out) const {
-    const int wellStart = BarLeftWidth - 20;
-    const QImage whole = bar(BarLeftWidth + 8, wellStart);
+    const int wellStart = barLeftWidth - 20;
+    const QImage whole = bar(barLeftWidth + 8, wellStart);
 
-    QImage left = whole.copy(0, 0, BarLeftWidth, BarHeight);
+    QImage left = whole.copy(0, 0, barLeftWidth, barHeight);
     {
         QPainter p(&left);
         Glyph::broadcast(p, QPointF(wellStart + 10.5, 13.5), withAlpha(palette.fore, 200));
@@ -128,22 +128,22 @@ void MainWindowArt::addBottomBar(QMap<QString, QImage>& out) const {
         font.setBold(true);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
         p.setFont(font);
-        const QRect text(EdgeWidth + 6, 2, wellStart - EdgeWidth - 8, 20);
+        const QRect text(edgeWidth + 6, 2, wellStart - edgeWidth - 8, 20);
         p.setPen(withAlpha(Qt::white, 210));
         p.drawText(text.translated(0, 1), Qt::AlignVCenter | Qt::AlignLeft, "Linkvane");
         p.setPen(palette.engrave);
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, "Linkvane");
 
-        edgeColumns(p, 0, 0, BarHeight - 1, true);
+        edgeColumns(p, 0, 0, barHeight - 1, true);
     }
     out["botton1"] = left;
-    out["botton2"] = whole.copy(BarLeftWidth, 0, 8, BarHeight);
+    out["botton2"] = whole.copy(barLeftWidth, 0, 8, barHeight);
 
-    QImage right = Paint::canvas(EdgeWidth, BarHeight);
+    QImage right = Paint::canvas(edgeWidth, barHeight);
     {
         QPainter p(&right);
-        edgeColumns(p, 0, 0, BarHeight - 1, false);
-        Paint::row(p, BarHeight - 1, 0, EdgeWidth, palette.outline);
+        edgeColumns(p, 0, 0, barHeight - 1, false);
+        Paint::row(p, barHeight - 1, 0, edgeWidth, palette.outline);
     }
     out["botton3"] = right;
 }
@@ -177,14 +177,14 @@ void MainWindowArt::addTitleButtons(QMap<QString, QImage>& out) const {
 // Command buttons carry no text: the captions are labels laid over them.
 void MainWindowArt::addCommandButtons(QMap<QString, QImage>& out) const {
     for (int i = 0; i < 3; ++i) {
-        QImage narrow = Paint::canvas(NarrowButtonWidth, ButtonHeight);
+        QImage narrow = Paint::canvas(narrowButtonWidth, buttonHeight);
         {
             QPainter p(&narrow);
             buttons.solid(p, narrow.rect(), ButtonStates[i], palette.buttonRadius);
         }
         out[stateKey("win_button", i)] = narrow;
 
-        QImage wide = Paint::canvas(WideButtonWidth, ButtonHeight);
+        QImage wide = Paint::canvas(wideButtonWidth, buttonHeight);
         {
             QPainter p(&wide);
             buttons.solid(p, wide.rect(), ButtonStates[i], palette.buttonRadius);
@@ -197,7 +197,7 @@ void MainWindowArt::addCommandButtons(QMap<QString, QImage>& out) const {
 // corners and the straight pieces share one drawing and meet without a seam. Every side
 // has the dark line outside-left/top of the light line, as the straight pieces do.
 QImage MainWindowArt::etchedBox() const {
-    const int size = 2 * CapeSize;
+    const int size = 2 * capeSize;
     QImage box = Paint::canvas(size, size);
     QPainter p(&box);
     p.setRenderHint(QPainter::Antialiasing);
@@ -211,12 +211,12 @@ QImage MainWindowArt::etchedBox() const {
 
 void MainWindowArt::addFrame(QMap<QString, QImage>& out) const {
     const QImage box = etchedBox();
-    out["win_cape1"] = box.copy(0, 0, CapeSize, CapeSize);
-    out["win_cape2"] = box.copy(CapeSize, 0, CapeSize, CapeSize);
-    out["win_cape3"] = box.copy(0, CapeSize, CapeSize, CapeSize);
-    out["win_cape4"] = box.copy(CapeSize, CapeSize, CapeSize, CapeSize);
+    out["win_cape1"] = box.copy(0, 0, capeSize, capeSize);
+    out["win_cape2"] = box.copy(capeSize, 0, capeSize, capeSize);
+    out["win_cape3"] = box.copy(0, capeSize, capeSize, capeSize);
+    out["win_cape4"] = box.copy(capeSize, capeSize, capeSize, capeSize);
 
-    QImage vertical = Paint::canvas(LineWidth, 8);
+    QImage vertical = Paint::canvas(lineWidth, 8);
     {
         QPainter p(&vertical);
         Paint::column(p, 0, 0, 8, palette.groove);
@@ -224,7 +224,7 @@ void MainWindowArt::addFrame(QMap<QString, QImage>& out) const {
     }
     out["win_left_line"] = vertical;
 
-    QImage horizontal = Paint::canvas(8, LineWidth);
+    QImage horizontal = Paint::canvas(8, lineWidth);
     {
         QPainter p(&horizontal);
         Paint::row(p, 0, 0, 8, palette.groove);
@@ -236,10 +236,10 @@ void MainWindowArt::addFrame(QMap<QString, QImage>& out) const {
 // A whole text field of the given width: rounded ends, an inner shadow along the top,
 // white inside. The frame pieces are cut from it so that they join exactly.
 QImage MainWindowArt::field(int width) const {
-    QImage image = Paint::canvas(width, FieldHeight);
+    QImage image = Paint::canvas(width, fieldHeight);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer(0.5, 0.5, width - 1, FieldHeight - 1);
+    const QRectF outer(0.5, 0.5, width - 1, fieldHeight - 1);
     const QPainterPath shape = Paint::rounded(outer, 3);
     p.setPen(Qt::NoPen);
     p.setBrush(palette.fieldFill);
@@ -256,17 +256,17 @@ QImage MainWindowArt::field(int width) const {
 
 void MainWindowArt::addTextBoxes(QMap<QString, QImage>& out) const {
     const QImage whole = field(40);
-    out["win_text_left"] = whole.copy(0, 0, 6, FieldHeight);
-    out["win_text_mid"] = whole.copy(18, 0, 4, FieldHeight);
-    out["win_text_right4"] = whole.copy(whole.width() - 6, 0, 6, FieldHeight);
+    out["win_text_left"] = whole.copy(0, 0, 6, fieldHeight);
+    out["win_text_mid"] = whole.copy(18, 0, 4, fieldHeight);
+    out["win_text_right4"] = whole.copy(whole.width() - 6, 0, 6, fieldHeight);
 
     // The drop-down end: the field's right end with a small button set inside it.
     const int width = 18;
-    const QImage end = whole.copy(whole.width() - width, 0, width, FieldHeight);
+    const QImage end = whole.copy(whole.width() - width, 0, width, fieldHeight);
     for (int i = 0; i < 3; ++i) {
         QImage picture = end;
         QPainter p(&picture);
-        const QRect face(2, 2, 14, FieldHeight - 4);
+        const QRect face(2, 2, 14, fieldHeight - 4);
         buttons.solid(p, face, ButtonStates[i], 2);
         Glyph::triangleDown(p, QPointF(9, 11.5) + ButtonPainter::shift(ButtonStates[i]), 3.5,
                             buttons.solidGlyph(ButtonStates[i]));

@@ -13,16 +13,16 @@
 // buttons, a command row as wide as the address box.
 class MainWindowArt {
 public:
-    static constexpr int TitleHeight = 26;
-    static constexpr int EdgeWidth = 4;
-    static constexpr int BarHeight = 24;
-    static constexpr int BarLeftWidth = 92; // 1380 twips: the news strip starts right after it
-    static constexpr int CapeSize = 9;
-    static constexpr int LineWidth = 2;
-    static constexpr int FieldHeight = 22;
-    static constexpr int ButtonHeight = 24;
-    static constexpr int NarrowButtonWidth = 62;
-    static constexpr int WideButtonWidth = 68;
+    static constexpr int titleHeight = 26;
+    static constexpr int edgeWidth = 4;
+    static constexpr int barHeight = 24;
+    static constexpr int barLeftWidth = 92; // 1380 twips: the news strip starts right after it
+    static constexpr int capeSize = 9;
+    static constexpr int lineWidth = 2;
+    static constexpr int fieldHeight = 22;
+    static constexpr int buttonHeight = 24;
+    static constexpr int narrowButtonWidth = 62;
+    static constexpr int wideButtonWidth = 68;
 
     explicit MainWindowArt(const SkinPalette& palette);
 

@@ -101,12 +101,12 @@ void streaksAlongY(QPainter& painter, const QRect& rect, qreal strength, int see
 
 void logo(QPainter& painter, const QRectF& box, const QColor& colour) {
     // Drawn large on a layer of its own (the interlock clears a gap), then scaled down.
-    constexpr int Scale = 8;
-    QImage layer = canvas(16 * Scale, 16 * Scale);
+    constexpr int supersampling = 8;
+    QImage layer = canvas(16 * supersampling, 16 * supersampling);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(Scale, Scale);
+        p.scale(supersampling, supersampling);
         p.translate(8, 8);
         p.rotate(-45);
         const QRectF back(-7.4, -2.8, 9.0, 5.6);

@@ -23,10 +23,10 @@ QMap<QString, QImage> SmallWindowArt::pictures() const {
 
 // A piece of the strip's band, full height.
 QImage SmallWindowArt::piece(int width) const {
-    QImage image = Paint::canvas(width, Height);
+    QImage image = Paint::canvas(width, pictureHeight);
     QPainter p(&image);
     Paint::band(p, image.rect(), palette);
-    Paint::row(p, Height - 1, 0, width, palette.outline);
+    Paint::row(p, pictureHeight - 1, 0, width, palette.outline);
     return image;
 }
 
@@ -34,8 +34,8 @@ void SmallWindowArt::addEnds(QMap<QString, QImage>& out) const {
     QImage left = piece(6);
     {
         QPainter p(&left);
-        Paint::column(p, 0, 0, Height, palette.outline);
-        Paint::column(p, 1, 1, Height - 2, withAlpha(Qt::white, 70));
+        Paint::column(p, 0, 0, pictureHeight, palette.outline);
+        Paint::column(p, 1, 1, pictureHeight - 2, withAlpha(Qt::white, 70));
     }
     out["small_win_left"] = left;
 
@@ -43,8 +43,8 @@ void SmallWindowArt::addEnds(QMap<QString, QImage>& out) const {
     QImage divider = piece(6);
     {
         QPainter p(&divider);
-        Paint::column(p, 2, FieldTop + 3, FieldHeight - 6, withAlpha(palette.outline, 90));
-        Paint::column(p, 3, FieldTop + 3, FieldHeight - 6, withAlpha(Qt::white, 90));
+        Paint::column(p, 2, fieldTop + 3, fieldHeight - 6, withAlpha(palette.outline, 90));
+        Paint::column(p, 3, fieldTop + 3, fieldHeight - 6, withAlpha(Qt::white, 90));
     }
     out["small_win_min"] = divider;
 
@@ -52,10 +52,10 @@ void SmallWindowArt::addEnds(QMap<QString, QImage>& out) const {
     QImage right = piece(12);
     {
         QPainter p(&right);
-        Paint::column(p, 0, 3, Height - 6, withAlpha(palette.outline, 80));
-        Paint::column(p, 1, 3, Height - 6, withAlpha(Qt::white, 70));
-        Paint::column(p, 10, 1, Height - 2, withAlpha(Qt::white, 40));
-        Paint::column(p, 11, 0, Height, palette.outline);
+        Paint::column(p, 0, 3, pictureHeight - 6, withAlpha(palette.outline, 80));
+        Paint::column(p, 1, 3, pictureHeight - 6, withAlpha(Qt::white, 70));
+        Paint::column(p, 10, 1, pictureHeight - 2, withAlpha(Qt::white, 40));
+        Paint::column(p, 11, 0, pictureHeight, palette.outline);
     }
     out["small_win_right"] = right;
 }
@@ -64,8 +64,8 @@ void SmallWindowArt::addMenuButton(QMap<QString, QImage>& out) const {
     for (int i = 0; i < 3; ++i) {
         QImage image = piece(22);
         QPainter p(&image);
-        buttons.glass(p, QRect(2, FieldTop, 18, FieldHeight), ButtonStates[i], false);
-        const QPointF at = QPointF(4, FieldTop + 3) + ButtonPainter::shift(ButtonStates[i]);
+        buttons.glass(p, QRect(2, fieldTop, 18, fieldHeight), ButtonStates[i], false);
+        const QPointF at = QPointF(4, fieldTop + 3) + ButtonPainter::shift(ButtonStates[i]);
         Paint::logo(p, QRectF(at, QSizeF(14, 14)), buttons.glassGlyph(ButtonStates[i]));
         out[stateKey("small_win_mnu", i)] = image;
     }
@@ -76,36 +76,36 @@ QImage SmallWindowArt::field(int width) const {
     QImage image = piece(width);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer(0.5, FieldTop + 0.5, width - 1, FieldHeight - 1);
+    const QRectF outer(0.5, fieldTop + 0.5, width - 1, fieldHeight - 1);
     const QPainterPath shape = Paint::rounded(outer, 2.5);
     p.setPen(Qt::NoPen);
     p.setBrush(palette.fieldFill);
     p.drawPath(shape);
     p.setClipPath(shape);
-    Paint::row(p, FieldTop + 1, 0, width, palette.fieldShadow);
+    Paint::row(p, fieldTop + 1, 0, width, palette.fieldShadow);
     p.setClipping(false);
     p.setPen(QPen(mix(palette.outline, palette.fieldBorder, 0.4), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     // A light line under the field lifts it off the band.
     p.setRenderHint(QPainter::Antialiasing, false);
-    Paint::row(p, FieldTop + FieldHeight, 3, width - 6, withAlpha(Qt::white, 60));
+    Paint::row(p, fieldTop + fieldHeight, 3, width - 6, withAlpha(Qt::white, 60));
     return image;
 }
 
 void SmallWindowArt::addPanel(QMap<QString, QImage>& out) const {
     const QImage whole = field(40);
-    out["small_win_text_left"] = whole.copy(0, 0, 3, Height);
-    out["small_win_text_mid"] = whole.copy(18, 0, 4, Height);
+    out["small_win_text_left"] = whole.copy(0, 0, 3, pictureHeight);
+    out["small_win_text_mid"] = whole.copy(18, 0, 4, pictureHeight);
 
     const int width = 16;
-    const QImage end = whole.copy(whole.width() - width, 0, width, Height);
+    const QImage end = whole.copy(whole.width() - width, 0, width, pictureHeight);
     for (int i = 0; i < 3; ++i) {
         QImage picture = end;
         QPainter p(&picture);
-        buttons.solid(p, QRect(1, FieldTop + 2, 13, FieldHeight - 4), ButtonStates[i], 2);
+        buttons.solid(p, QRect(1, fieldTop + 2, 13, fieldHeight - 4), ButtonStates[i], 2);
         Glyph::triangleDown(p,
-                            QPointF(7.5, FieldTop + 10.5) + ButtonPainter::shift(ButtonStates[i]),
+                            QPointF(7.5, fieldTop + 10.5) + ButtonPainter::shift(ButtonStates[i]),
                             3.2, buttons.solidGlyph(ButtonStates[i]));
         out[stateKey("small_win_text_right", i)] = picture;
     }
@@ -116,15 +116,15 @@ void SmallWindowArt::addBrowseButton(QMap<QString, QImage>& out) const {
     for (int i = 0; i < 2; ++i) {
         QImage image = piece(48);
         QPainter p(&image);
-        buttons.solid(p, QRect(4, FieldTop, 41, FieldHeight), ButtonStates[i],
+        buttons.solid(p, QRect(4, fieldTop, 41, fieldHeight), ButtonStates[i],
                       palette.buttonRadius);
         QFont font(QStringLiteral("WenQuanYi Micro Hei"));
         font.setPixelSize(12);
         p.setFont(font);
         p.setPen(ButtonStates[i] == ButtonState::Hover ? mix(palette.com, palette.hoverBorder, 0.4)
                                                        : palette.com);
-        p.drawText(QRect(8, FieldTop, 24, FieldHeight), Qt::AlignCenter, QStringLiteral("浏览"));
-        Glyph::arrowRight(p, QPointF(37.5, FieldTop + 10), 3.2,
+        p.drawText(QRect(8, fieldTop, 24, fieldHeight), Qt::AlignCenter, QStringLiteral("浏览"));
+        Glyph::arrowRight(p, QPointF(37.5, fieldTop + 10), 3.2,
                           buttons.solidGlyph(ButtonStates[i]));
         out[stateKey("small_win_browse", i)] = image;
     }
@@ -140,11 +140,11 @@ void SmallWindowArt::addSearchSwitch(QMap<QString, QImage>& out) const {
             const ButtonState state = searchMode && ButtonStates[i] == ButtonState::Normal
                                           ? ButtonState::Hover
                                           : ButtonStates[i];
-            buttons.glass(p, QRect(2, FieldTop, 20, FieldHeight), state, false);
+            buttons.glass(p, QRect(2, fieldTop, 20, fieldHeight), state, false);
             const QPointF shift = ButtonPainter::shift(ButtonStates[i]);
             const QColor colour = buttons.glassGlyph(state);
-            Glyph::magnifier(p, QPointF(10, FieldTop + 10) + shift, 3.6, colour);
-            Glyph::chevron(p, QPointF(17.5, FieldTop + 10) + shift, 2.6, !searchMode, colour);
+            Glyph::magnifier(p, QPointF(10, fieldTop + 10) + shift, 3.6, colour);
+            Glyph::chevron(p, QPointF(17.5, fieldTop + 10) + shift, 2.6, !searchMode, colour);
             out[stateKey(searchMode ? "small_win_coml" : "small_win_comr", i)] = image;
         }
     }

@@ -13,9 +13,9 @@
 // row. Every piece shares the band, so the pieces join in any order.
 class SmallWindowArt {
 public:
-    static constexpr int Height = 50;
-    static constexpr int FieldTop = 4;
-    static constexpr int FieldHeight = 20;
+    static constexpr int pictureHeight = 50;
+    static constexpr int fieldTop = 4;
+    static constexpr int fieldHeight = 20;
 
     explicit SmallWindowArt(const SkinPalette& palette);
 
