@@ -1,77 +1,23 @@
 #include "Codec.h"
 
-#include <array>
+#include "GbkTables.h"
+
 #include <cstring>
-#include <iconv.h>
-#include <vector>
 
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
-constexpr int kLeadFirst = 0x81;
-constexpr int kLeadCount = 0xFE - kLeadFirst + 1;
 
-// Lookup tables built once from the C library's CP936 converter. Only codes that survive
-// a decode/encode round trip are kept; anything else is treated as invalid bytes.
-struct GbkTables {
-    std::vector<char16_t> pairToChar; // [lead - 0x81][trail], 0 = no character
-    std::vector<uint16_t> charToCode; // [char], 0 = not encodable; single byte codes < 0x100
-};
-
-char16_t convertOne(iconv_t cd, const char* in, size_t inLength) {
-    char* inPtr = const_cast<char*>(in);
-    char16_t out[4] = {};
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof(out);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLength, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
-        inLength != 0 || sizeof(out) - outLeft != sizeof(char16_t))
+char16_t pairChar(uchar lead, uchar trail) {
+    if (lead < GbkTables::leadFirst || lead == 0xFF)
         return 0;
-    return out[0];
-}
-
-GbkTables buildTables() {
-    GbkTables t;
-    t.pairToChar.assign(kLeadCount * 256, 0);
-    t.charToCode.assign(0x10000, 0);
-    iconv_t cd = iconv_open("UTF-16LE", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return t;
-    const char euro = char(0x80);
-    if (char16_t c = convertOne(cd, &euro, 1))
-        t.charToCode[c] = 0x80;
-    for (int lead = kLeadFirst; lead <= 0xFE; ++lead) {
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F)
-                continue;
-            const char pair[2] = {char(lead), char(trail)};
-            const char16_t c = convertOne(cd, pair, 2);
-            if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF) || t.charToCode[c] != 0)
-                continue; // a second code for the same character would not round-trip
-            t.pairToChar[(lead - kLeadFirst) * 256 + trail] = c;
-            t.charToCode[c] = uint16_t(lead << 8 | trail);
-        }
-    }
-    iconv_close(cd);
-    return t;
-}
-
-const GbkTables& tables() {
-    static const GbkTables t = buildTables();
-    return t;
-}
-
-char16_t pairChar(const GbkTables& t, uchar lead, uchar trail) {
-    if (lead < kLeadFirst || lead == 0xFF)
-        return 0;
-    return t.pairToChar[(lead - kLeadFirst) * 256 + trail];
+    return GbkTables::pairToChar[(lead - GbkTables::leadFirst) * 256 + trail];
 }
 
 } // namespace
 
 QString Codec::decode(QByteArrayView bytes) {
-    const GbkTables& t = tables();
-    const bool euro = t.charToCode[0x20AC] == 0x80;
+    const bool euro = GbkTables::charToCode[0x20AC] == 0x80;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* const start = reinterpret_cast<char16_t*>(text.data());
     char16_t* out = start;
@@ -93,7 +39,7 @@ QString Codec::decode(QByteArrayView bytes) {
             *out++ = b;
         } else if (b == 0x80 && euro) {
             *out++ = 0x20AC;
-        } else if (const char16_t c = in < end ? pairChar(t, b, *in) : 0) {
+        } else if (const char16_t c = in < end ? pairChar(b, *in) : 0) {
             *out++ = c;
             ++in;
         } else {
@@ -111,7 +57,6 @@ QByteArray Codec::encode(QStringView text) {
 }
 
 char* Codec::encodeTo(QStringView text, char* out) {
-    const GbkTables& t = tables();
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in < end) {
@@ -132,7 +77,7 @@ char* Codec::encodeTo(QStringView text, char* out) {
             *out++ = char(c);
         } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
             *out++ = char(c - kEscapeBase);
-        } else if (const uint16_t code = t.charToCode[c]; code >= 0x100) {
+        } else if (const uint16_t code = GbkTables::charToCode[c]; code >= 0x100) {
             *out++ = char(code >> 8);
             *out++ = char(code & 0xFF);
         } else if (code != 0) {
@@ -145,7 +90,7 @@ char* Codec::encodeTo(QStringView text, char* out) {
 }
 
 std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {
-    if (char16_t c = pairChar(tables(), lead, trail))
+    if (char16_t c = pairChar(lead, trail))
         return QChar(c);
     return std::nullopt;
 }
