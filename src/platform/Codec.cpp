@@ -3,6 +3,9 @@
 #include "GbkTables.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -24,7 +27,19 @@ QString Codec::decode(QByteArrayView bytes) {
     const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
     const uchar* const end = in + bytes.size();
     while (in < end) {
-        // Runs of ASCII, eight bytes at a time.
+        // Runs of ASCII, sixteen bytes at a time where SSE2 widens them, then eight.
+#if defined(__SSE2__)
+        while (end - in >= 16) {
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+            if (_mm_movemask_epi8(sixteen) != 0)
+                break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(sixteen, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(sixteen, zero));
+            out += 16;
+            in += 16;
+        }
+#endif
         uint64_t eight;
         while (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
             for (int k = 0; k < 8; ++k)
