@@ -167,6 +167,24 @@ void TextFile::copy(const QString& from, const QString& to) {
     out.commit();
 }
 
+bool TextFile::sameBytes(const QString& first, const QString& second) {
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    QByteArray chunkA(chunkSize, Qt::Uninitialized);
+    QByteArray chunkB(chunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = a.read(chunkA.data(), chunkSize);
+        if (got < 0 || b.read(chunkB.data(), chunkSize) != got)
+            return false;
+        if (got == 0)
+            return true;
+        if (std::memcmp(chunkA.constData(), chunkB.constData(), size_t(got)) != 0)
+            return false;
+    }
+}
+
 void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
     SaveBeside out(path);
     out.write(bytes.constData(), bytes.size());
