@@ -66,5 +66,7 @@ void DataFolder::removeSaveLeftovers() const {
 
 void DataFolder::backUp(const QString& name) const {
     ensureFolder(backFolder());
-    TextFile::copy(filePath(name), backupPath(name));
+    // A backup that already holds the file's bytes is kept: no rewrite, no flush to disk.
+    if (!TextFile::sameBytes(filePath(name), backupPath(name)))
+        TextFile::copy(filePath(name), backupPath(name));
 }

@@ -22,7 +22,8 @@ public:
     // Names matching "*.wf3" or "*.wfe", in name order, at most 100.
     QStringList libraryFileNames() const;
     // Copies "DataFile/<name>" to "Back/<base>.tmp", replacing an older copy; the name's last
-    // four characters stand for the extension. Throws FileError.
+    // four characters stand for the extension; a copy that already holds the same bytes is
+    // left as it is. Throws FileError.
     void backUp(const QString& name) const;
     QString backupPath(const QString& name) const;
     // Removes what saves cut short left in DataFile and Back.

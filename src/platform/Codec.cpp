@@ -1,84 +1,45 @@
 #include "Codec.h"
 
-#include <array>
+#include "GbkTables.h"
+
 #include <cstring>
-#include <iconv.h>
-#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr char16_t escapeBase = 0xDC00;
-constexpr int leadFirst = 0x81;
-constexpr int leadCount = 0xFE - leadFirst + 1;
 
-// Lookup tables built once from the C library's CP936 converter. Only codes that survive
-// a decode/encode round trip are kept; anything else is treated as invalid bytes.
-struct GbkTables {
-    std::vector<char16_t> pairToChar; // [lead - 0x81][trail], 0 = no character
-    std::vector<uint16_t> charToCode; // [char], 0 = not encodable; single byte codes < 0x100
-};
-
-char16_t convertOne(iconv_t cd, const char* in, size_t inLength) {
-    char* inPtr = const_cast<char*>(in);
-    char16_t out[4] = {};
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof(out);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLength, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
-        inLength != 0 || sizeof(out) - outLeft != sizeof(char16_t))
+char16_t pairChar(uchar lead, uchar trail) {
+    if (lead < GbkTables::leadFirst || lead == 0xFF)
         return 0;
-    return out[0];
-}
-
-GbkTables buildTables() {
-    GbkTables t;
-    t.pairToChar.assign(leadCount * 256, 0);
-    t.charToCode.assign(0x10000, 0);
-    iconv_t cd = iconv_open("UTF-16LE", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return t;
-    const char euro = char(0x80);
-    if (char16_t c = convertOne(cd, &euro, 1))
-        t.charToCode[c] = 0x80;
-    for (int lead = leadFirst; lead <= 0xFE; ++lead) {
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F)
-                continue;
-            const char pair[2] = {char(lead), char(trail)};
-            const char16_t c = convertOne(cd, pair, 2);
-            if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF) || t.charToCode[c] != 0)
-                continue; // a second code for the same character would not round-trip
-            t.pairToChar[(lead - leadFirst) * 256 + trail] = c;
-            t.charToCode[c] = uint16_t(lead << 8 | trail);
-        }
-    }
-    iconv_close(cd);
-    return t;
-}
-
-const GbkTables& tables() {
-    static const GbkTables t = buildTables();
-    return t;
-}
-
-char16_t pairChar(const GbkTables& t, uchar lead, uchar trail) {
-    if (lead < leadFirst || lead == 0xFF)
-        return 0;
-    return t.pairToChar[(lead - leadFirst) * 256 + trail];
+    return GbkTables::pairToChar[(lead - GbkTables::leadFirst) * 256 + trail];
 }
 
 } // namespace
 
 QString Codec::decode(QByteArrayView bytes) {
-    const GbkTables& t = tables();
-    const bool euro = t.charToCode[0x20AC] == 0x80;
+    const bool euro = GbkTables::charToCode[0x20AC] == 0x80;
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* const start = reinterpret_cast<char16_t*>(text.data());
     char16_t* out = start;
     const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
     const uchar* const end = in + bytes.size();
     while (in < end) {
-        // Runs of ASCII, eight bytes at a time.
+        // Runs of ASCII, sixteen bytes at a time where SSE2 widens them, then eight.
+#if defined(__SSE2__)
+        while (end - in >= 16) {
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+            if (_mm_movemask_epi8(sixteen) != 0)
+                break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(sixteen, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(sixteen, zero));
+            out += 16;
+            in += 16;
+        }
+#endif
         uint64_t eight;
         while (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
             for (int k = 0; k < 8; ++k)
@@ -93,7 +54,7 @@ QString Codec::decode(QByteArrayView bytes) {
             *out++ = b;
         } else if (b == 0x80 && euro) {
             *out++ = 0x20AC;
-        } else if (const char16_t c = in < end ? pairChar(t, b, *in) : 0) {
+        } else if (const char16_t c = in < end ? pairChar(b, *in) : 0) {
             *out++ = c;
             ++in;
         } else {
@@ -111,7 +72,6 @@ QByteArray Codec::encode(QStringView text) {
 }
 
 char* Codec::encodeTo(QStringView text, char* out) {
-    const GbkTables& t = tables();
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in < end) {
@@ -132,7 +92,7 @@ char* Codec::encodeTo(QStringView text, char* out) {
             *out++ = char(c);
         } else if (c >= escapeBase + 0x80 && c <= escapeBase + 0xFF) {
             *out++ = char(c - escapeBase);
-        } else if (const uint16_t code = t.charToCode[c]; code >= 0x100) {
+        } else if (const uint16_t code = GbkTables::charToCode[c]; code >= 0x100) {
             *out++ = char(code >> 8);
             *out++ = char(code & 0xFF);
         } else if (code != 0) {
@@ -145,7 +105,7 @@ char* Codec::encodeTo(QStringView text, char* out) {
 }
 
 std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {
-    if (char16_t c = pairChar(tables(), lead, trail))
+    if (char16_t c = pairChar(lead, trail))
         return QChar(c);
     return std::nullopt;
 }

@@ -23,22 +23,37 @@ std::optional<QString> TextFile::readText(const QString& path) {
 
 namespace {
 
+// The first c in [from, end), or end.
+const char* findChar(const char* from, const char* end, char c) {
+    if (from == end)
+        return end;
+    const void* hit = std::memchr(from, c, size_t(end - from));
+    return hit ? static_cast<const char*>(hit) : end;
+}
+
+const QChar* findChar(const QChar* from, const QChar* end, char c) {
+    return std::find(from, end, QChar::fromLatin1(c));
+}
+
 // Hands each line of text to take: CR LF, CR or LF end a line; nothing after the last end
 // makes no line.
 template <typename View, typename Take> void forEachLine(View text, Take take) {
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        take(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    const auto* const end = text.data() + text.size();
+    const auto* start = text.data();
+    const auto* lf = findChar(start, end, '\n'); // the first LF at or after start, or end
+    while (start < end) {
+        if (lf < start)
+            lf = findChar(start, end, '\n');
+        const auto* const stop = findChar(start, lf, '\r');
+        if (stop == end)
+            break;
+        take(View(start, stop));
+        start = stop + 1;
+        if (*stop == u'\r' && start < end && *start == u'\n')
+            ++start;
     }
-    if (start < n)
-        take(text.sliced(start));
+    if (start < end)
+        take(View(start, end));
 }
 
 } // namespace
@@ -150,6 +165,24 @@ void TextFile::copy(const QString& from, const QString& to) {
     if (got < 0)
         throw FileError(from, in.errorString());
     out.commit();
+}
+
+bool TextFile::sameBytes(const QString& first, const QString& second) {
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    QByteArray chunkA(chunkSize, Qt::Uninitialized);
+    QByteArray chunkB(chunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = a.read(chunkA.data(), chunkSize);
+        if (got < 0 || b.read(chunkB.data(), chunkSize) != got)
+            return false;
+        if (got == 0)
+            return true;
+        if (std::memcmp(chunkA.constData(), chunkB.constData(), size_t(got)) != 0)
+            return false;
+    }
 }
 
 void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {

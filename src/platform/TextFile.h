@@ -27,6 +27,8 @@ public:
     // Replaces the file to with a copy of the file from, the same crash-safe way, a chunk at a
     // time. Throws FileError.
     static void copy(const QString& from, const QString& to);
+    // True when both files can be read and hold the same bytes.
+    static bool sameBytes(const QString& first, const QString& second);
     // Removes from folder the copies that saves cut short left beside their files: the name
     // of a saved file followed by "~linkvane-" and six letters. savedNames are wildcard
     // patterns, matched ignoring case, of the names saved in that folder.

@@ -6,7 +6,10 @@
 #include "support/TestProgram.h"
 #include "support/TestSkin.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +85,26 @@ TEST_F(StartupTest, MissingRememberedFileFallsBackToTheFirst) {
     EXPECT_EQ(folder.read("Options.ini"), optionsIni("a.wf3"));
     EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
     EXPECT_FALSE(folder.exists("Back/b.tmp"));
+}
+
+TEST_F(StartupTest, AnOlderBackupIsReplacedAndAnUpToDateOneKept) {
+    folder.write("Options.ini", optionsIni("a.wf3"));
+    folder.write("DataFile/a.wf3", libraryA);
+    folder.write("Back/a.tmp", libraryB);
+    start();
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
+
+    // Unchanged since: the next start leaves the backup file as it is.
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-3);
+    QFile backup(folder.file("Back/a.tmp"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(backup.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    backup.close();
+    TestProgram next(folder.path());
+    next.program.start();
+    EXPECT_EQ(folder.read("Back/a.tmp"), libraryA);
+    EXPECT_EQ(QFileInfo(folder.file("Back/a.tmp")).lastModified().toSecsSinceEpoch(),
+              longAgo.toSecsSinceEpoch());
 }
 
 TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {

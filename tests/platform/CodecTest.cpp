@@ -44,3 +44,14 @@ TEST(Codec, DecodesSinglePairs) {
     EXPECT_FALSE(Codec::decodePair(0x81, 0x7F).has_value());
     EXPECT_FALSE(Codec::decodePair(0xFF, 0xA1).has_value());
 }
+
+TEST(Codec, DecodesLongAsciiRunsAroundCodes) {
+    const QByteArray ascii = "http://www.site12345.com.cn/index.html?q=abcdefghijklmnopqrstuvwxyz";
+    const QString asciiText = QString::fromLatin1(ascii);
+    for (int cut = 0; cut <= 40; ++cut) {
+        const QByteArray bytes = ascii.left(cut) + "\xc4\xe3" + ascii.mid(cut) + "\xff";
+        EXPECT_EQ(Codec::decode(bytes),
+                  asciiText.left(cut) + u'你' + asciiText.mid(cut) + QChar(0xDCFF))
+            << cut;
+    }
+}

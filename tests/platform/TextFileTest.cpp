@@ -98,3 +98,24 @@ TEST(TextFile, CopyReplacesTheTargetWithTheSameBytes) {
     EXPECT_THROW(TextFile::copy(folder.file("none.bin"), folder.file("to.bin")), FileError);
     EXPECT_THROW(TextFile::copy(folder.file("from.bin"), folder.file("no/dir/x.bin")), FileError);
 }
+
+TEST(TextFile, SameBytesComparesWholeFiles) {
+    TempProgramFolder folder;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 2 * TextFile::chunkSize + 7; ++i)
+        bytes += char(i * 37);
+    QByteArray lastDiffers = bytes;
+    lastDiffers.back() = char(lastDiffers.back() + 1);
+    folder.write("a.bin", bytes);
+    folder.write("same.bin", bytes);
+    folder.write("last.bin", lastDiffers);
+    folder.write("shorter.bin", bytes.chopped(1));
+    folder.write("empty.bin", "");
+    folder.write("empty2.bin", "");
+    EXPECT_TRUE(TextFile::sameBytes(folder.file("a.bin"), folder.file("same.bin")));
+    EXPECT_TRUE(TextFile::sameBytes(folder.file("empty.bin"), folder.file("empty2.bin")));
+    EXPECT_FALSE(TextFile::sameBytes(folder.file("a.bin"), folder.file("last.bin")));
+    EXPECT_FALSE(TextFile::sameBytes(folder.file("a.bin"), folder.file("shorter.bin")));
+    EXPECT_FALSE(TextFile::sameBytes(folder.file("a.bin"), folder.file("none.bin")));
+    EXPECT_FALSE(TextFile::sameBytes(folder.file("none.bin"), folder.file("none.bin")));
+}
