@@ -1,12 +1,16 @@
 #include "quicksave/OpenPage.h"
 
-#include <QStringList>
+#include <QStringView>
 
 QString documentKindOf(const QString& address) {
-    static const QStringList webSchemes = {QStringLiteral("http"), QStringLiteral("https"),
-                                           QStringLiteral("ftp"), QStringLiteral("file")};
+    static constexpr QStringView webSchemes[] = {u"http", u"https", u"ftp", u"file"};
     const qsizetype colon = address.indexOf(u':');
-    if (colon > 0 && webSchemes.contains(address.left(colon), Qt::CaseInsensitive))
-        return QStringLiteral("HTMLDocument");
+    if (colon > 0) {
+        const QStringView scheme = QStringView(address).first(colon);
+        for (const QStringView web : webSchemes) {
+            if (scheme.compare(web, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("HTMLDocument");
+        }
+    }
     return QStringLiteral("OtherDocument");
 }

@@ -2,30 +2,32 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-TEST(OpenPage, KindFollowsTheScheme) {
+TEST(OpenPage, WebAndFileSchemesAreHtmlDocumentsInAnyLetterCase) {
     const struct {
         const char* address;
         const char* kind;
     } cases[] = {
-        {"http://a.cn/", "HTMLDocument"},
-        {"HTTPS://A.CN/", "HTMLDocument"},
-        {"Ftp://a.cn/pub/", "HTMLDocument"},
+        {"http://example.com/", "HTMLDocument"},
+        {"https://example.com/a?b#c", "HTMLDocument"},
+        {"ftp://example.com/pub", "HTMLDocument"},
         {"file:///home/a.html", "HTMLDocument"},
-        {"FILE:///HOME/A.HTML", "HTMLDocument"},
-        {"chrome://newtab/", "OtherDocument"},
+        {"FILE:///home/a.html", "HTMLDocument"},
+        {"HtTpS://example.com/", "HTMLDocument"},
+        {"Ftp://a.cn/pub/", "HTMLDocument"},
         {"about:blank", "OtherDocument"},
-        {"view-source:http://a.cn/", "OtherDocument"},
+        {"about:newtab", "OtherDocument"},
+        {"chrome://browser/content/a.xhtml", "OtherDocument"},
+        {"moz-extension://1234/page.html", "OtherDocument"},
         {"chrome-extension://abc/page.html", "OtherDocument"},
-        {"httpx://a.cn/", "OtherDocument"},
+        {"view-source:https://example.com/", "OtherDocument"},
+        {"data:text/html,http:", "OtherDocument"},
+        {"httpx://example.com/", "OtherDocument"},
         {"http", "OtherDocument"},
-        {":http://a.cn/", "OtherDocument"},
+        {":http", "OtherDocument"},
         {"", "OtherDocument"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(documentKindOf(QString::fromLatin1(c.address)), QLatin1String(c.kind))
+    for (const auto& c : cases) {
+        EXPECT_EQ(documentKindOf(QString::fromUtf8(c.address)), QString::fromUtf8(c.kind))
             << c.address;
+    }
 }
-
-} // namespace

@@ -1,0 +1,85 @@
+#include "quicksave/FirefoxProfiles.h"
+
+#include "quicksave/FirefoxSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <cerrno>
+#include <signal.h>
+
+namespace {
+
+const char* const installFolders[] = {
+    ".mozilla/firefox",
+    "snap/firefox/common/.mozilla/firefox",
+    ".var/app/org.mozilla.firefox/.mozilla/firefox",
+};
+
+// The profile folders one profiles.ini lists, in the order of its "ProfileN" sections.
+QStringList listedFolders(const QString& installFolder) {
+    QFile file(QDir(installFolder).filePath(QStringLiteral("profiles.ini")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression profileSection(QStringLiteral("^\\[Profile\\d+\\]$"));
+    QStringList folders;
+    QHash<QString, QString> keys;
+    bool inProfile = false;
+    const auto endSection = [&] {
+        const QString path = keys.value(QStringLiteral("Path"));
+        if (inProfile && !path.isEmpty()) {
+            folders.append(keys.value(QStringLiteral("IsRelative")) == u"1"
+                               ? QDir(installFolder).filePath(path)
+                               : path);
+        }
+        keys.clear();
+    };
+    for (const QByteArray& rawLine : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.startsWith(u'[')) {
+            endSection();
+            inProfile = profileSection.match(line).hasMatch();
+        } else if (const qsizetype equals = line.indexOf(u'='); equals > 0) {
+            keys.insert(line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
+        }
+    }
+    endSection();
+    return folders;
+}
+
+bool isAlive(pid_t pid) {
+    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
+
+} // namespace
+
+FirefoxProfiles::FirefoxProfiles(QString home) : home_(std::move(home)) {}
+
+QStringList FirefoxProfiles::folders() const {
+    QStringList folders;
+    for (const char* install : installFolders)
+        folders += listedFolders(QDir(home_).filePath(QLatin1String(install)));
+    return folders;
+}
+
+QList<OpenPage> FirefoxProfiles::openPages() const {
+    QList<OpenPage> pages;
+    for (const QString& folder : folders()) {
+        if (isRunning(folder)) {
+            pages += FirefoxSession::readOpenPages(
+                QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")));
+        }
+    }
+    return pages;
+}
+
+bool FirefoxProfiles::isRunning(const QString& folder) {
+    // The target made absolute against the profile folder; the process id ends it.
+    const QString target = QFileInfo(QDir(folder).filePath(QStringLiteral("lock"))).symLinkTarget();
+    const qsizetype marker = target.lastIndexOf(QStringLiteral(":+"));
+    bool isNumber = false;
+    const int pid = marker < 0 ? 0 : target.sliced(marker + 2).toInt(&isNumber);
+    return isNumber && isAlive(pid);
+}
