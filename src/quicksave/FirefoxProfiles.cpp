@@ -1,14 +1,13 @@
 #include "quicksave/FirefoxProfiles.h"
 
 #include "quicksave/FirefoxSession.h"
+#include "quicksave/LiveProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <cerrno>
-#include <signal.h>
 
 namespace {
 
@@ -49,10 +48,6 @@ QStringList listedFolders(const QString& installFolder) {
     return folders;
 }
 
-bool isAlive(pid_t pid) {
-    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
-}
-
 } // namespace
 
 FirefoxProfiles::FirefoxProfiles(QString home) : home_(std::move(home)) {}
@@ -81,5 +76,5 @@ bool FirefoxProfiles::isRunning(const QString& folder) {
     const qsizetype marker = target.lastIndexOf(QStringLiteral(":+"));
     bool isNumber = false;
     const int pid = marker < 0 ? 0 : target.sliced(marker + 2).toInt(&isNumber);
-    return isNumber && isAlive(pid);
+    return isNumber && isLiveProcess(pid);
 }

@@ -1,11 +1,11 @@
 #include "quicksave/SingletonLock.h"
 
+#include "quicksave/LiveProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
-#include <cerrno>
 #include <filesystem>
-#include <signal.h>
 #include <system_error>
 
 bool SingletonLock::isHeld(const QString& userDataFolder) {
@@ -22,7 +22,5 @@ bool SingletonLock::isHeld(const QString& userDataFolder) {
         return false;
     bool isNumber = false;
     const int pid = name.mid(dash + 1).toInt(&isNumber);
-    if (!isNumber || pid <= 0)
-        return false;
-    return kill(pid, 0) == 0 || errno == EPERM;
+    return isNumber && isLiveProcess(pid);
 }
