@@ -6,6 +6,7 @@
 #include "platform/QtHttpClient.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
+#include "quicksave/BrowserSessions.h"
 
 // The real platform services of this desktop, beside the dialogs the application was given.
 class DesktopServices {
@@ -13,7 +14,7 @@ public:
     explicit DesktopServices(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     PlatformServices services() {
-        return {dialogs_, http_, clock_, registryBackend_, launcher_, windowSystem_};
+        return {dialogs_, http_, clock_, registryBackend_, launcher_, windowSystem_, openPages_};
     }
 
 private:
@@ -23,4 +24,5 @@ private:
     DesktopRegistryBackend registryBackend_{DesktopRegistryBackend::userConfigFolder()};
     GioLauncher launcher_;
     QtWindowSystem windowSystem_;
+    BrowserSessions openPages_ = BrowserSessions::ofUser();
 };

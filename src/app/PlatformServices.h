@@ -4,6 +4,7 @@ class Clock;
 class Dialogs;
 class HttpClient;
 class Launcher;
+class OpenPageSource;
 class RegistryBackend;
 class WindowSystem;
 
@@ -15,4 +16,5 @@ struct PlatformServices {
     RegistryBackend& registryBackend;
     Launcher& launcher;
     WindowSystem& windowSystem;
+    OpenPageSource& openPages;
 };

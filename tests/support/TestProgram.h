@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CannedHttpClient.h"
+#include "CannedOpenPages.h"
 #include "MemoryRegistryBackend.h"
 #include "RecordingLauncher.h"
 #include "RecordingWindowSystem.h"
@@ -16,8 +17,8 @@ public:
         : TestProgram(programFolder, registry, launcher) {}
     TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
                 Launcher& launcherInUse)
-        : program({dialogs, http, clock, registryBackend, launcherInUse, windows}, programFolder,
-                  QStringLiteral("linkvane")) {}
+        : program({dialogs, http, clock, registryBackend, launcherInUse, windows, openPages},
+                  programFolder, QStringLiteral("linkvane")) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
@@ -25,5 +26,6 @@ public:
     MemoryRegistryBackend registry;
     RecordingLauncher launcher;
     RecordingWindowSystem windows;
+    CannedOpenPages openPages;
     Program program;
 };

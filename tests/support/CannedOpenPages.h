@@ -1,0 +1,11 @@
+#pragma once
+
+#include "quicksave/OpenPageSource.h"
+
+// Open pages a test sets beforehand.
+class CannedOpenPages : public OpenPageSource {
+public:
+    QList<OpenPage> openPages() const override { return pages; }
+
+    QList<OpenPage> pages;
+};
