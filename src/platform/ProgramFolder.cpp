@@ -53,12 +53,13 @@ void seed(const QString& defaults, const QString& folder) {
 } // namespace
 
 ProgramFolder::Places ProgramFolder::Places::ofExecutableIn(const QString& executableFolder) {
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString dataHome = QDir::isAbsolutePath(configured)
+                                 ? configured
+                                 : QDir::homePath() + QStringLiteral("/.local/share");
     return {executableFolder,
             QDir::cleanPath(executableFolder + QStringLiteral("/" LINKVANE_DEFAULTS_FROM_BIN)),
-            (QDir::isAbsolutePath(dataHome) ? dataHome
-                                            : QDir::homePath() + QStringLiteral("/.local/share")) +
-                QStringLiteral("/linkvane")};
+            dataHome + QStringLiteral("/linkvane")};
 }
 
 QString ProgramFolder::prepare(const Places& places) {
