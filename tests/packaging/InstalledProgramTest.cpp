@@ -37,10 +37,11 @@ class InstalledProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prefix_ = new QTemporaryDir;
-        installRun_ =
-            new Finished(run(QStringLiteral(CMAKE_COMMAND),
-                             {QStringLiteral("--install"), QStringLiteral(LINKVANE_BINARY_DIR),
-                              QStringLiteral("--prefix"), prefix_->path()}));
+        // The build folder is the one that holds the staged program folder.
+        const QString buildFolder = QFileInfo(QStringLiteral(LINKVANE_STAGE_DIR)).path();
+        installRun_ = new Finished(
+            run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildFolder,
+                                          QStringLiteral("--prefix"), prefix_->path()}));
     }
     static void TearDownTestSuite() {
         delete installRun_;
