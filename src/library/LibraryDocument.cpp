@@ -146,3 +146,31 @@ bool LibraryDocument::countVisit(QStringView address) {
     entries_.append(EntryLine::visited(line));
     return true;
 }
+
+qsizetype LibraryDocument::findEntry(QStringView address) const {
+    const QStringList& lines = entries_.lines();
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        if (EntryLine::hasAddress(lines.at(row), address))
+            return row;
+    }
+    return -1;
+}
+
+void LibraryDocument::appendEntry(const QString& line) {
+    entries_.append(line);
+}
+
+QString LibraryDocument::takeEntry(qsizetype row) {
+    return entries_.takeAt(row);
+}
+
+qsizetype LibraryDocument::removeEntriesWithAddress(QStringView address) {
+    qsizetype removed = 0;
+    for (qsizetype row = entries_.size() - 1; row >= 0; --row) {
+        if (EntryLine::hasAddress(entries_.at(row), address)) {
+            entries_.removeAt(row);
+            ++removed;
+        }
+    }
+    return removed;
+}

@@ -18,6 +18,8 @@ public:
 
     // Makes category k (1 to 20) the shown one and rebuilds the rows from the document.
     void showCategory(int k);
+    // Rebuilds the rows of the shown category under the settings as they are now.
+    void refill() { rebuild(); }
     void clear();
 
     // List3: the entry line each row shows.
