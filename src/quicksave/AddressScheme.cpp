@@ -1,8 +1,11 @@
 #include "AddressScheme.h"
 
+#include "platform/Spaces.h"
+
 namespace AddressScheme {
 
-bool hasScheme(const QString& address) {
+bool hasScheme(const QString& typed) {
+    const QStringView address = Spaces::trim(typed);
     const qsizetype separator = address.indexOf(QLatin1String("://"));
     if (separator <= 0)
         return false;

@@ -29,18 +29,16 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
-    bool written = false;
-    for (int k = 1; k <= document.categoryCount(); ++k) {
-        if (document.categoryName(k) != boxes.category)
-            continue;
-        document.appendEntry(
-            EntryLine::make(LibraryDocument::categoryLetter(k), boxes.siteName, boxes.address));
-        boxes.address.clear();
-        boxes.siteName.clear();
-        document.save();
-        written = true;
-    }
-    return written ? Outcome::Saved : Outcome::NoCategory;
+    // Into the first category of that name only: the boxes are empty after the first line.
+    const int k = document.findCategory(boxes.category);
+    if (k < 1)
+        return Outcome::NoCategory;
+    document.appendEntry(
+        EntryLine::make(LibraryDocument::categoryLetter(k), boxes.siteName, boxes.address));
+    boxes.address.clear();
+    boxes.siteName.clear();
+    document.save();
+    return Outcome::Saved;
 }
 
 EntrySave::Outcome EntrySave::edit(Boxes& boxes) {

@@ -155,15 +155,17 @@ TEST_F(MenuCommandsTest, TheSkinChooserChecksOnlyTheChosenSkinAndDressesTheMainW
         ASSERT_EQ(tree.skinItems().size(), count);
         auto* titleLeft = control<SkinImage>(&fresh.program.mainWindow(), "ImgTitleLeft");
         for (int chosen : {count - 1, 0, 0}) {
+            const QString name = tree.skinItems()[chosen]->text();
             tree.skinItems()[chosen]->trigger();
             QStringList marked;
             for (const QAction* item : tree.skinItems())
                 if (item->isChecked())
                     marked.append(item->text());
-            EXPECT_EQ(marked, QStringList{all[chosen]});
-            EXPECT_EQ(fresh.program.context().skin().name, all[chosen]);
-            EXPECT_TRUE(own.read("Options.ini").contains("SkinPath=" + Codec::encode(all[chosen])));
-            EXPECT_EQ(titleLeft->width(), 13 + chosen);
+            EXPECT_EQ(marked, QStringList{name});
+            EXPECT_EQ(fresh.program.context().skin().name, name);
+            EXPECT_TRUE(own.read("Options.ini").contains("SkinPath=" + Codec::encode(name)));
+            // Each test skin has its own title picture width.
+            EXPECT_EQ(titleLeft->width(), 13 + all.indexOf(name));
         }
         EXPECT_TRUE(fresh.dialogs.messages.isEmpty());
     }

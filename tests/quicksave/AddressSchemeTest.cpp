@@ -16,6 +16,8 @@ TEST(AddressScheme, OnlyAnAddressWithoutSchemeGetsHttp) {
         {"mms://media.example/", "mms://media.example/"},
         {"svn+ssh://host/repo", "svn+ssh://host/repo"},
         {"x-my.app2://open", "x-my.app2://open"},
+        {"  https://spaced.example/ ", "  https://spaced.example/ "},
+        {"  spaced.example", "http://  spaced.example"},
         {"://nothing", "http://://nothing"},
         {"www.example.com/go?to=http://b.example", "http://www.example.com/go?to=http://b.example"},
         {"mailto:someone@example.com", "http://mailto:someone@example.com"},

@@ -145,3 +145,10 @@ TEST_F(EntrySaveTest, EditWithoutAnEntryForTheAddressIsRefusedAndWritesNothing) 
     EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
     EXPECT_EQ(lines().size(), 3);
 }
+
+TEST_F(EntrySaveTest, TwoCategoriesOfOneNameGetTheEntryOnceInTheFirst) {
+    open("twins.wf3", crlf({" 2 ", gbk::News, gbk::News}));
+    EntrySave::Boxes boxes{"http://one.example/", "One", "新闻"};
+    EXPECT_EQ(save.add(boxes), Outcome::Saved);
+    EXPECT_EQ(lines(), QStringList{"932767AOne            http://one.example/"});
+}

@@ -194,7 +194,7 @@ TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntr
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(window.isVisible());
     const QByteArray edited =
-        entryBytes("832766A", Codec::encode("百度新闻"), 4, "http://baidu.example/news");
+        entryBytes("832766A", Codec::encode(QStringLiteral("百度新闻")), 4, "http://baidu.example/news");
     EXPECT_EQ(dataFile(), crlf({" 2 ", gbk::News, gbk::Search, sina, baiduSearch, edited}));
 }
 
