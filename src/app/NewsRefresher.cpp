@@ -20,9 +20,13 @@ void NewsRefresher::addView(NewsView* view) {
 }
 
 void NewsRefresher::show(const QUrl& page) {
+    navigate(page);
+    timer_.start();
+}
+
+void NewsRefresher::navigate(const QUrl& page) {
     for (NewsView* view : views_)
         view->navigate(page);
-    timer_.start();
 }
 
 void NewsRefresher::tick() {

@@ -18,6 +18,8 @@ public:
     void addView(NewsView* view);
     // Shows the news page in every strip and starts the ticks.
     void show(const QUrl& page);
+    // Shows the page in every strip; the ticks go on as they were.
+    void navigate(const QUrl& page);
     void stop() { timer_.stop(); }
     // Timer1.
     QTimer* timer() { return &timer_; }

@@ -16,10 +16,21 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
       skins_(programFolder, ini_, services.dialogs),
       commands_(context_.library(), services.dialogs),
       mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
-      windows_(mainWindow_), menuCommands_(menus_),
+      windows_(mainWindow_), menuCommands_(menus_, guard_, context_.options()),
       mainController_(mainWindow_, context_.library(), context_.options(), commands_,
-                      services.dialogs, browser_, menuCommands_, windows_, guard_) {
+                      services.dialogs, browser_, menuCommands_, windows_, guard_),
+      quickSave_(context_, services.windowSystem, services.openPages, guard_),
+      menuCommandSet_({context_, menuCommands_, quickSave_, autostart_, services.windowSystem,
+                       mainWindow_, skins_, news_, hosts_, browser_,
+                       [this] { return messagePage_.fetched; }}) {
     news_.addView(mainWindow_.controls().news);
+    QObject::connect(&quickSave_, &QuickSaveOpener::opened, &mainWindow_,
+                     [this](DialogMode mode) { windows_.quickSaveOpened(mode); });
+    QObject::connect(&quickSave_, &QuickSaveOpener::closed, &mainWindow_,
+                     [this](DialogMode mode) { windows_.quickSaveClosed(mode); });
+    // Every open skinned window puts a newly chosen skin on here.
+    QObject::connect(&menuCommandSet_.skinChooser(), &SkinChooser::skinChanged, &mainWindow_,
+                     &MainWindow::applySkin);
 }
 
 void Program::start() {

@@ -15,8 +15,10 @@
 #include "config/Registry.h"
 #include "config/WebHosts.h"
 #include "library/LibraryCommands.h"
+#include "menus/MenuCommandSet.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTree.h"
+#include "quicksave/QuickSaveOpener.h"
 #include "skin/SkinLoader.h"
 
 // The running program: the application context, the windows and their controllers, built
@@ -37,6 +39,7 @@ public:
     MessagePage& messagePage() { return messagePage_; }
     const WebHosts& hosts() const { return hosts_; }
     NewsRefresher& news() { return news_; }
+    QuickSaveOpener& quickSave() { return quickSave_; }
 
 private:
     PlatformServices services_;
@@ -57,4 +60,6 @@ private:
     NewsRefresher news_;
     MenuCommands menuCommands_;
     MainWindowController mainController_;
+    QuickSaveOpener quickSave_;
+    MenuCommandSet menuCommandSet_;
 };

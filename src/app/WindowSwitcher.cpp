@@ -9,3 +9,16 @@ void WindowSwitcher::showMainWindow() {
 void WindowSwitcher::switchToSmallWindow() {
     mainWindow_.showMinimized();
 }
+
+void WindowSwitcher::quickSaveOpened(DialogMode mode) {
+    if (mode == DialogMode::About)
+        mainWindow_.setEnabled(false);
+    else
+        mainWindow_.hide();
+}
+
+void WindowSwitcher::quickSaveClosed(DialogMode mode) {
+    mainWindow_.setEnabled(true);
+    if (mode != DialogMode::About)
+        mainWindow_.show();
+}

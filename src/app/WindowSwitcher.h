@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quicksave/DialogMode.h"
+
 class MainWindow;
 
 // Decides which of the program's windows is on the screen. Until the small window exists,
@@ -10,6 +12,11 @@ public:
 
     void showMainWindow();
     void switchToSmallWindow();
+    // While the quick-save dialog is open the main window is hidden (adding, editing) or
+    // disabled (the about box).
+    void quickSaveOpened(DialogMode mode);
+    // Enabled again; after adding or editing also shown.
+    void quickSaveClosed(DialogMode mode);
 
 private:
     MainWindow& mainWindow_;

@@ -136,14 +136,42 @@ void LibraryDocument::removeCategory(int k) {
 }
 
 bool LibraryDocument::countVisit(QStringView address) {
+    const qsizetype row = findEntry(address);
+    if (row < 0)
+        return false;
+    entries_.append(EntryLine::visited(entries_.takeAt(row)));
+    return true;
+}
+
+qsizetype LibraryDocument::findEntry(QStringView address) const {
     const std::optional<QByteArray> wanted = Codec::encodeExactly(address);
     if (!wanted)
-        return false;
+        return -1;
     for (qsizetype row = 0; row < entries_.size(); ++row) {
+        if (EntryLine::hasAddress(entries_.bytesAt(row), *wanted))
+            return row;
+    }
+    return -1;
+}
+
+void LibraryDocument::appendEntry(const QString& line) {
+    entries_.append(line);
+}
+
+QString LibraryDocument::takeEntry(qsizetype row) {
+    return entries_.takeAt(row);
+}
+
+qsizetype LibraryDocument::removeEntriesWithAddress(QStringView address) {
+    const std::optional<QByteArray> wanted = Codec::encodeExactly(address);
+    if (!wanted)
+        return 0;
+    qsizetype removed = 0;
+    for (qsizetype row = entries_.size() - 1; row >= 0; --row) {
         if (EntryLine::hasAddress(entries_.bytesAt(row), *wanted)) {
-            entries_.append(EntryLine::visited(entries_.takeAt(row)));
-            return true;
+            entries_.removeAt(row);
+            ++removed;
         }
     }
-    return false;
+    return removed;
 }

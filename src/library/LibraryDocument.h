@@ -76,6 +76,13 @@ public:
     // no entry has it.
     bool countVisit(QStringView address);
 
+    // The row of the first entry line with this (trimmed) address, -1 when none has it.
+    qsizetype findEntry(QStringView address) const;
+    void appendEntry(const QString& line);
+    QString takeEntry(qsizetype row);
+    // Removes every entry line with this address, whatever its category; answers how many.
+    qsizetype removeEntriesWithAddress(QStringView address);
+
 private:
     DataFolder folder_;
     Options& options_;

@@ -20,6 +20,8 @@ public:
 
     // Makes category k (1 to 20) the shown one and rebuilds the rows from the document.
     void showCategory(int k);
+    // Rebuilds the rows of the shown category under the settings as they are now.
+    void rebuild();
     void clear();
 
     // List3: the entry line each row shows, decoded.
@@ -35,8 +37,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    void rebuild();
-
     const LibraryDocument& document_;
     const Options& options_;
     QString shownLetter_;

@@ -1,25 +1,36 @@
 #pragma once
 
+#include "MenuTable.h"
+
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
+class CommandGuard;
 class MenuTree;
 class Options;
 class QMenu;
 class SkinnedWindow;
 
-// The menu tree at work: pops its menus up over a window and keeps the check marks
-// showing the settings they mirror.
+// The menu tree at work: pops its menus up over a window, runs the command of a chosen item
+// and keeps the check marks showing the settings they mirror.
 class MenuCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit MenuCommands(MenuTree& menus);
+    MenuCommands(MenuTree& menus, const CommandGuard& guard, const Options& options);
 
     void popUpSaveMenu(SkinnedWindow& over);
     // The options menu of the main window, without the skin chooser.
     void popUpOptionsMenu(SkinnedWindow& over);
     void popUpSkinMenu(SkinnedWindow& over);
+
+    // Choosing the command's item runs `command` through the guard; afterwards every mark
+    // shows its setting again, also when the command failed.
+    void bind(MenuCommand command, std::function<void()> run);
+    // Choosing skin item i runs `choose` with i.
+    void bindSkinItems(std::function<void(int)> choose);
+    bool isChecked(MenuCommand command) const;
 
     // Checks every item that mirrors a setting as the setting stands.
     void showSettings(const Options& options);
@@ -28,6 +39,11 @@ public:
 
 private:
     void popUp(QMenu* menu, SkinnedWindow& over);
+    void bindSkinItem(int index);
+    void showMarks();
 
     MenuTree& menus_;
+    const CommandGuard& guard_;
+    const Options& options_;
+    std::function<void(int)> chooseSkin_;
 };

@@ -26,6 +26,7 @@ public:
     const QList<Placement>& placements() const { return placements_; }
     // The place of a control; asserts that it is laid out.
     const TwipRect& operator[](QAnyStringView control) const;
+    bool contains(QAnyStringView control) const;
 
     void append(Placement placement) { placements_.append(std::move(placement)); }
 

@@ -10,14 +10,21 @@
 #include "app/Program.h"
 
 // The whole program on a test program folder, over scripted and recording services. The
-// registry backend and the launcher can be real ones, for tests that start a fake browser.
+// registry backend and the launcher can be real ones, for tests that start a fake browser,
+// and the open pages can come from real session files.
 class TestProgram {
 public:
     explicit TestProgram(const QString& programFolder)
         : TestProgram(programFolder, registry, launcher) {}
     TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
                 Launcher& launcherInUse)
-        : program({dialogs, http, clock, registryBackend, launcherInUse, windows, openPages},
+        : TestProgram(programFolder, registryBackend, launcherInUse, openPages) {}
+    // The open pages from another source, such as the browsers' sessions of a test home.
+    TestProgram(const QString& programFolder, OpenPageSource& pagesInUse)
+        : TestProgram(programFolder, registry, launcher, pagesInUse) {}
+    TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
+                Launcher& launcherInUse, OpenPageSource& pagesInUse)
+        : program({dialogs, http, clock, registryBackend, launcherInUse, windows, pagesInUse},
                   programFolder, programFolder + QStringLiteral("/linkvane")) {}
 
     ScriptedDialogs dialogs;

@@ -1,0 +1,8 @@
+#pragma once
+
+// What the quick-save dialog is opened for (DialogMode).
+enum class DialogMode {
+    AddEntry = 1,
+    EditEntry = 2,
+    About = 3,
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class Dialogs;
+class Library;
+
+// The save of the quick-save dialog: checks what its boxes hold, in a fixed order, and writes
+// the entry into the open library file. Every refusal is a message and writes nothing.
+class EntrySave {
+public:
+    // What the dialog's boxes hold; the save completes the address, names an unnamed entry
+    // and empties the boxes after adding, as the user sees it.
+    struct Boxes {
+        QString address;  // TxtUrl
+        QString siteName; // TxtSM
+        QString category; // Combo1
+    };
+
+    enum class Outcome {
+        Refused,     // a message was shown
+        NameTooLong, // a message was shown; the name box is the one to correct
+        NoCategory,  // no category has the chosen name: nothing written, nothing shown
+        Saved,
+    };
+
+    static constexpr int maxNameLength = 15;
+
+    EntrySave(Library& library, Dialogs& dialogs);
+
+    // A new entry in the chosen category, at the end of the file; the boxes are emptied.
+    Outcome add(Boxes& boxes);
+    // Replaces the entry whose address the main window holds, keeping its rank, countdown
+    // and category; the new line goes to the end of the file.
+    Outcome edit(Boxes& boxes);
+    // After adding: the main window's category shown again, the file saved.
+    void finishAdding();
+
+private:
+    // The address box not empty, then completed with a scheme; false after a refusal.
+    bool checkAddress(Boxes& boxes);
+    void dropStaleSingleRow();
+    Outcome checkName(Boxes& boxes);
+    void showCurrentCategory();
+    void notice(const QString& text);
+
+    Library& library_;
+    Dialogs& dialogs_;
+};

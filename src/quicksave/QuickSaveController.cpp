@@ -1,0 +1,101 @@
+#include "QuickSaveController.h"
+
+#include "QuickSaveDialog.h"
+#include "app/CommandGuard.h"
+#include "skin/MouseReport.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinLabel.h"
+#include "skin/SkinnedButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& library,
+                                         Dialogs& dialogs, const CommandGuard& guard)
+    : QObject(&dialog), dialog_(dialog), controls_(dialog.controls()), guard_(guard),
+      entrySave_(library, dialogs) {
+    const QuickSaveControls& c = controls_;
+    for (QListWidget* list : {c.pageTitles, c.pageAddresses}) {
+        connect(list, &QListWidget::currentRowChanged, this, &QuickSaveController::pickPage);
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list](QListWidgetItem* item) { pickPage(list->row(item)); });
+    }
+    onClick(c.ok, [this] { save(); });
+    onClick(c.cancel, [this] { dialog_.close(); });
+    onClick(c.close, [this] { dialog_.close(); });
+    onClick(c.minimise, [this] { dialog_.showMinimized(); });
+    connect(&dialog_, &QuickSaveDialog::clicked, this, [this] {
+        if (dialog_.mode() == DialogMode::About)
+            dialog_.close();
+    });
+    connect(&dialog_, &QuickSaveDialog::closing, this, guard_.guarded([this] { closeDown(); }));
+    c.address->installEventFilter(this);
+}
+
+void QuickSaveController::onClick(const SkinnedButton* button,
+                                  const std::function<void()>& command) {
+    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
+    if (button->caption())
+        connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
+}
+
+void QuickSaveController::showPages(const QList<OpenPage>& pages) {
+    for (const OpenPage& page : pages) {
+        controls_.pageTitles->addItem(page.title);
+        controls_.pageAddresses->addItem(page.address);
+    }
+}
+
+void QuickSaveController::pickPage(int row) {
+    if (row < 0 || row >= controls_.pageAddresses->count())
+        return;
+    controls_.pageTitles->setCurrentRow(row);
+    controls_.pageAddresses->setCurrentRow(row);
+    controls_.address->setText(controls_.pageAddresses->item(row)->text());
+    controls_.siteName->setText(controls_.pageTitles->item(row)->text());
+}
+
+void QuickSaveController::save() {
+    EntrySave::Boxes boxes{controls_.address->text(), controls_.siteName->text(),
+                           controls_.category->currentText()};
+    const bool adding = dialog_.mode() == DialogMode::AddEntry;
+    const EntrySave::Outcome outcome = adding ? entrySave_.add(boxes) : entrySave_.edit(boxes);
+    controls_.address->setText(boxes.address);
+    controls_.siteName->setText(boxes.siteName);
+    if (outcome == EntrySave::Outcome::NameTooLong)
+        controls_.siteName->setFocus();
+    else if (outcome == EntrySave::Outcome::Saved && !adding)
+        dialog_.close();
+}
+
+void QuickSaveController::closeDown() {
+    const DialogMode mode = dialog_.mode();
+    // The main window comes back even when the save below fails.
+    struct Restore {
+        QuickSaveController* controller;
+        DialogMode mode;
+        ~Restore() { emit controller->closed(mode); }
+    } restore{this, mode};
+    if (mode == DialogMode::AddEntry)
+        entrySave_.finishAdding();
+}
+
+// Capital letters typed into the address box arrive small; pasted text is left alone.
+bool QuickSaveController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.address && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0) >= u'A' && text.at(0) <= u'Z' &&
+            !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
+                                           Qt::MetaModifier)) {
+            QKeyEvent lower(QEvent::KeyPress, key->key(), Qt::NoModifier, text.toLower(),
+                            key->isAutoRepeat(), ushort(key->count()));
+            QCoreApplication::sendEvent(watched, &lower);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DialogMode.h"
+#include "EntrySave.h"
+#include "quicksave/OpenPage.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class CommandGuard;
+class QuickSaveDialog;
+class SkinnedButton;
+struct QuickSaveControls;
+
+// The quick-save dialog at work: picking a harvested page, the save, the typed address kept
+// in small letters, minimising and every way of closing. Every command runs through the guard.
+class QuickSaveController : public QObject {
+    Q_OBJECT
+
+public:
+    // Lives as long as the dialog.
+    QuickSaveController(QuickSaveDialog& dialog, Library& library, Dialogs& dialogs,
+                        const CommandGuard& guard);
+
+    // Fills both lists, pairwise, in the given order.
+    void showPages(const QList<OpenPage>& pages);
+
+signals:
+    // The dialog has closed; after adding, the main window's category shows the new entries.
+    void closed(DialogMode mode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onClick(const SkinnedButton* button, const std::function<void()>& command);
+    void pickPage(int row);
+    void save();
+    void closeDown();
+
+    QuickSaveDialog& dialog_;
+    const QuickSaveControls& controls_;
+    const CommandGuard& guard_;
+    EntrySave entrySave_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DialogMode.h"
+#include "PageHarvester.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class AppContext;
+class CommandGuard;
+class OpenPageSource;
+class QuickSaveDialog;
+class WindowSystem;
+
+// Opens the quick-save dialog for one job, built and dressed afresh each time: on top of
+// other windows while "窗体总在最上面" is on, and harvesting the open pages when adding.
+class QuickSaveOpener : public QObject {
+    Q_OBJECT
+
+public:
+    QuickSaveOpener(AppContext& context, WindowSystem& windowSystem, const OpenPageSource& pages,
+                    const CommandGuard& guard);
+    // Dialogs still open go with the program, without the closing steps.
+    ~QuickSaveOpener() override;
+
+    // The shown dialog; it deletes itself when closed.
+    QuickSaveDialog* open(DialogMode mode);
+
+signals:
+    void opened(DialogMode mode);
+    void closed(DialogMode mode);
+
+private:
+    AppContext& context_;
+    WindowSystem& windowSystem_;
+    const CommandGuard& guard_;
+    PageHarvester harvester_;
+    QList<QPointer<QuickSaveDialog>> dialogs_;
+};

@@ -1,0 +1,154 @@
+#include "quicksave/EntrySave.h"
+
+#include "platform/Codec.h"
+#include "support/LibraryFixture.h"
+
+namespace {
+
+const QByteArray sina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
+const QByteArray baiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
+const QByteArray baiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
+const QByteArray libraryBytes = crlf({" 2 ", gbk::News, gbk::Search, sina, baiduNews, baiduSearch});
+
+class EntrySaveTest : public LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        open("a.wf3", libraryBytes);
+    }
+
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& shown : dialogs.messages) {
+            EXPECT_EQ(shown.title, "提示");
+            EXPECT_EQ(shown.icon, Dialogs::Icon::Exclamation);
+            texts.append(shown.text);
+        }
+        return texts;
+    }
+    QStringList lines() { return library.document().entryLines(); }
+    // The file after `line` was appended.
+    static QByteArray with(const QString& line) {
+        return libraryBytes + Codec::encode(line) + "\r\n";
+    }
+
+    EntrySave save{library, dialogs};
+};
+
+using Outcome = EntrySave::Outcome;
+
+} // namespace
+
+TEST_F(EntrySaveTest, AddRulesInTheirOrder) {
+    const struct {
+        QString address, name, category;
+        Outcome outcome;
+        QString message;    // empty: none
+        QString written;    // the line appended; empty: the file stays as it was
+        QString addressBox; // what TxtUrl shows afterwards
+    } cases[] = {
+        {"", "名", "新闻", Outcome::Refused, "请输入完整的信息！", "", ""},
+        {"www.example.com", "Ex", "新闻", Outcome::Saved, "",
+         "932767AEx             http://www.example.com", ""},
+        {"https://secure.example/", "S", "搜索", Outcome::Saved, "",
+         "932767BS              https://secure.example/", ""},
+        {"HTTP://UP.example/", "U", "新闻", Outcome::Saved, "",
+         "932767AU              HTTP://UP.example/", ""},
+        {"mms://media.example/", "M", "新闻", Outcome::Saved, "",
+         "932767AM              mms://media.example/", ""},
+        {"  http://sina.example/  ", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！",
+         "", "  http://sina.example/  "},
+        {"http://baidu.example/", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！", "",
+         "http://baidu.example/"},
+        {"sina.example/", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！", "",
+         "http://sina.example/"},
+        {"http://n.example/", "123456789012345", "新闻", Outcome::Saved, "",
+         "932767A123456789012345http://n.example/", ""},
+        {"http://n.example/", "1234567890123456", "新闻", Outcome::NameTooLong,
+         "网名内容的字符数不能超过15！", "", "http://n.example/"},
+        {"http://n.example/", " 12345678901234 ", "新闻", Outcome::NameTooLong,
+         "网名内容的字符数不能超过15！", "", "http://n.example/"},
+        {"http://c.example/", "一二三四五六七八九十一二三四五", "新闻", Outcome::Saved, "",
+         "932767A一二三四五六七八九十一二三四五http://c.example/", ""},
+        {"http://e.example/", "", "搜索", Outcome::Saved, "",
+         "932767B没有该网址的网名！      http://e.example/", ""},
+        {"http://f.example/", "F", "购物", Outcome::NoCategory, "", "", "http://f.example/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString() + " / " + c.name.toStdString());
+        open("a.wf3", libraryBytes);
+        dialogs.messages.clear();
+        EntrySave::Boxes boxes{c.address, c.name, c.category};
+        EXPECT_EQ(save.add(boxes), c.outcome);
+        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(boxes.address, c.addressBox);
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
+            EXPECT_EQ(lines().size(), 3);
+        } else {
+            EXPECT_TRUE(boxes.siteName.isEmpty());
+            EXPECT_EQ(lines().last(), c.written);
+            EXPECT_EQ(dataFile("a.wf3"), with(c.written));
+        }
+    }
+}
+
+TEST_F(EntrySaveTest, SeveralPagesAddedOneAfterAnother) {
+    EntrySave::Boxes first{"http://one.example/", "One", "新闻"};
+    EntrySave::Boxes second{"two.example", "Two", "新闻"};
+    ASSERT_EQ(save.add(first), Outcome::Saved);
+    ASSERT_EQ(save.add(second), Outcome::Saved);
+    EXPECT_EQ(lines().mid(3), (QStringList{"932767AOne            http://one.example/",
+                                           "932767ATwo            http://two.example"}));
+    // The main window's list shows the new entries once the dialog closes.
+    EXPECT_EQ(library.urlList().rowCount(), 2);
+    save.finishAdding();
+    EXPECT_EQ(library.urlList().rowCount(), 4);
+}
+
+TEST_F(EntrySaveTest, EditKeepsThePrefixAndMovesTheEntryToTheEnd) {
+    library.selection().setAddress("http://baidu.example/news");
+    EntrySave::Boxes boxes{"http://baidu.example/today", "今日", ""};
+    EXPECT_EQ(save.edit(boxes), Outcome::Saved);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QString edited = "832766A今日             http://baidu.example/today";
+    EXPECT_EQ(dataFile("a.wf3"),
+              crlf({" 2 ", gbk::News, gbk::Search, sina, baiduSearch, Codec::encode(edited)}));
+    // The current category is shown again, the edited entry last.
+    EXPECT_EQ(library.urlList().rowEntryLines(), (QStringList{lines().at(0), edited}));
+}
+
+TEST_F(EntrySaveTest, EditMayTakeAnotherEntrysAddress) {
+    library.selection().setAddress("http://sina.example/");
+    EntrySave::Boxes boxes{"http://baidu.example/", "Twin", ""};
+    EXPECT_EQ(save.edit(boxes), Outcome::Saved);
+    EXPECT_EQ(lines().last(), "932766ATwin           http://baidu.example/");
+    EXPECT_EQ(lines().size(), 3);
+}
+
+TEST_F(EntrySaveTest, EditWithTooLongANameChangesNothingUntilShortened) {
+    library.selection().setAddress("http://sina.example/");
+    EntrySave::Boxes boxes{"http://sina.example/", "a name far too long", ""};
+    EXPECT_EQ(save.edit(boxes), Outcome::NameTooLong);
+    EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
+    boxes.siteName = "short";
+    EXPECT_EQ(save.edit(boxes), Outcome::Saved);
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_EQ(lines().count("932766Ashort          http://sina.example/"), 1);
+}
+
+TEST_F(EntrySaveTest, EditWithoutAnEntryForTheAddressIsRefusedAndWritesNothing) {
+    library.selection().setAddress("http://typed.example/");
+    EntrySave::Boxes boxes{"http://typed.example/", "Typed", ""};
+    EXPECT_EQ(save.edit(boxes), Outcome::Refused);
+    EXPECT_EQ(messages(), QStringList{"没有可修改的网址，请先选中\n\r要修改的网址在进行此操作！"});
+    EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
+    EXPECT_EQ(lines().size(), 3);
+}
+
+TEST_F(EntrySaveTest, TwoCategoriesOfOneNameGetTheEntryOnceInTheFirst) {
+    open("twins.wf3", crlf({" 2 ", gbk::News, gbk::News}));
+    EntrySave::Boxes boxes{"http://one.example/", "One", "新闻"};
+    EXPECT_EQ(save.add(boxes), Outcome::Saved);
+    EXPECT_EQ(lines(), QStringList{"932767AOne            http://one.example/"});
+}

@@ -1,0 +1,268 @@
+#include "quicksave/QuickSaveDialog.h"
+
+#include "app/MainWindow.h"
+#include "platform/Codec.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinLabel.h"
+#include "support/StartedProgram.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+
+namespace {
+
+OpenPage web(const QString& title, const QString& address) {
+    return {QStringLiteral("HTMLDocument"), title, address};
+}
+
+class QuickSaveDialogTest : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        app.openPages.pages = {
+            web("首页 - 示例", "http://a.example/"),
+            {"OtherDocument", "New Tab", "chrome://newtab/"},
+            web("Local", "file:///tmp/page.html"),
+            web("Secure", "https://b.example/login"),
+            web("Secure", "https://b.example/login"),
+        };
+    }
+
+    // Opens the dialog through its menu item and waits for the harvest.
+    QuickSaveDialog* openForAdding() {
+        trigger(MenuCommand::AddEntry);
+        QuickSaveDialog* shown = dialog();
+        EXPECT_TRUE(shown);
+        if (!shown)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return titles(shown)->count() == 3; }));
+        return shown;
+    }
+    static QListWidget* titles(QWidget* d) { return control<QListWidget>(d, "ListName"); }
+    static QListWidget* addresses(QWidget* d) { return control<QListWidget>(d, "ListURL"); }
+    static QLineEdit* addressBox(QWidget* d) { return control<QLineEdit>(d, "TxtUrl"); }
+    static QLineEdit* nameBox(QWidget* d) { return control<QLineEdit>(d, "TxtSM"); }
+    static QStringList texts(QListWidget* list) {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all.append(list->item(i)->text());
+        return all;
+    }
+    static void clickRow(QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+};
+
+} // namespace
+
+TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(d->objectName(), "frmOption");
+    EXPECT_EQ(d->size(), QSize(320, 320));
+    EXPECT_EQ(texts(titles(d)), (QStringList{"首页 - 示例", "Secure", "Secure"}));
+    EXPECT_EQ(texts(addresses(d)), (QStringList{"http://a.example/", "https://b.example/login",
+                                                "https://b.example/login"}));
+    auto* category = control<QComboBox>(d, "Combo1");
+    EXPECT_EQ(category->currentText(), "新闻");
+    EXPECT_EQ(category->count(), 2);
+
+    clickRow(addresses(d), 1);
+    EXPECT_EQ(titles(d)->currentRow(), 1);
+    EXPECT_EQ(addressBox(d)->text(), "https://b.example/login");
+    EXPECT_EQ(nameBox(d)->text(), "Secure");
+    click(control(d, "ImgComOK"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QByteArray added = entryBytes("932767A", "Secure", 6, "https://b.example/login");
+    EXPECT_EQ(dataFile(), libraryA + added + "\r\n");
+    EXPECT_TRUE(addressBox(d)->text().isEmpty());
+    EXPECT_TRUE(nameBox(d)->text().isEmpty());
+    EXPECT_TRUE(d->isVisible());
+    // The main window's list waits for the dialog to close.
+    EXPECT_EQ(library.urlList().rowCount(), 2);
+
+    clickRow(titles(d), 0);
+    EXPECT_EQ(addresses(d)->currentRow(), 0);
+    EXPECT_EQ(addressBox(d)->text(), "http://a.example/");
+    click(control(d, "Label4"));
+    EXPECT_EQ(library.document().entryLines().size(), 5);
+
+    QPointer<QuickSaveDialog> closing = d;
+    click(control(d, "ImgOptClose"));
+    settle();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(library.urlList().rowCount(), 4);
+}
+
+TEST_F(QuickSaveDialogTest, PickingAPageOverwritesWhatWasTyped) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    addressBox(d)->setText("typed");
+    nameBox(d)->setText("typed");
+    clickRow(titles(d), 2);
+    EXPECT_EQ(addresses(d)->currentRow(), 2);
+    EXPECT_EQ(addressBox(d)->text(), "https://b.example/login");
+    EXPECT_EQ(nameBox(d)->text(), "Secure");
+}
+
+TEST_F(QuickSaveDialogTest, NoBrowserOpenLeavesTheListsEmptyAndTheBoxesAlone) {
+    app.openPages.pages = {web("Folder", "file:///home/")};
+    start();
+    trigger(MenuCommand::AddEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    addressBox(d)->setText("kept");
+    QTest::qWait(50);
+    EXPECT_EQ(titles(d)->count(), 0);
+    EXPECT_EQ(addresses(d)->count(), 0);
+    EXPECT_EQ(addressBox(d)->text(), "kept");
+}
+
+TEST_F(QuickSaveDialogTest, TypedCapitalsArriveSmallButPastedTextStaysAsItIs) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    QLineEdit* box = addressBox(d);
+    box->setFocus();
+    QTest::keyClicks(box, "WWW.Ex-1.COM");
+    EXPECT_EQ(box->text(), "www.ex-1.com");
+    box->clear();
+    QGuiApplication::clipboard()->setText("HTTP://PASTED.example/");
+    box->paste();
+    EXPECT_EQ(box->text(), "HTTP://PASTED.example/");
+    QTest::keyClicks(nameBox(d), "ABC");
+    EXPECT_EQ(nameBox(d)->text(), "ABC");
+}
+
+TEST_F(QuickSaveDialogTest, ARefusedNameKeepsTheDialogOpenWithTheNameBoxFocused) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    addressBox(d)->setText("new.example");
+    nameBox(d)->setText("a name that is far too long");
+    click(control(d, "ImgComOK"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "网名内容的字符数不能超过15！");
+    EXPECT_EQ(addressBox(d)->text(), "http://new.example");
+    EXPECT_EQ(dataFile(), libraryA);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->focusWidget(), nameBox(d));
+}
+
+TEST_F(QuickSaveDialogTest, CancelClosesWithoutSavingAndBringsTheMainWindowBack) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    addressBox(d)->setText("http://unsaved.example/");
+    click(control(d, "Label5"));
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(dataFile(), libraryA);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntry) {
+    start();
+    library.selection().setSelectedRow(1);
+    library.selection().setAddress("http://baidu.example/news");
+    trigger(MenuCommand::EditEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(d->size(), QSize(280, 147));
+    for (const char* hidden : {"Label1", "PicListName", "PicListURL", "Combo1", "ImgFrmLO1"})
+        EXPECT_FALSE(control(d, hidden)->isVisible()) << hidden;
+    for (const char* shown : {"TxtUrl", "TxtSM", "Label2", "Label3", "ImgComOK", "ImgComCancel"})
+        EXPECT_TRUE(control(d, shown)->isVisible()) << shown;
+    EXPECT_EQ(addressBox(d)->text(), "http://baidu.example/news");
+    EXPECT_EQ(nameBox(d)->text(), "百度");
+
+    nameBox(d)->setText("百度新闻");
+    click(control(d, "ImgComOK"));
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(window.isVisible());
+    const QByteArray edited =
+        entryBytes("832766A", Codec::encode(QStringLiteral("百度新闻")), 4, "http://baidu.example/news");
+    EXPECT_EQ(dataFile(), crlf({" 2 ", gbk::News, gbk::Search, sina, baiduSearch, edited}));
+}
+
+TEST_F(QuickSaveDialogTest, TheAboutBoxIsOnlyThePictureAndAClickClosesIt) {
+    start();
+    trigger(MenuCommand::About);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    EXPECT_EQ(d->size(), QSize(286, 181));
+    for (QWidget* child : d->findChildren<QWidget*>())
+        EXPECT_FALSE(child->isVisible()) << child->objectName().toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(d->grab().toImage().pixelColor(140, 90), QColor(Qt::darkCyan));
+
+    QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, QPoint(40, 40));
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(QuickSaveDialogTest, ClosingTheAboutBoxLeavesAHiddenMainWindowHidden) {
+    start();
+    window.hide();
+    trigger(MenuCommand::About);
+    ASSERT_TRUE(dialog());
+    dialog()->close();
+    settle();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QuickSaveDialogTest, OpensOnTopOnlyWhileStayOnTopIsOn) {
+    for (const QByteArray set3 : {"0", "1", "2"}) {
+        SCOPED_TRACE(set3.constData());
+        QByteArray ini = optionsIni("a.wf3");
+        ini.replace("Set3=0", "Set3=" + set3);
+        writeOptions(ini);
+        TestProgram fresh(folder.path());
+        fresh.program.start();
+        fresh.program.menus().action(MenuCommand::About)->trigger();
+        QuickSaveDialog* d = dialog();
+        ASSERT_TRUE(d);
+        bool onTop = false;
+        for (const auto& [widget, on] : fresh.windows.tops)
+            onTop = onTop || (widget == d && on);
+        EXPECT_EQ(onTop, set3 == "1");
+        d->close();
+        settle();
+    }
+}
+
+TEST_F(QuickSaveDialogTest, TitlePiecesDragTheDialogAndTheButtonsResetOverTheBackground) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    QTest::mousePress(d->windowHandle(), Qt::LeftButton, {},
+                      control(d, "ImgOptTitleM")->geometry().center());
+    QTest::mouseRelease(d->windowHandle(), Qt::LeftButton, {},
+                        control(d, "ImgOptTitleM")->geometry().center());
+    EXPECT_TRUE(app.windows.drags.contains(d));
+
+    auto* ok = control<SkinImage>(d, "ImgComOK");
+    const Skin& skin = context.skin();
+    QTest::mouseMove(d->windowHandle(), ok->geometry().topLeft() + QPoint(2, 2));
+    EXPECT_EQ(ok->picture().cacheKey(), skin.images[SkinKey::win_button2].cacheKey());
+    QTest::mouseMove(d->windowHandle(), QPoint(TwipRect::toPixels(2500), TwipRect::toPixels(4300)));
+    EXPECT_EQ(ok->picture().cacheKey(), skin.images[SkinKey::win_button1].cacheKey());
+}
