@@ -18,6 +18,7 @@
 #include "menus/MenuCommands.h"
 #include "menus/MenuTree.h"
 #include "skin/SkinLoader.h"
+#include "small/SmallWindowHost.h"
 
 // The running program: the application context, the windows and their controllers, built
 // once over the platform services and wired together.
@@ -37,6 +38,8 @@ public:
     MessagePage& messagePage() { return messagePage_; }
     const WebHosts& hosts() const { return hosts_; }
     NewsRefresher& news() { return news_; }
+    SmallWindowHost& smallWindow() { return smallWindow_; }
+    WindowSwitcher& windows() { return windows_; }
 
 private:
     PlatformServices services_;
@@ -53,8 +56,9 @@ private:
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;
-    WindowSwitcher windows_;
     NewsRefresher news_;
     MenuCommands menuCommands_;
+    SmallWindowHost smallWindow_;
+    WindowSwitcher windows_;
     MainWindowController mainController_;
 };

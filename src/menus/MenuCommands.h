@@ -20,6 +20,8 @@ public:
     // The options menu of the main window, without the skin chooser.
     void popUpOptionsMenu(SkinnedWindow& over);
     void popUpSkinMenu(SkinnedWindow& over);
+    // The options menu of the small window, with the skin chooser.
+    void popUpOptionsMenuWithSkinChooser(SkinnedWindow& over);
 
     // Checks every item that mirrors a setting as the setting stands.
     void showSettings(const Options& options);
