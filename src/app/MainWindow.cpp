@@ -164,6 +164,8 @@ void MainWindow::createBoxes(HttpClient& http) {
     confirm->setObjectName(QStringLiteral("Command1"));
     confirm->setGeometry(TwipRect{0, 6000, 1215, 375}.toPixels());
     controls_.enterButton = confirm;
+    // Command1 is the window's Enter-key button.
+    makeEnterKeyButton(confirm);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PicMnu1"));

@@ -18,10 +18,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeySequence>
 #include <QListView>
 #include <QPushButton>
-#include <QShortcut>
 
 MainWindowController::MainWindowController(MainWindow& window, Library& library, Options& options,
                                            LibraryCommands& commands, Dialogs& dialogs,
@@ -53,13 +51,7 @@ MainWindowController::MainWindowController(MainWindow& window, Library& library,
     onClick(c.deleteCategory, [&commands] { commands.deleteCategory(); });
     onClick(c.renameCategory, [&commands] { commands.renameCategory(); });
 
-    QPushButton* enter = c.enterButton;
-    connect(enter, &QPushButton::clicked, this, guard_.guarded([this] { openAddress(); }));
-    // Command1 is the window's Enter-key button.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &window_);
-        connect(shortcut, &QShortcut::activated, enter, &QPushButton::click);
-    }
+    connect(c.enterButton, &QPushButton::clicked, this, guard_.guarded([this] { openAddress(); }));
     connect(&window_, &MainWindow::newsLinkClicked, this,
             [this](const QString& address) { guard_.run([&] { browser_.open(address); }); });
     connectUrlList();

@@ -17,6 +17,7 @@ NewsRefresher::NewsRefresher(QObject* parent) : QObject(parent), timer_(this) {
 
 void NewsRefresher::addView(NewsView* view) {
     views_.append(view);
+    connect(view, &QObject::destroyed, this, [this, view] { views_.removeAll(view); });
 }
 
 void NewsRefresher::show(const QUrl& page) {

@@ -15,6 +15,7 @@ class NewsRefresher : public QObject {
 public:
     explicit NewsRefresher(QObject* parent = nullptr);
 
+    // The view takes part until it is destroyed.
     void addView(NewsView* view);
     // Shows the news page in every strip and starts the ticks.
     void show(const QUrl& page);

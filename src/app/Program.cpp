@@ -3,6 +3,7 @@
 #include "FileErrorReporter.h"
 #include "StartupSequence.h"
 #include "platform/FileError.h"
+#include "small/SmallWindow.h"
 
 Program::Program(const PlatformServices& services, const QString& programFolder,
                  const QString& executablePath)
@@ -16,7 +17,11 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
       skins_(programFolder, ini_, services.dialogs),
       commands_(context_.library(), services.dialogs),
       mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
-      windows_(mainWindow_), menuCommands_(menus_, guard_, context_.options()),
+      menuCommands_(menus_, guard_, context_.options()),
+      smallWindow_({context_, services.windowSystem, services.http, messagePage_, hosts_, news_,
+                    browser_, menuCommands_, guard_},
+                   [this] { windows_.backToMainWindow(); }),
+      windows_(mainWindow_, smallWindow_),
       mainController_(mainWindow_, context_.library(), context_.options(), commands_,
                       services.dialogs, browser_, menuCommands_, windows_, guard_),
       quickSave_(context_, services.windowSystem, services.openPages, guard_),
@@ -31,15 +36,19 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
     // Every open skinned window puts a newly chosen skin on here.
     QObject::connect(&menuCommandSet_.skinChooser(), &SkinChooser::skinChanged, &mainWindow_,
                      &MainWindow::applySkin);
+    QObject::connect(&menuCommandSet_.skinChooser(), &SkinChooser::skinChanged, &mainWindow_,
+                     [this] { smallWindow_.applySkin(); });
 }
 
 void Program::start() {
     try {
         StartupSequence(context_, messagePage_, hosts_, skins_, mainWindow_, menuCommands_,
-                        autostart_, services_.windowSystem, news_)
+                        autostart_, services_.windowSystem, news_, windows_)
             .run();
     } catch (const FileError& error) {
         FileErrorReporter(services_.dialogs).report(error);
     }
-    windows_.showMainWindow();
+    const SmallWindow* strip = smallWindow_.window();
+    if (!strip || !strip->isVisible())
+        windows_.showMainWindow();
 }

@@ -20,6 +20,7 @@
 #include "menus/MenuTree.h"
 #include "quicksave/QuickSaveOpener.h"
 #include "skin/SkinLoader.h"
+#include "small/SmallWindowHost.h"
 
 // The running program: the application context, the windows and their controllers, built
 // once over the platform services and wired together.
@@ -40,6 +41,8 @@ public:
     const WebHosts& hosts() const { return hosts_; }
     NewsRefresher& news() { return news_; }
     QuickSaveOpener& quickSave() { return quickSave_; }
+    SmallWindowHost& smallWindow() { return smallWindow_; }
+    WindowSwitcher& windows() { return windows_; }
 
 private:
     PlatformServices services_;
@@ -56,9 +59,10 @@ private:
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;
-    WindowSwitcher windows_;
     NewsRefresher news_;
     MenuCommands menuCommands_;
+    SmallWindowHost smallWindow_;
+    WindowSwitcher windows_;
     MainWindowController mainController_;
     QuickSaveOpener quickSave_;
     MenuCommandSet menuCommandSet_;

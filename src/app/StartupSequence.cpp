@@ -6,6 +6,7 @@
 #include "MessagePage.h"
 #include "NewsRefresher.h"
 #include "Startup.h"
+#include "WindowSwitcher.h"
 #include "config/Autostart.h"
 #include "config/WebHosts.h"
 #include "menus/MenuCommands.h"
@@ -20,10 +21,10 @@ StartupSequence::StartupSequence(AppContext& context, MessagePage& messagePage,
                                  const WebHosts& hosts, const SkinLoader& skins,
                                  MainWindow& mainWindow, MenuCommands& menus,
                                  const Autostart& autostart, WindowSystem& windowSystem,
-                                 NewsRefresher& news)
+                                 NewsRefresher& news, WindowSwitcher& windows)
     : context_(context), messagePage_(messagePage), hosts_(hosts), skins_(skins),
       mainWindow_(mainWindow), menus_(menus), autostart_(autostart), windowSystem_(windowSystem),
-      news_(news) {}
+      news_(news), windows_(windows) {}
 
 void StartupSequence::run() {
     Startup core(context_);
@@ -46,7 +47,10 @@ void StartupSequence::run() {
     reportingFileErrors([&core] { core.openRememberedLibrary(); });
     if (context_.options().isOn(Options::Switch::StayOnTop))
         windowSystem_.keepOnTop(&mainWindow_, true);
+    if (context_.options().isOn(Options::Switch::StartInSmallWindow))
+        windows_.switchToSmallWindow();
     showNoticeAndNews();
+    windows_.loadSmallWindow();
 }
 
 void StartupSequence::reportingFileErrors(const std::function<void()>& step) {

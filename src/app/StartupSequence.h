@@ -10,16 +10,19 @@ class MessagePage;
 class NewsRefresher;
 class SkinLoader;
 class WebHosts;
+class WindowSwitcher;
 class WindowSystem;
 
 // The whole start-up in its order: the message page first, then the skins and the menus, the
 // core settings and library steps with the dressing of the main window between them, the
-// on-top placement, and finally the new-edition notice and the news strip.
+// on-top placement, the small window when the settings start there, the new-edition notice
+// and the news strip, and last the small window loaded so that it is always ready.
 class StartupSequence {
 public:
     StartupSequence(AppContext& context, MessagePage& messagePage, const WebHosts& hosts,
                     const SkinLoader& skins, MainWindow& mainWindow, MenuCommands& menus,
-                    const Autostart& autostart, WindowSystem& windowSystem, NewsRefresher& news);
+                    const Autostart& autostart, WindowSystem& windowSystem, NewsRefresher& news,
+                    WindowSwitcher& windows);
 
     // Throws ProgramEnd when a setting or the skin cannot be read. A file error is reported
     // and the remaining steps still run.
@@ -41,4 +44,5 @@ private:
     const Autostart& autostart_;
     WindowSystem& windowSystem_;
     NewsRefresher& news_;
+    WindowSwitcher& windows_;
 };

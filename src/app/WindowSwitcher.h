@@ -3,21 +3,30 @@
 #include "quicksave/DialogMode.h"
 
 class MainWindow;
+class SmallWindowHost;
 
-// Decides which of the program's windows is on the screen. Until the small window exists,
-// switching to it minimises the main window.
+// Decides which of the program's windows is on the screen: the main window, or the small
+// window in its place.
 class WindowSwitcher {
 public:
-    explicit WindowSwitcher(MainWindow& mainWindow) : mainWindow_(mainWindow) {}
+    WindowSwitcher(MainWindow& mainWindow, SmallWindowHost& smallWindow)
+        : mainWindow_(mainWindow), smallWindow_(smallWindow) {}
 
     void showMainWindow();
+    // Hides the main window and shows the small one, loaded if needed, on the main window's
+    // screen.
     void switchToSmallWindow();
     // While the quick-save dialog is open the main window is hidden (adding, editing) or
     // disabled (the about box).
     void quickSaveOpened(DialogMode mode);
     // Enabled again; after adding or editing also shown.
     void quickSaveClosed(DialogMode mode);
+    // Unloads the small window and shows the main one.
+    void backToMainWindow();
+    // Loads the small window without showing it, so that it is ready.
+    void loadSmallWindow();
 
 private:
     MainWindow& mainWindow_;
+    SmallWindowHost& smallWindow_;
 };

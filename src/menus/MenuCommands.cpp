@@ -20,6 +20,11 @@ void MenuCommands::popUpOptionsMenu(SkinnedWindow& over) {
     popUp(menus_.optionsMenu(), over);
 }
 
+void MenuCommands::popUpOptionsMenuWithSkinChooser(SkinnedWindow& over) {
+    menus_.setSkinChooserInOptions(true);
+    popUp(menus_.optionsMenu(), over);
+}
+
 void MenuCommands::popUpSkinMenu(SkinnedWindow& over) {
     popUp(menus_.skinMenu(), over);
 }

@@ -24,6 +24,8 @@ public:
     // The options menu of the main window, without the skin chooser.
     void popUpOptionsMenu(SkinnedWindow& over);
     void popUpSkinMenu(SkinnedWindow& over);
+    // The options menu of the small window, with the skin chooser.
+    void popUpOptionsMenuWithSkinChooser(SkinnedWindow& over);
 
     // Choosing the command's item runs `command` through the guard; afterwards every mark
     // shows its setting again, also when the command failed.

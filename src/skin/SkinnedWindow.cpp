@@ -7,6 +7,10 @@
 #include "SkinnedButton.h"
 #include "platform/WindowSystem.h"
 
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
 namespace {
 
 QFont headFont() {
@@ -65,6 +69,13 @@ void SkinnedWindow::makeDragHandle(SkinImage* handle) {
     connect(handle->mouse(), &MouseReport::moved, this, &SkinnedWindow::resetButtons);
     connect(handle->mouse(), &MouseReport::pressed, this,
             [this] { windowSystem_.dragWindow(this); });
+}
+
+void SkinnedWindow::makeEnterKeyButton(QPushButton* button) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 }
 
 void SkinnedWindow::dressButtonsAndCaptions(const Skin& skin) {

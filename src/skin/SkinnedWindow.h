@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <span>
 
+class QPushButton;
 class SkinImage;
 class SkinImages;
 class SkinLabel;
@@ -55,6 +56,8 @@ protected:
     void createButtons();
     // Pressing the handle moves the window; moving over it resets the buttons.
     void makeDragHandle(SkinImage* handle);
+    // Return and Enter anywhere in the window click the button.
+    void makeEnterKeyButton(QPushButton* button);
     // The button pictures and caption colours of a skin.
     void dressButtonsAndCaptions(const Skin& skin);
     // Puts each control of the layout in its place; images get their pictures.

@@ -45,7 +45,8 @@ TEST(CommandGuard, TheEndOfTheProgramInASlotEndsTheEventLoopCleanly) {
     ending.setSingleShot(true);
     QObject::connect(&ending, &QTimer::timeout, &ending, guard.guarded([] { throw ProgramEnd(); }));
     ending.start(0);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // The guard against a hang dies with the test, so it cannot end a later one.
+    QTimer::singleShot(5000, &ending, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

@@ -9,6 +9,8 @@
 #include "platform/GioLauncher.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "small/SmallWindow.h"
+#include "small/SmallWindowHost.h"
 #include "support/FakeBrowser.h"
 #include "support/LibraryFixture.h"
 #include "support/TestProgram.h"
@@ -61,17 +63,8 @@ protected:
     // Clicks a point of the control that no other control covers (the test skin's small
     // pictures lie partly under captions).
     void click(const QWidget* target) {
-        for (int y = 0; y < target->height(); ++y) {
-            for (int x = 0; x < target->width(); ++x) {
-                const QPoint pos = target->mapTo(&window, QPoint(x, y));
-                if (window.childAt(pos) == target) {
-                    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, pos);
-                    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, pos);
-                    return;
-                }
-            }
-        }
-        ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
+        if (!mouse.clickUncovered(target))
+            ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
     }
     void click(const char* name) { click(control(name)); }
     QListView* list() const { return control<QListView>("List2"); }
@@ -252,20 +245,25 @@ TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheS
     context.options().setSwitch(Options::Switch::SmallWindowAfterVisit, true);
     control<QPushButton>("Command1")->click();
     fake.waitForLaunches(1);
-    EXPECT_TRUE(window.isMinimized());
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(program.smallWindow().window());
+    EXPECT_TRUE(program.smallWindow().window()->isVisible());
 }
 
 TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProgram) {
     for (const char* name : {"ImgComMin", "LabComMin", "ImgTitleMin"}) {
-        window.showNormal();
+        program.windows().backToMainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         click(name);
-        EXPECT_TRUE(window.isMinimized()) << name;
+        EXPECT_FALSE(window.isVisible()) << name;
+        ASSERT_TRUE(program.smallWindow().window()) << name;
+        EXPECT_TRUE(program.smallWindow().window()->isVisible()) << name;
     }
-    window.showNormal();
+    program.windows().backToMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTimer::singleShot(0, &window, [this] { click("ImgTitleClose"); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // The guard against a hang dies with the test, so it cannot end a later one.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the close button quits the event loop";
 }
 

@@ -9,6 +9,8 @@
 #include "menus/MenuTree.h"
 #include "platform/ProgramEnd.h"
 #include "skin/SkinImage.h"
+#include "small/SmallWindow.h"
+#include "small/SmallWindowHost.h"
 #include "support/CannedHttpClient.h"
 #include "support/LibraryFixture.h"
 #include "support/MemoryRegistryBackend.h"
@@ -17,7 +19,9 @@
 #include "support/TestSkin.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +59,12 @@ protected:
     }
     QWidget* control(const char* name) const { return window.findChild<QWidget*>(name); }
     QTimer* timer() { return program.news().timer(); }
+    SmallWindow* strip() { return program.smallWindow().window(); }
+    void writeOptions(const QByteArray& set3, const QByteArray& set4) {
+        folder.write("Options.ini", crlf({"[System]", "SkinPath=Zeta", "FilePath=a.wf3", "Set1=0",
+                                          "Set2=1", "Set3=" + set3, "Set4=" + set4, "Set5=0",
+                                          "Set6=0", "[main]", "Edition=3.1"}));
+    }
 
     TempProgramFolder folder;
     TestProgram app{folder.path()};
@@ -180,4 +190,59 @@ TEST_F(StartupSequenceTest, AFileErrorIsReportedAndTheRestOfStartUpRuns) {
     EXPECT_EQ(windows.tops.size(), 1);
     EXPECT_FALSE(control("PicMsg")->isHidden());
     EXPECT_TRUE(timer()->isActive());
+}
+
+TEST_F(StartupSequenceTest, TheSmallWindowIsLoadedLastAndStaysHidden) {
+    serveMessagePage("3.1");
+    run();
+    ASSERT_TRUE(strip());
+    EXPECT_FALSE(strip()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(strip()->controls().news->address(), QUrl(hosts.newsPageUrl(0, "7")));
+    EXPECT_EQ(strip()->controls().entryBox->text(), "a");
+}
+
+TEST_F(StartupSequenceTest, StayOnTopAndStartInTheSmallWindowPlaceTheHiddenMainWindowOnTop) {
+    serveMessagePage("3.1");
+    writeOptions("1", "1");
+    run();
+    ASSERT_EQ(windows.tops.size(), 1);
+    EXPECT_EQ(windows.tops[0], std::make_pair(static_cast<QWidget*>(&window), true));
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(strip());
+    EXPECT_TRUE(strip()->isVisible());
+    EXPECT_EQ(strip()->controls().categoryBox->text(), "one");
+}
+
+TEST_F(StartupSequenceTest, WithoutTheNetworkTheSmallWindowsNewsPaneStaysHidden) {
+    writeOptions("0", "1");
+    run();
+    ASSERT_TRUE(strip());
+    EXPECT_TRUE(strip()->isVisible());
+    EXPECT_TRUE(strip()->controls().newsStrip->isHidden());
+    EXPECT_TRUE(strip()->controls().news->address().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(control("LabMsg")->isHidden());
+    EXPECT_TRUE(control("PicMsg")->isHidden());
+}
+
+TEST_F(StartupSequenceTest, TheNoticeComparesThreeCharacterEditionsCharacterByCharacter) {
+    const struct {
+        QByteArray published;
+        bool notice;
+    } cases[] = {{"3.2", true}, {"3.1", false}, {"31", false}, {"2.9", true}, {"3.10", false}};
+    for (const auto& c : cases) {
+        TestProgram fresh(folder.path());
+        fresh.http.bodies.insert(fresh.program.hosts().messagePageUrl(), messagePage(c.published));
+        fresh.program.start();
+        EXPECT_EQ(fresh.dialogs.messages.size(), c.notice ? 1 : 0) << c.published.data();
+    }
+}
+
+TEST_F(StartupSequenceTest, WithoutOptionsIniStartUpEndsWithTheReadErrorBox) {
+    QFile::remove(folder.file("Options.ini"));
+    EXPECT_THROW(run(), ProgramEnd);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
+    EXPECT_FALSE(strip());
 }

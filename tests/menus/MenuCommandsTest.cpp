@@ -196,10 +196,11 @@ TEST_F(MenuCommandsTest, NewsChannelsSwitchOnlyWhenTheOtherIsChecked) {
     EXPECT_TRUE(checked(MenuCommand::EntertainmentNews));
     EXPECT_FALSE(checked(MenuCommand::RealNews));
     EXPECT_TRUE(folder.read("Options.ini").contains("Set6=1"));
-    EXPECT_EQ(app.http.asked, QStringList{entertainment});
+    // Both news views, the main window's and the small window's, show the new channel.
+    EXPECT_EQ(app.http.asked, QStringList({entertainment, entertainment}));
     trigger(MenuCommand::EntertainmentNews);
     EXPECT_TRUE(checked(MenuCommand::EntertainmentNews));
-    EXPECT_EQ(app.http.asked.size(), 1);
+    EXPECT_EQ(app.http.asked.size(), 2);
 
     trigger(MenuCommand::RealNews);
     EXPECT_TRUE(checked(MenuCommand::RealNews));

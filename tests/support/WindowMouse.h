@@ -16,6 +16,23 @@ public:
         return control->mapTo(window_, control->rect().center());
     }
 
+    // Clicks a point of the control that no other control covers (small test pictures lie
+    // partly under captions and panels); false when every point is covered.
+    bool clickUncovered(const QWidget* control) {
+        for (int y = 0; y < control->height(); ++y) {
+            for (int x = 0; x < control->width(); ++x) {
+                const QPoint pos = control->mapTo(window_, QPoint(x, y));
+                if (window_->childAt(pos) == control) {
+                    last_ = pos;
+                    QTest::mousePress(handle(), Qt::LeftButton, {}, pos);
+                    QTest::mouseRelease(handle(), Qt::LeftButton, {}, pos);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     void move(const QWidget* control) { moveTo(at(control)); }
     void moveTo(QPoint pos) {
         // A move to the pointer's current position is dropped; nudge by a pixel instead.

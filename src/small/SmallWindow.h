@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SmallControls.h"
+#include "skin/SkinnedWindow.h"
+
+class HttpClient;
+class QScreen;
+
+// The small window frmSmall: a frameless strip kept above other windows, as high as the
+// skin's left end, dressed from the current skin in browse or search mode. Controllers reach
+// the controls through controls().
+class SmallWindow : public SkinnedWindow {
+    Q_OBJECT
+
+public:
+    SmallWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
+                QWidget* parent = nullptr);
+
+    const SmallControls& controls() const { return controls_; }
+
+    // The strip becomes as high as the skin's left end; later skins keep that height.
+    void fitHeightTo(const Skin& skin);
+    // Dresses the strip from a skin: pictures, colours and the layout of the mode.
+    void applySkin(const Skin& skin, bool searchMode);
+    // The layout of the mode, with the search panel shown in search mode only.
+    void layOut(const Skin& skin, bool searchMode);
+    // At the top of the screen's free area, centred across it; kept within it when the
+    // screen is narrower than the strip.
+    void placeAtTopOf(const QScreen& screen);
+
+signals:
+    // A link clicked in the news pane.
+    void newsLinkClicked(const QString& address);
+
+private:
+    void createCombos();
+    void createPictures();
+    void createPanel(int number, const char* hint);
+    void createNewsPaneAndEnterButton(HttpClient& http);
+    void connectNeighbours();
+    void collectControls();
+
+    SmallControls controls_{};
+    int heightTwips_ = 0;
+};

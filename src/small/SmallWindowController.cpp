@@ -1,0 +1,162 @@
+#include "SmallWindowController.h"
+
+#include "SmallWindow.h"
+#include "app/CommandGuard.h"
+#include "browse/DefaultBrowser.h"
+#include "browse/WebSearch.h"
+#include "config/Options.h"
+#include "library/EntryLine.h"
+#include "library/Library.h"
+#include "library/VisitHint.h"
+#include "menus/MenuCommands.h"
+#include "skin/MouseReport.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinnedButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString searchPrompt = QStringLiteral("请输入关键字搜索");
+
+// Shows the start of a text.
+void showText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace
+
+SmallWindowController::SmallWindowController(SmallWindow& window, Library& library,
+                                             Options& options, const Skin& skin,
+                                             DefaultBrowser& browser, const WebSearch& search,
+                                             MenuCommands& menus, bool& searchMode,
+                                             std::function<void()> backToMainWindow,
+                                             const CommandGuard& guard)
+    : window_(window), controls_(window.controls()), library_(library), options_(options),
+      skin_(skin), browser_(browser), search_(search), searchMode_(searchMode), guard_(guard) {
+    const SmallControls& c = controls_;
+    // Combo2 lists the rows of List2 themselves: whatever rebuilds the URL list (a category,
+    // a display setting) refills it, and its first row goes into TxtWaZi.
+    c.entryList->setModel(&library_.urlList());
+    connect(&library_.urlList(), &QAbstractItemModel::modelReset, this,
+            guard_.guarded([this] { showFirstEntry(); }));
+    const auto onChoice = [this](QComboBox* list, void (SmallWindowController::*choose)(int)) {
+        connect(list, &QComboBox::activated, this,
+                [this, choose](int row) { guard_.run([&] { (this->*choose)(row); }); });
+    };
+    onChoice(c.categoryList, &SmallWindowController::chooseCategory);
+    onChoice(c.entryList, &SmallWindowController::chooseEntry);
+    onChoice(c.engineList, &SmallWindowController::chooseEngine);
+
+    onClick(c.chooseCategory, [this] { controls_.categoryList->showPopup(); });
+    onClick(c.chooseEntry, [this] { controls_.entryList->showPopup(); });
+    onClick(c.chooseEngine, [this] { controls_.engineList->showPopup(); });
+    onClick(c.browse, [this] { browse(); });
+    onClick(c.searchSwitch, [this] { setSearchMode(!searchMode_); });
+    onClick(c.menu, [this, &menus] { menus.popUpOptionsMenuWithSkinChooser(window_); });
+    onClick(c.backToMain, std::move(backToMainWindow));
+    onClick(c.close, &QCoreApplication::quit);
+
+    connect(c.enterButton, &QPushButton::clicked, this, guard_.guarded([this] { browse(); }));
+    connect(&window_, &SmallWindow::newsLinkClicked, this,
+            [this](const QString& address) { guard_.run([&] { browser_.open(address); }); });
+    c.entryBox->setMouseTracking(true);
+    c.entryBox->installEventFilter(this);
+}
+
+void SmallWindowController::onClick(const SkinnedButton* button,
+                                    const std::function<void()>& command) {
+    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
+}
+
+void SmallWindowController::load() {
+    fillCategories();
+    showFirstEntry();
+    controls_.engineList->clear();
+    controls_.engineList->addItems(WebSearch::engines());
+    if (searchMode_)
+        setSearchMode(true);
+}
+
+void SmallWindowController::fillCategories() {
+    QComboBox* categories = controls_.categoryList;
+    categories->clear();
+    categories->addItems(library_.document().categoryNames());
+    // The category whose entries Combo2 lists.
+    const QString current = library_.selection().categoryName();
+    if (!current.isEmpty())
+        showText(controls_.categoryBox, current);
+}
+
+void SmallWindowController::showFirstEntry() {
+    if (controls_.entryList->count() > 0)
+        showText(controls_.entryBox, controls_.entryList->itemText(0));
+}
+
+void SmallWindowController::chooseCategory(int row) {
+    controls_.entryBox->setToolTip(QString());
+    const QString name = controls_.categoryList->itemText(row);
+    showText(controls_.categoryBox, name);
+    window_.resetButtons();
+    // TxtFL follows, so that the main window names the category its list shows.
+    library_.selection().setCategoryName(name);
+    library_.selectCategory(row + 1);
+}
+
+void SmallWindowController::chooseEntry(int row) {
+    const QString chosen = controls_.entryList->itemText(row);
+    showText(controls_.entryBox, chosen);
+    const UrlListModel& urlList = library_.urlList();
+    for (int i = 0; i < controls_.entryList->count(); ++i) {
+        if (controls_.entryList->itemText(i) != chosen)
+            continue;
+        library_.selection().setAddress(EntryLine::address(urlList.rowEntryLine(i)).toString());
+        library_.selection().setSelectedRow(i);
+    }
+    window_.resetButtons();
+}
+
+void SmallWindowController::chooseEngine(int row) {
+    showText(controls_.engineBox, controls_.engineList->itemText(row));
+    window_.resetButtons();
+}
+
+void SmallWindowController::browse() {
+    if (searchMode_) {
+        search_.search(controls_.engineBox->text(), controls_.entryBox->text());
+        return;
+    }
+    browser_.open(library_.selection().address());
+    library_.countVisit();
+}
+
+void SmallWindowController::setSearchMode(bool on) {
+    searchMode_ = on;
+    window_.layOut(skin_, on);
+    if (on) {
+        showText(controls_.entryBox, searchPrompt);
+        showText(controls_.engineBox, WebSearch::engines().first());
+    } else {
+        showFirstEntry();
+    }
+}
+
+bool SmallWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_.entryBox && event->type() == QEvent::MouseMove)
+        guard_.run([this] { showVisitHint(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void SmallWindowController::showVisitHint() {
+    if (library_.urlList().rowCount() == 0)
+        return;
+    const QString hint = VisitHint::of(library_.document().entries(), controls_.entryBox->text(),
+                                       options_.isOn(Options::Switch::ShowNames));
+    if (!hint.isEmpty())
+        controls_.entryBox->setToolTip(VisitHint::forDisplay(hint));
+}

@@ -1,0 +1,79 @@
+#include "SmallWindowHost.h"
+
+#include "SmallWindow.h"
+#include "SmallWindowController.h"
+#include "app/AppContext.h"
+#include "app/MessagePage.h"
+#include "app/NewsRefresher.h"
+#include "app/NewsView.h"
+#include "config/WebHosts.h"
+
+SmallWindowHost::SmallWindowHost(const Services& services, std::function<void()> backToMainWindow)
+    : services_(services), backToMainWindow_(std::move(backToMainWindow)),
+      search_(services.hosts, services.browser) {}
+
+SmallWindowHost::~SmallWindowHost() {
+    delete window_;
+}
+
+SmallWindow* SmallWindowHost::window() const {
+    return window_;
+}
+
+void SmallWindowHost::load() {
+    if (window_)
+        return;
+    AppContext& context = services_.context;
+    window_ = new SmallWindow(context.buttonPress(), services_.windowSystem, services_.http);
+    window_->fitHeightTo(context.skin());
+    window_->applySkin(context.skin(), searchMode_);
+    showNews();
+    services_.news.addView(window_->controls().news);
+    // The controller lives and dies with its window.
+    controller_ = new SmallWindowController(
+        *window_, context.library(), context.options(), context.skin(), services_.browser, search_,
+        services_.menus, searchMode_, backToMainWindow_, services_.guard);
+    controller_->setParent(window_);
+    controller_->load();
+    placed_ = false;
+}
+
+void SmallWindowHost::show(const QScreen& screen) {
+    load();
+    if (!placed_) {
+        window_->placeAtTopOf(screen);
+        placed_ = true;
+    }
+    controller_->fillCategories();
+    window_->show();
+    window_->raise();
+}
+
+void SmallWindowHost::unload() {
+    if (!window_)
+        return;
+    window_->hide();
+    window_->deleteLater();
+    window_ = nullptr;
+    controller_ = nullptr;
+}
+
+void SmallWindowHost::applySkin() {
+    if (!window_)
+        return;
+    window_->applySkin(services_.context.skin(), searchMode_);
+    showNews();
+}
+
+void SmallWindowHost::showNews() {
+    if (!window_)
+        return;
+    const bool fetched = services_.messagePage.fetched;
+    if (fetched) {
+        AppContext& context = services_.context;
+        const int newsKind = context.options().value(Options::Switch::EntertainmentNews);
+        window_->controls().news->navigate(
+            QUrl(services_.hosts.newsPageUrl(newsKind, context.skin().newsIndex)));
+    }
+    window_->controls().newsStrip->setVisible(fetched);
+}

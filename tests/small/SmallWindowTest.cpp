@@ -1,0 +1,311 @@
+#include "small/SmallWindow.h"
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "app/NewsRefresher.h"
+#include "app/NewsView.h"
+#include "browse/WebSearch.h"
+#include "menus/MenuTree.h"
+#include "platform/DesktopRegistryBackend.h"
+#include "platform/GioLauncher.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinLoader.h"
+#include "skin/SkinnedButton.h"
+#include "skin/SmallLayout.h"
+#include "small/SmallWindowHost.h"
+#include "support/FakeBrowser.h"
+#include "support/LibraryFixture.h"
+#include "support/TestProgram.h"
+#include "support/TestSkin.h"
+#include "support/WindowMouse.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray baiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
+const QByteArray sina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
+const QByteArray baiduTwo = entryBytes("932767A", gbk::Baidu, 2, "http://baidu.example/two");
+const QByteArray baiduSearch = entryBytes("932760B", gbk::Baidu, 2, "http://baidu.example/");
+// Category 新闻 lists 百度, 新浪, 百度; category 搜索 lists 百度.
+const QByteArray library =
+    crlf({" 2 ", gbk::News, gbk::Search, baiduNews, sina, baiduTwo, baiduSearch});
+
+constexpr int stripHeight = 750;
+constexpr int rightEndWidth = 195;
+
+// A started program with the message page fetched, switched to the small window: a.wf3
+// open, the test skin with a left end 750 twips high, the fake browser registered for http.
+class SmallWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSkin(folder, QStringLiteral("海蓝"))
+            .size(SkinKey::small_win_left, {90, stripHeight})
+            .write();
+        folder.write("Options.ini", optionsIni("a.wf3"));
+        folder.write("DataFile/a.wf3", library);
+        app.http.bodies.insert(program.hosts().messagePageUrl(), "<html><body></body></html>");
+        program.start();
+        ASSERT_TRUE(program.messagePage().fetched);
+        program.windows().switchToSmallWindow();
+        ASSERT_TRUE(strip());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(strip()));
+    }
+
+    SmallWindow* strip() const { return program.smallWindow().window(); }
+    const SmallControls& controls() const { return strip()->controls(); }
+    template <typename T = QWidget> T* control(const char* name) const {
+        auto* found = strip()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+    // Clicks a point of the control that no other control covers.
+    void click(const char* name) {
+        if (!WindowMouse(strip()).clickUncovered(control(name)))
+            ADD_FAILURE() << "no free point on " << name;
+    }
+    static QStringList items(const QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts;
+    }
+    QString entryText() const { return controls().entryBox->text(); }
+    int stripWidthTwips(bool searchMode) const {
+        return SmallLayout::width(
+            SmallLayout::of(context.skin().images.sizes(), stripHeight, searchMode));
+    }
+    Library& lib() { return context.library(); }
+    QString launchedAddress(int launch) const {
+        return fake.waitForLaunches(launch + 1).value(launch).value(1);
+    }
+
+    FakeBrowser fake; // before anything reads the XDG variables
+    TempProgramFolder folder;
+    DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
+    GioLauncher launcher;
+    TestProgram app{folder.path(), registryBackend, launcher};
+    Program& program = app.program;
+    ScriptedDialogs& dialogs = app.dialogs;
+    AppContext& context = program.context();
+};
+
+TEST_F(SmallWindowTest, LoadingFillsTheBoxesFromTheOpenLibrary) {
+    EXPECT_EQ(items(controls().categoryList), (QStringList{"新闻", "搜索"}));
+    EXPECT_EQ(controls().categoryBox->text(), "新闻");
+    EXPECT_EQ(items(controls().entryList), lib().urlList().rows());
+    EXPECT_EQ(items(controls().entryList), (QStringList{"百度", "新浪", "百度"}));
+    EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(items(controls().engineList), WebSearch::engines());
+    EXPECT_TRUE(controls().searchPanel->isHidden());
+    EXPECT_TRUE(controls().engineList->isHidden());
+}
+
+TEST_F(SmallWindowTest, TheStripIsAFramelessTopmostWindowAtTheTopOfTheMainWindowsScreen) {
+    EXPECT_FALSE(program.mainWindow().isVisible());
+    EXPECT_TRUE(strip()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(strip()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(app.windows.tops.isEmpty()) << "the on-top setting is not involved";
+    const QRect free = program.mainWindow().screen()->availableGeometry();
+    EXPECT_EQ(strip()->y(), free.top());
+    EXPECT_EQ(strip()->x() - free.left(), (free.width() - strip()->width()) / 2);
+    EXPECT_EQ(strip()->height(), TwipRect::toPixels(stripHeight));
+    EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(false)));
+    EXPECT_EQ(control("ImgSmaRa")->geometry().right(), strip()->width() - 1);
+}
+
+TEST_F(SmallWindowTest, ChoosingACategoryShowsItsEntriesInBothWindows) {
+    controls().entryBox->setToolTip("old hint");
+    controls().categoryList->activated(1);
+    EXPECT_EQ(controls().categoryBox->text(), "搜索");
+    EXPECT_TRUE(controls().entryBox->toolTip().isEmpty());
+    EXPECT_EQ(items(controls().entryList), QStringList{"百度"});
+    EXPECT_EQ(lib().urlList().rows(), QStringList{"百度"});
+    EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(lib().selection().categoryName(), "搜索");
+    EXPECT_EQ(lib().selection().address(), "http://baidu.example/");
+}
+
+TEST_F(SmallWindowTest, ChoosingOneOfTwoEqualRowsSelectsTheLastOfThem) {
+    controls().entryList->activated(0);
+    EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(lib().selection().selectedRow(), 2);
+    EXPECT_EQ(lib().selection().address(), "http://baidu.example/two");
+    EXPECT_EQ(program.mainWindow().controls().urlList->currentIndex().row(), 2);
+
+    controls().entryList->activated(1);
+    EXPECT_EQ(entryText(), "新浪");
+    EXPECT_EQ(lib().selection().selectedRow(), 1);
+    EXPECT_EQ(program.mainWindow().controls().addressBox->text(), "http://sina.example/");
+}
+
+TEST_F(SmallWindowTest, BrowsingOpensTheChosenEntryAndCountsTheVisit) {
+    controls().entryList->activated(1);
+    click("ImgSmaBra");
+    EXPECT_EQ(launchedAddress(0), "http://sina.example/");
+    const QByteArray visited = entryBytes("932765A", gbk::Sina, 2, "http://sina.example/");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"),
+              crlf({" 2 ", gbk::News, gbk::Search, baiduNews, baiduTwo, baiduSearch, visited}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(SmallWindowTest, BrowsingWithAnEmptyAddressShowsThatThereIsNoValidAddress) {
+    lib().selection().setAddress(QString());
+    controls().enterButton->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "没有有效的URL连接");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), library);
+}
+
+TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt) {
+    const int browseWidth = strip()->width();
+    click("ImgSmaJla");
+    EXPECT_TRUE(program.smallWindow().searchMode());
+    EXPECT_TRUE(controls().searchPanel->isVisible());
+    EXPECT_FALSE(controls().engineList->isHidden());
+    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(controls().engineBox->text(), "网易搜索");
+    EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
+    EXPECT_EQ(strip()->width() - browseWidth, TwipRect::toPixels(SmallLayout::searchPanelWidth));
+    EXPECT_EQ(controls().searchPanel->x(), control("ImgSmaJla")->geometry().right() + 1);
+    EXPECT_EQ(control("ImgSmaRa")->x(), controls().searchPanel->geometry().right() + 1);
+    EXPECT_EQ(control("ImgSmaClosea")->x(),
+              TwipRect::toPixels(stripWidthTwips(true) - SmallLayout::closeFromRight));
+    EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
+              TestSkin::fill(SkinKey::small_win_coml1).rgb());
+
+    click("ImgSmaBra");
+    EXPECT_EQ(launchedAddress(0),
+              WebSearch::addresses(program.hosts(), "网易搜索", "请输入关键字搜索").first());
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), library) << "a search counts no visit";
+
+    controls().engineList->activated(1);
+    EXPECT_EQ(controls().engineBox->text(), "百度搜索");
+    controls().entryBox->setText("linux qt");
+    QTest::keyClick(controls().entryBox, Qt::Key_Return);
+    EXPECT_EQ(launchedAddress(1),
+              WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first());
+
+    click("ImgSmaJla");
+    EXPECT_FALSE(program.smallWindow().searchMode());
+    EXPECT_TRUE(controls().searchPanel->isHidden());
+    EXPECT_TRUE(controls().engineList->isHidden());
+    EXPECT_EQ(strip()->width(), browseWidth);
+    EXPECT_EQ(control("ImgSmaRa")->x(), control("ImgSmaJla")->geometry().right() + 1);
+    EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
+              TestSkin::fill(SkinKey::small_win_comr1).rgb());
+}
+
+TEST_F(SmallWindowTest, BackUnloadsTheStripAndARebuiltOneKeepsSearchMode) {
+    click("ImgSmaJla");
+    QPointer<SmallWindow> first = strip();
+    click("ImgSmaMina");
+    EXPECT_FALSE(strip());
+    EXPECT_TRUE(program.mainWindow().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "unloaded";
+
+    program.windows().switchToSmallWindow();
+    ASSERT_TRUE(strip());
+    EXPECT_TRUE(program.smallWindow().searchMode());
+    EXPECT_TRUE(controls().searchPanel->isVisible());
+    EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
+    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(controls().engineBox->text(), "网易搜索");
+    EXPECT_EQ(items(controls().entryList), lib().urlList().rows());
+}
+
+TEST_F(SmallWindowTest, DisplaySettingsKeepTheEntryBoxEqualToTheUrlList) {
+    const struct {
+        Options::Switch setting;
+        QStringList rows;
+    } cases[] = {
+        {Options::Switch::ShowAllEntries, {"百度", "新浪", "百度", "百度"}},
+        {Options::Switch::ShowNames,
+         {"http://baidu.example/news", "http://sina.example/", "http://baidu.example/two",
+          "http://baidu.example/"}},
+    };
+    for (const auto& c : cases) {
+        context.options().toggle(c.setting);
+        // The menu command refills the URL list as the settings now say.
+        lib().urlList().showCategory(1);
+        EXPECT_EQ(lib().urlList().rows(), c.rows);
+        EXPECT_EQ(items(controls().entryList), c.rows);
+        EXPECT_EQ(entryText(), c.rows.first());
+    }
+}
+
+TEST_F(SmallWindowTest, TheArrowsOpenTheirLists) {
+    click("ImgSmaJla");
+    for (const auto& [arrow, list] : {std::pair{"ImgSmaTxt1Ra", controls().categoryList},
+                                      std::pair{"ImgSmaTxt2Ra", controls().entryList},
+                                      std::pair{"ImgSmaTxt3Ra", controls().engineList}}) {
+        click(arrow);
+        EXPECT_TRUE(list->view()->isVisible()) << arrow;
+        list->hidePopup();
+    }
+}
+
+TEST_F(SmallWindowTest, TheMenuButtonPopsUpTheOptionsWithTheSkinChooser) {
+    MenuTree& menus = program.menus();
+    click("ImgSmaMnua");
+    EXPECT_TRUE(menus.optionsMenu()->isVisible());
+    EXPECT_TRUE(menus.item("line0")->isVisible());
+    EXPECT_TRUE(menus.skinMenu()->menuAction()->isVisible());
+    menus.optionsMenu()->hide();
+}
+
+TEST_F(SmallWindowTest, MovingOverTheEntryBoxShowsTheVisitsOfTheLastEntryOfThatName) {
+    QTest::mouseMove(controls().entryBox, QPoint(5, 5));
+    EXPECT_EQ(controls().entryBox->toolTip(), "百度\n  浏览：7次");
+    controls().entryBox->setText("no such site");
+    QTest::mouseMove(controls().entryBox, QPoint(6, 5));
+    EXPECT_EQ(controls().entryBox->toolTip(), "百度\n  浏览：7次") << "kept without a match";
+}
+
+TEST_F(SmallWindowTest, AnotherSkinRedressesTheStripAndKeepsItsHeight) {
+    // A lower left end, which would make a freshly loaded strip lower, and a wider right end.
+    TestSkin(folder, "Wide")
+        .size(SkinKey::small_win_left, {90, 195})
+        .size(SkinKey::small_win_right, {rightEndWidth + 600, 195})
+        .write();
+    const int height = strip()->height();
+    const int width = strip()->width();
+    context.skin() = SkinLoader(folder.path(), context.ini(), dialogs).load("Wide");
+    program.smallWindow().applySkin();
+    EXPECT_EQ(strip()->height(), height);
+    EXPECT_EQ(strip()->width(), width + TwipRect::toPixels(600));
+    const int widthTwips = strip()->width() * twipsPerPixel;
+    EXPECT_EQ(control("ImgSmaClosea")->x(), TwipRect::toPixels(widthTwips - 130));
+    EXPECT_EQ(control("ImgSmaMina")->x(), TwipRect::toPixels(widthTwips - 135));
+}
+
+TEST_F(SmallWindowTest, TheNewsPaneShowsTheNewsPageAndTimer1RefreshesIt) {
+    const QUrl news(program.hosts().newsPageUrl(0, "7"));
+    EXPECT_EQ(controls().news->address(), news);
+    EXPECT_TRUE(controls().newsStrip->isVisible());
+    const auto fetches = [&] { return app.http.asked.count(news.toString()); };
+    const int before = fetches();
+    for (int i = 0; i < 31; ++i)
+        QMetaObject::invokeMethod(program.news().timer(), "timeout");
+    EXPECT_EQ(fetches(), before + 2) << "both news views";
+}
+
+TEST_F(SmallWindowTest, TheCloseButtonEndsTheProgram) {
+    QTimer::singleShot(0, strip(), [this] { click("ImgSmaClosea"); });
+    // The guard against a hang dies with the test, so it cannot end a later one.
+    QTimer::singleShot(5000, strip(), [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+} // namespace
