@@ -85,8 +85,8 @@ protected:
     void runAndKill(unsigned seed, int milliseconds) {
         QProcess driver;
         driver.start(QStringLiteral(LINKVANE_SAVE_DRIVER),
-                     {folder.path(), rehearsal.path(), logPath(), QString::number(seed),
-                      QStringLiteral("100000")});
+                     {folder.path(), work.filePath(QStringLiteral("rehearsal")), logPath(),
+                      QString::number(seed), QStringLiteral("100000")});
         ASSERT_TRUE(driver.waitForStarted());
         QThread::msleep(milliseconds);
         ::kill(pid_t(driver.processId()), SIGKILL);
@@ -109,10 +109,10 @@ protected:
         logRead += complete;
     }
 
-    QString logPath() const { return rehearsal.filePath(QStringLiteral("hashes.log")); }
+    QString logPath() const { return work.filePath(QStringLiteral("hashes.log")); }
 
     TempProgramFolder folder;
-    QTemporaryDir rehearsal;
+    QTemporaryDir work; // the driver's rehearsal folder and its log
     qint64 logRead = 0;
     QHash<QByteArray, QSet<QByteArray>> announced;
 };
@@ -122,8 +122,9 @@ TEST_F(KilledSaveTest, EveryFileHoldsAnOldOrNewContentAndNoCopySurvivesTheNextSt
     QHash<QByteArray, QSet<QByteArray>> seen;
     int killsLeavingCopies = 0;
     for (int kill = 0; kill < killCount; ++kill) {
-        runAndKill(unsigned(kill), std::uniform_int_distribution<int>(10, 200)(random));
-        readLog();
+        ASSERT_NO_FATAL_FAILURE(
+            runAndKill(unsigned(kill), std::uniform_int_distribution<int>(10, 200)(random)));
+        ASSERT_NO_FATAL_FAILURE(readLog());
         for (const auto& [name, path] : savedFiles) {
             const QByteArray content = folder.read(path);
             ASSERT_FALSE(content.isEmpty()) << path.toStdString() << " after kill " << kill;
