@@ -92,7 +92,7 @@ private:
     std::string timeOf(const std::string& name) const {
         char text[64];
         if (showCpu_)
-            std::snprintf(text, sizeof text, "%s ms (CPU %s)", number(times_.at(name)).c_str(),
+            std::snprintf(text, sizeof text, "%s ms (CPU %s ms)", number(times_.at(name)).c_str(),
                           number(cpuTimes_.at(name)).c_str());
         else
             std::snprintf(text, sizeof text, "%s ms", number(times_.at(name)).c_str());
