@@ -1,4 +1,5 @@
 // Flattening news pages as large as the HTTP client lets through, and showing the result.
+#include "RatioReporter.h"
 #include "app/FlatNewsPage.h"
 #include "platform/QtHttpClient.h"
 
@@ -61,8 +62,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printTime("news flattening, 1 MiB of GBK headlines", "flatten/headlines");
+        reporter.printTime("news flattening, 1 MiB of nested divs", "flatten/nestedDivs");
+        reporter.printTime("news flattening, 1 MiB one word", "flatten/oneWord");
+        reporter.printTime("news flattening + layout, 1 MiB headlines",
+                           "flattenAndLayOut/headlines");
+    });
 }

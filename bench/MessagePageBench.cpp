@@ -1,4 +1,5 @@
 // Decoding and link extraction of a message page as large as the HTTP client lets through.
+#include "RatioReporter.h"
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
 #include "platform/Dialogs.h"
@@ -57,4 +58,9 @@ BENCHMARK(listGoOnLargestPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printTime("message page decoding, 1 MiB", "decodeLargestPage");
+        reporter.printTime("message page links, 1 MiB", "listGoOnLargestPage");
+    });
+}

@@ -153,11 +153,13 @@ LIBRARY_BENCHMARK(BM_FirstVisitAfterLoad);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
-        reporter.printTimeRatio("load + fill", "BM_LoadAndFill", "BM_ReadAndDecode", 3);
-        reporter.printTimeRatio("visit + save", "BM_VisitAndSave", "BM_WriteSameBytes", 2);
+        reporter.printTimeRatio("LoadLibrary + fill, 32767 entries", "BM_LoadAndFill",
+                                "read + decode the file", "BM_ReadAndDecode", 1.5);
+        reporter.printTimeRatio("visit + save", "BM_VisitAndSave",
+                                "crash-safe write of the same bytes", "BM_WriteSameBytes", 1.5);
         reporter.printTimeRatio("first visit after load", "BM_FirstVisitAfterLoad",
-                                "BM_WriteSameBytes", 0);
-        reporter.printTimeRatio("visit + save vs plain write", "BM_VisitAndSave",
+                                "crash-safe write of the same bytes", "BM_WriteSameBytes", 0);
+        reporter.printTimeRatio("visit + save", "BM_VisitAndSave", "plain write of the same bytes",
                                 "BM_PlainWriteSameBytes", 0);
     });
 }

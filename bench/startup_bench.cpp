@@ -3,48 +3,25 @@
 // start of the process to its window being exposed, and the process's peak resident memory.
 // The program opens a library of 32767 entries with Set1 on, and the maker's host refuses
 // connections.
-#include "GeneratedLibrary.h"
+//
+// Beside it, a bookmark manager a user might pick instead: buku printing the same 32767
+// bookmarks (buku -p), its database written directly with the sqlite3 program.
 #include "RatioReporter.h"
+#include "StartupFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int entryCount = 32767;
 
-// A copy of the staged program folder with the generated library as the remembered file.
-class StartupFolder {
-public:
-    StartupFolder() {
-        const QString stage = QStringLiteral(LINKVANE_STAGE_DIR);
-        QProcess::execute(QStringLiteral("cp"),
-                          {QStringLiteral("-r"), stage + QStringLiteral("/Skin"), path()});
-        writeBenchFile(path() + "/Options.ini",
-                       QByteArray("[System]\r\nSkinPath=") + skinName(stage) +
-                           "\r\nFilePath=bench.wf3\r\nSet1=1\r\nSet2=1\r\nSet3=0\r\nSet4=0\r\n"
-                           "Set5=0\r\nSet6=0\r\n[main]\r\nEdition=3.1\r\n");
-        // Port 9 on the loopback: nothing listens, every fetch is refused at once.
-        writeBenchFile(path() + "/Web.ini",
-                       "[Web]\r\nMainHost=127.0.0.1:9\r\nForumHost=127.0.0.1:9\r\n"
-                       "SecondHost=127.0.0.1:9\r\n");
-        writeBenchFile(path() + "/DataFile/bench.wf3", generatedLibrary(entryCount));
-    }
-    QString path() const { return dir_.path(); }
-
-private:
-    // The first shipped skin's folder name, as GBK bytes for Options.ini.
-    static QByteArray skinName(const QString& stage) {
-        const QStringList skins =
-            QDir(stage + QStringLiteral("/Skin")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        return Codec::encode(skins.value(0));
-    }
-
-    QTemporaryDir dir_;
-};
+StartupFolder& startupFolder() {
+    static StartupFolder folder(entryCount);
+    return folder;
+}
 
 // Runs a probe once; false when it did not report its window.
 bool runProbe(const QString& program, const QStringList& arguments, benchmark::State& state,
@@ -82,8 +59,81 @@ void BM_BareWindow(benchmark::State& state) {
 }
 
 void BM_ProgramStartup(benchmark::State& state) {
-    static StartupFolder folder;
-    measureStartup(state, QStringLiteral(LINKVANE_STARTUP_PROBE), {folder.path()});
+    measureStartup(state, QStringLiteral(LINKVANE_STARTUP_PROBE), {startupFolder().path()});
+}
+
+// A text as an SQL string literal.
+QByteArray sqlText(const QString& text) {
+    return '\'' + text.toUtf8().replace('\'', "''") + '\'';
+}
+
+// A home whose buku database holds the generated entries: the address, the site name as the
+// title and the category as the tag.
+class BukuHome {
+public:
+    BukuHome() {
+        QByteArray sql = "BEGIN;\n"
+                         "CREATE TABLE bookmarks (id integer PRIMARY KEY, URL text NOT NULL "
+                         "UNIQUE, metadata text default '', tags text default ',', desc text "
+                         "default '', flags integer default 0);\n";
+        for (const GeneratedEntry& entry : generatedEntries(entryCount)) {
+            sql += "INSERT INTO bookmarks (URL, metadata, tags, desc, flags) VALUES (" +
+                   sqlText(entry.address) + ", " + sqlText(entry.name) + ", " +
+                   sqlText(u',' + generatedCategoryName(entry.category) + u',') + ", '', 0);\n";
+        }
+        sql += "COMMIT;\n";
+        QDir().mkpath(database());
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {database() + QStringLiteral("/bookmarks.db")});
+        sqlite.write(sql);
+        sqlite.closeWriteChannel();
+        written_ = sqlite.waitForFinished(60000) && sqlite.exitStatus() == QProcess::NormalExit &&
+                   sqlite.exitCode() == 0;
+    }
+
+    bool isWritten() const { return written_; }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), dir_.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.path() + QStringLiteral("/data"));
+        return environment;
+    }
+
+private:
+    QString database() const { return dir_.path() + QStringLiteral("/data/buku"); }
+
+    QTemporaryDir dir_;
+    bool written_ = false;
+};
+
+void BM_BukuPrintAll(benchmark::State& state) {
+    if (QStandardPaths::findExecutable(QStringLiteral("buku")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
+        state.SkipWithError("buku or sqlite3 is not installed");
+        return;
+    }
+    static BukuHome home;
+    if (!home.isWritten()) {
+        state.SkipWithError("the buku database could not be written");
+        return;
+    }
+    qsizetype printed = 0;
+    for (auto _ : state) {
+        QProcess buku;
+        buku.setProcessEnvironment(home.environment());
+        QElapsedTimer clock;
+        clock.start();
+        buku.start(QStringLiteral("buku"),
+                   {QStringLiteral("--nostdin"), QStringLiteral("-p"), QStringLiteral("--nc")});
+        if (!buku.waitForFinished(120000) || buku.exitCode() != 0) {
+            state.SkipWithError("buku -p failed");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        printed = buku.readAllStandardOutput().count("http://www.site");
+    }
+    if (printed != entryCount)
+        state.SkipWithError("buku did not print every bookmark");
 }
 
 #define STARTUP_BENCHMARK(function)                                                                \
@@ -96,14 +146,26 @@ void BM_ProgramStartup(benchmark::State& state) {
 
 STARTUP_BENCHMARK(BM_BareWindow);
 STARTUP_BENCHMARK(BM_ProgramStartup);
+BENCHMARK(BM_BukuPrintAll)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
-        reporter.printTimeRatio("start-up to main window", "BM_ProgramStartup", "BM_BareWindow", 2);
-        reporter.printCounterRatio("peak memory", "MB", "peak_MB", "BM_ProgramStartup",
-                                   "BM_BareWindow", 1.5);
-    });
+    return runWithRatios(
+        argc, argv,
+        [](const RatioReporter& reporter) {
+            reporter.printTimeRatio("start-up to main window, 32767 entries", "BM_ProgramStartup",
+                                    "bare Qt window", "BM_BareWindow", 2);
+            reporter.printCounterRatio("peak memory (VmHWM)", "MB", "peak_MB", "BM_ProgramStartup",
+                                       "bare Qt window", "BM_BareWindow", 1.5);
+            reporter.printTimeRatio("buku -p, the same 32767 bookmarks", "BM_BukuPrintAll",
+                                    "this program's start-up", "BM_ProgramStartup", 0);
+        },
+        RatioReporter::Work::InChildProcesses);
 }
