@@ -68,7 +68,7 @@ public:
         switch (step.kind) {
         case Step::Kind::Visit:
             library.selection().setAddress(
-                EntryLine::address(library.document().entryLines().at(step.number)).toString());
+                EntryLine::address(library.document().entries().at(step.number)).toString());
             library.countVisit();
             break;
         case Step::Kind::AddCategory:
@@ -114,7 +114,7 @@ Step nextStep(std::mt19937& random, const LibraryDocument& document, int serial)
     const auto below = [&random](int bound) {
         return std::uniform_int_distribution<int>(0, bound - 1)(random);
     };
-    const int entries = int(document.entryLines().size());
+    const int entries = int(document.entries().size());
     const int categories = document.categoryCount();
     Step step;
     step.name = QStringLiteral("分类%1").arg(serial);
