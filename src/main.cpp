@@ -1,12 +1,18 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "interchange/BookmarkCommandLine.h"
 #include "platform/ProgramEnd.h"
 #include "platform/QtDialogs.h"
 
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
+    if (BookmarkCommandLine::isAsked(argc, argv)) {
+        QCoreApplication commandLine(argc, argv);
+        return BookmarkCommandLine(QCoreApplication::applicationDirPath())
+            .run(commandLine.arguments());
+    }
     QtDialogs dialogs;
     Application app(argc, argv, dialogs);
     DesktopServices desktop(dialogs);
