@@ -1,17 +1,22 @@
 #include "quicksave/ChromiumHistory.h"
 
+#include "quicksave/ChromiumProfiles.h"
+#include "support/SessionFileWriter.h"
 #include "support/TempProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 
 // A profile whose "History" keeps titles the way Chromium's history tables do.
-void writeHistory(const TempProgramFolder& profile, const char* rows) {
+void writeHistory(const TempProgramFolder& folder, const char* rows,
+                  const QString& history = QStringLiteral("History")) {
     sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(profile.file("History")).constData(), &database),
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.file(history)).constData(), &database),
               SQLITE_OK);
     const QByteArray sql =
         QByteArray("CREATE TABLE urls (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR,"
@@ -62,4 +67,25 @@ TEST(ChromiumHistory, AMissingOrUnreadableHistoryLeavesThePagesAsTheyAre) {
         ChromiumHistory(profile.path()).fillMissingTitles(pages);
         EXPECT_EQ(pages, untitled);
     }
+}
+
+TEST(ChromiumHistory, ARunningBrowsersUntitledTabsTakeTheirProfilesHistoryTitles) {
+    const TempProgramFolder home;
+    home.write(".config/chromium/Default/Current Session",
+               SessionFileWriter()
+                   .windowType(1)
+                   .tab(1, 2, 0, "http://a.cn/", "")
+                   .tab(1, 3, 1, "http://b.cn/", "Session title")
+                   .bytes());
+    writeHistory(home,
+                 "INSERT INTO urls (url, title, last_visit_time) VALUES"
+                 " ('http://a.cn/', 'History title', 1), ('http://b.cn/', 'Older title', 1);",
+                 QStringLiteral(".config/chromium/Default/History"));
+    ASSERT_TRUE(QFile::link(QSysInfo::machineHostName() + u'-' +
+                                QString::number(QCoreApplication::applicationPid()),
+                            home.file(".config/chromium/SingletonLock")));
+
+    EXPECT_EQ(ChromiumProfiles(home.path(), {}).openPages(),
+              (QList<OpenPage>{page("History title", "http://a.cn/"),
+                               page("Session title", "http://b.cn/")}));
 }
