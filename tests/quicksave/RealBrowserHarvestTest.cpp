@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <ostream>
+#include <string>
 
 namespace {
 
@@ -100,12 +100,15 @@ protected:
     ProcessGroup browser_; // ends before the display does
 };
 
-} // namespace
-
-void PrintTo(const OpenPage& page, std::ostream* out) {
-    *out << '{' << page.kind.toStdString() << ", \"" << page.title.toStdString() << "\", "
-         << page.address.toStdString() << '}';
+// One line per page: kind, title and address.
+std::string described(const QList<OpenPage>& pages) {
+    QString text;
+    for (const OpenPage& page : pages)
+        text += QStringLiteral("%1 | %2 | %3\n").arg(page.kind, page.title, page.address);
+    return text.toStdString();
 }
+
+} // namespace
 
 TEST_F(RealBrowserHarvest, FirefoxTabsInOrderWhileRunningAndNothingAfter) {
     requireBrowser(QStringLiteral("firefox-esr"));
@@ -117,11 +120,12 @@ TEST_F(RealBrowserHarvest, FirefoxTabsInOrderWhileRunningAndNothingAfter) {
                  QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile} +
                      shown.addresses());
 
-    EXPECT_EQ(harvestWhenShown(sessions(), shown.expected(), browser_), shown.expected());
+    EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
+              described(shown.expected()));
     ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
 
     browser_.end();
-    EXPECT_EQ(sessions().openPages(), QList<OpenPage>{});
+    EXPECT_EQ(described(sessions().openPages()), "");
 }
 
 TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
@@ -133,9 +137,10 @@ TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
                  RealBrowsers::chromiumArguments(home_.file(".config/chromium")) +
                      shown.addresses());
 
-    EXPECT_EQ(harvestWhenShown(sessions(), shown.expected(), browser_), shown.expected());
+    EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
+              described(shown.expected()));
     ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
 
     browser_.end();
-    EXPECT_EQ(sessions().openPages(), QList<OpenPage>{});
+    EXPECT_EQ(described(sessions().openPages()), "");
 }
