@@ -23,19 +23,23 @@ constexpr int failure = 1;
 const QString libraryExtension = QStringLiteral(".wf3");
 
 const char* const foldingHelp =
-    "Importing reads a Netscape bookmark file (as Firefox, Chromium and buku export),\n"
-    "Chromium's \"Bookmarks\" file or a copy of Firefox's \"places.sqlite\" (only a\n"
-    "temporary copy of it is opened). Without --into, the library file is named after the\n"
-    "imported file. Each top folder becomes a category; the browsers' own roots (bookmarks\n"
-    "bar, toolbar, other bookmarks) are not folders of their own: their folders are top\n"
-    "folders and their loose bookmarks go to a category named after them. Bookmarks in\n"
-    "deeper folders go to the category of their top folder; a library file holds at most\n"
-    "20 categories, so folders past the 20th go to the 20th category. A file with a single\n"
-    "folder whose bookmarks carry tags (as buku exports) is grouped by each bookmark's\n"
-    "first tag. Titles become site names of at most 15 characters; addresses already in the\n"
+    "Importing reads a Netscape bookmark file (as Firefox, Chromium and buku export\n"
+    "it), Chromium's \"Bookmarks\" file or a copy of Firefox's \"places.sqlite\" (only a\n"
+    "temporary copy of it is opened). Without --into, the library file is named after\n"
+    "the imported file.\n"
+    "\n"
+    "Each top folder becomes a category. The browsers' own roots (bookmarks bar,\n"
+    "toolbar, other bookmarks) are not folders of their own: their folders are top\n"
+    "folders and their loose bookmarks go to a category named after them. Bookmarks\n"
+    "in deeper folders go to the category of their top folder. A library file holds\n"
+    "at most 20 categories: folders past the 20th go to the 20th category. A file with\n"
+    "a single folder whose bookmarks carry tags (as buku exports) is grouped by each\n"
+    "bookmark's first tag.\n"
+    "\n"
+    "Titles become site names of at most 15 characters. Addresses already in the\n"
     "library file and addresses that are not web addresses (javascript:, place:) are\n"
-    "skipped. Characters GBK cannot hold become \"?\" in names and are percent-encoded in\n"
-    "addresses, host names in their ASCII form.\n";
+    "skipped. Characters GBK cannot hold become \"?\" in names and are percent-encoded\n"
+    "in addresses, host names in their ASCII form.\n";
 
 // NAME, or NAME with ".wf3" added; empty when it is not a plain file name.
 QString libraryFileName(const QString& name) {
@@ -67,7 +71,8 @@ QString countOf(int count, const char* one, const char* many) {
 bool BookmarkCommandLine::isAsked(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView argument(argv[i]);
-        for (const char* option : {"--import", "--export", "--into", "--help", "--version"}) {
+        for (const char* option :
+             {"--import", "--export", "--into", "--help", "--help-all", "--version"}) {
             if (argument == option || argument.startsWith(QByteArray(option) + '='))
                 return true;
         }
