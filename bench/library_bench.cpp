@@ -71,8 +71,9 @@ struct LoadedLibrary {
 
     // Puts the middle entry's address into TxtWZ.
     void visitMiddleEntry() {
-        const QStringList& entries = library.document().entryLines();
-        library.selection().setAddress(EntryLine::address(entries[entries.size() / 2]).toString());
+        const EntryList& entries = library.document().entries();
+        library.selection().setAddress(
+            EntryLine::address(entries.at(entries.size() / 2)).toString());
     }
 };
 
@@ -124,7 +125,7 @@ void BM_VisitAndSave(benchmark::State& state) {
     }
 }
 
-// The first save after loading encodes every line; later saves only the changed ones.
+// The first visit after loading: the first change to the entry lines read from the file.
 void BM_FirstVisitAfterLoad(benchmark::State& state) {
     LoadedLibrary loaded;
     for (auto _ : state) {

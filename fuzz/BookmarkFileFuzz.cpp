@@ -28,7 +28,7 @@ void check(const std::optional<QList<Bookmark>>& bookmarks) {
     FUZZ_CHECK(library.entries.size() == summary.added);
     for (const QString& name : library.categoryNames)
         FUZZ_CHECK(!name.trimmed().isEmpty() && isOneGbkLine(name));
-    for (const QString& line : library.entries) {
+    for (const QString& line : library.entries.lines()) {
         FUZZ_CHECK(isOneGbkLine(line));
         const int category = line.at(6).unicode() - u'A' + 1;
         FUZZ_CHECK(category >= 1 && category <= library.categoryCount);

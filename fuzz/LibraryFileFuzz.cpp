@@ -3,14 +3,16 @@
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/Codec.h"
-#include "platform/TextFile.h"
 
 #include <cstdint>
 
 namespace {
 
-void checkEntries(const QStringList& entries) {
-    for (const QString& line : entries) {
+void checkEntries(const EntryList& entries) {
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        const QString line = entries.at(row);
+        FUZZ_CHECK(Codec::decode(EntryLine::siteNameBytes(entries.bytesAt(row))) ==
+                   EntryLine::siteName(line));
         EntryLine::siteName(line);
         EntryLine::address(line);
         EntryLine::letter(line);
@@ -25,13 +27,12 @@ void checkEntries(const QStringList& entries) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QStringList lines =
-        TextFile::splitLines(Codec::decode(QByteArrayView(data, qsizetype(size))));
-    if (const auto content = LibraryFile::parse(lines)) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (const auto content = LibraryFile::parse(bytes)) {
         FUZZ_CHECK(content->categoryCount >= 0 &&
                    content->categoryCount <= LibraryFile::maxCategories);
         checkEntries(content->entries);
     }
-    checkEntries(LibraryFile::parseOlderLayout(lines).entries);
+    checkEntries(LibraryFile::parseOlderLayout(bytes).entries);
     return 0;
 }

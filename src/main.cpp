@@ -1,23 +1,32 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
+#include "app/FileErrorReporter.h"
 #include "app/Program.h"
 #include "interchange/BookmarkCommandLine.h"
+#include "platform/FileError.h"
 #include "platform/ProgramEnd.h"
+#include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
-
-#include <QFileInfo>
 
 int main(int argc, char** argv) {
     if (BookmarkCommandLine::isAsked(argc, argv)) {
         QCoreApplication commandLine(argc, argv);
-        return BookmarkCommandLine(QCoreApplication::applicationDirPath())
-            .run(commandLine.arguments());
+        return BookmarkCommandLine::run(
+            ProgramFolder::Places::ofExecutableIn(QCoreApplication::applicationDirPath()),
+            commandLine.arguments());
     }
     QtDialogs dialogs;
     Application app(argc, argv, dialogs);
     DesktopServices desktop(dialogs);
-    Program program(desktop.services(), QCoreApplication::applicationDirPath(),
-                    QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QString programFolder;
+    try {
+        programFolder = ProgramFolder::prepare(
+            ProgramFolder::Places::ofExecutableIn(QCoreApplication::applicationDirPath()));
+    } catch (const FileError& error) {
+        FileErrorReporter(dialogs).report(error);
+        return 1;
+    }
+    Program program(desktop.services(), programFolder, QCoreApplication::applicationFilePath());
     try {
         program.start();
     } catch (const ProgramEnd&) {

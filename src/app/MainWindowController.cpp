@@ -93,14 +93,14 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowController::selectEntry() {
-    const QString line = library_.urlList().rowEntryLines().value(urlList_->currentIndex().row());
+    const QString line = library_.urlList().rowEntryLine(urlList_->currentIndex().row());
     library_.selection().setAddress(EntryLine::address(line).toString());
     showVisitHint();
 }
 
 void MainWindowController::showVisitHint() {
     const QString rowText = library_.urlList().rowText(library_.selection().selectedRow());
-    const QString hint = VisitHint::of(library_.document().entryLines(), rowText,
+    const QString hint = VisitHint::of(library_.document().entries(), rowText,
                                        options_.isOn(Options::Switch::ShowNames));
     if (!hint.isEmpty())
         urlList_->setToolTip(VisitHint::forDisplay(hint));

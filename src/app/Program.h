@@ -24,7 +24,7 @@
 class Program {
 public:
     Program(const PlatformServices& services, const QString& programFolder,
-            const QString& executableName);
+            const QString& executablePath);
 
     // Runs the start-up and shows the first window. A file that cannot be written is
     // reported and start-up goes on; throws ProgramEnd when a setting or the skin cannot be

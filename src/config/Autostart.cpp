@@ -11,9 +11,8 @@ const QString runValueName = QStringLiteral("Linkvane");
 
 } // namespace
 
-Autostart::Autostart(Registry& registry, QString programFolder, QString executableName)
-    : registry_(registry), programFolder_(std::move(programFolder)),
-      executableName_(std::move(executableName)) {}
+Autostart::Autostart(Registry& registry, QString executablePath)
+    : registry_(registry), executablePath_(std::move(executablePath)) {}
 
 bool Autostart::isOn() const {
     return registry_.readString(runPath, runValueName) != QLatin1String("Error");
@@ -29,5 +28,5 @@ bool Autostart::toggle(bool checked) const {
 }
 
 QString Autostart::data() const {
-    return programFolder_ + QLatin1Char('/') + executableName_ + QStringLiteral("     ");
+    return executablePath_ + QStringLiteral("     ");
 }

@@ -7,8 +7,8 @@ class Registry;
 // The "Linkvane" value of the Run key: present means the program starts with the session.
 class Autostart {
 public:
-    // executableName: the running executable's own file name.
-    Autostart(Registry& registry, QString programFolder, QString executableName);
+    // executablePath: the absolute path of the running executable.
+    Autostart(Registry& registry, QString executablePath);
 
     // Whether the menu item starts checked: the value can be read.
     bool isOn() const;
@@ -20,6 +20,5 @@ public:
 
 private:
     Registry& registry_;
-    QString programFolder_;
-    QString executableName_;
+    QString executablePath_;
 };

@@ -5,7 +5,6 @@
 #include "interchange/NetscapeBookmarks.h"
 #include "library/DataFolder.h"
 #include "library/EntryLine.h"
-#include "library/EntryList.h"
 #include "library/LibraryFile.h"
 #include "platform/FileError.h"
 #include "platform/PlainName.h"
@@ -53,10 +52,10 @@ QString libraryFileName(const QString& name) {
 LibraryContent loadOrEmpty(const QString& path) {
     if (!QFileInfo::exists(path))
         return {};
-    const std::optional<QStringList> lines = TextFile::readLines(path);
-    if (!lines)
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
         throw FileError(path, QStringLiteral("cannot be read"));
-    std::optional<LibraryContent> content = LibraryFile::parse(*lines);
+    std::optional<LibraryContent> content = LibraryFile::parse(*bytes);
     if (!content || content->categoryNames.size() != content->categoryCount)
         throw FileError(path, QStringLiteral("is not a library file"));
     return *content;
@@ -85,10 +84,15 @@ bool BookmarkCommandLine::isAsked(int argc, const char* const* argv) {
 BookmarkCommandLine::BookmarkCommandLine(QString programFolder)
     : programFolder_(std::move(programFolder)) {}
 
-int BookmarkCommandLine::run(const QStringList& arguments) const {
+int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return run(arguments, out, err);
+    try {
+        return BookmarkCommandLine(ProgramFolder::prepare(places)).run(arguments, out, err);
+    } catch (const FileError& error) {
+        err << "linkvane: " << error.path() << ' ' << error.reason() << '\n';
+        return failure;
+    }
 }
 
 int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
@@ -170,10 +174,8 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
             LibraryImport::merge(library, std::get<QList<Bookmark>>(std::move(read)));
         if (summary.added > 0) {
             dataFolder.create();
-            EntryList entries;
-            entries.assign(library.entries);
-            TextFile::writeBytes(
-                path, LibraryFile::bytes(library.categoryCount, library.categoryNames, entries));
+            TextFile::writeBytes(path, LibraryFile::bytes(library.categoryCount,
+                                                          library.categoryNames, library.entries));
         }
         out << name << ": " << countOf(summary.added, "bookmark added", "bookmarks added") << ", "
             << summary.alreadyPresent + summary.notWebAddress << " skipped ("
@@ -202,7 +204,7 @@ int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& 
         for (const QString& category : library.categoryNames)
             folders.append({category, {}});
         int exported = 0;
-        for (const QString& line : library.entries) {
+        for (const QString& line : library.entries.lines()) {
             const int category = EntryLine::letter(line).isEmpty()
                                      ? 0
                                      : EntryLine::letter(line).front().unicode() - u'A' + 1;

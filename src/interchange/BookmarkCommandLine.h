@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramFolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +19,9 @@ public:
 
     // Runs the command of arguments (the program's name first); the exit status.
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) const;
-    // The same on the process's standard output and error.
-    int run(const QStringList& arguments) const;
+    // The same on the process's standard output and error, in the program folder of places
+    // (prepared as the windows prepare it).
+    static int run(const ProgramFolder::Places& places, const QStringList& arguments);
 
 private:
     int dispatch(const QStringList& arguments, QTextStream& out, QTextStream& err) const;

@@ -47,7 +47,7 @@ LibraryImport::Summary LibraryImport::merge(LibraryContent& library, QList<Bookm
     groupByFirstTag(bookmarks);
     Summary summary;
     QSet<QString> addresses;
-    for (const QString& line : std::as_const(library.entries))
+    for (const QString& line : library.entries.lines())
         addresses.insert(EntryLine::address(line).toString());
     QSet<QString> foldedFolders;
     for (const Bookmark& bookmark : std::as_const(bookmarks)) {

@@ -1,5 +1,6 @@
 #include "EntryLine.h"
 
+#include "platform/Codec.h"
 #include "platform/Spaces.h"
 
 namespace {
@@ -43,8 +44,25 @@ QStringView EntryLine::address(QStringView line) {
     return Spaces::trim(line.mid(addressColumn));
 }
 
-bool EntryLine::hasAddress(QStringView line, QStringView wanted) {
-    return line.size() > addressColumn && address(line) == wanted;
+QByteArrayView EntryLine::siteNameBytes(QByteArrayView line) {
+    const qsizetype start = Codec::byteOffsetOf(line, 7);
+    const QByteArrayView rest = line.sliced(start);
+    return Spaces::trim(rest.first(Codec::byteOffsetOf(rest, nameWidth)));
+}
+
+QByteArrayView EntryLine::letterBytes(QByteArrayView line) {
+    const qsizetype start = Codec::byteOffsetOf(line, 6);
+    const QByteArrayView rest = line.sliced(start);
+    return rest.first(Codec::byteOffsetOf(rest, 1));
+}
+
+bool EntryLine::reachesAddress(QByteArrayView line) {
+    return Codec::byteOffsetOf(line, addressColumn) < line.size();
+}
+
+bool EntryLine::hasAddress(QByteArrayView line, QByteArrayView wanted) {
+    const qsizetype start = Codec::byteOffsetOf(line, addressColumn);
+    return start < line.size() && Spaces::trim(line.sliced(start)) == wanted;
 }
 
 int EntryLine::visits(QStringView line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -21,8 +22,14 @@ public:
     // Column 23 to the end, surrounding spaces trimmed; empty for a line of 22 characters
     // or fewer.
     static QStringView address(QStringView line);
-    // True when the line reaches column 23 and its trimmed address equals the given one.
-    static bool hasAddress(QStringView line, QStringView address);
+    // The same columns of a line's GBK bytes, as Codec decodes them.
+    static QByteArrayView siteNameBytes(QByteArrayView line);
+    static QByteArrayView letterBytes(QByteArrayView line);
+    // True when the line's bytes reach column 23.
+    static bool reachesAddress(QByteArrayView line);
+    // True when the line's bytes reach column 23 and its trimmed address equals the given
+    // one, both in GBK.
+    static bool hasAddress(QByteArrayView line, QByteArrayView address);
     // (10 - rank digit) * 32767 - countdown.
     static int visits(QStringView line);
     // The line after one more visit. At the format's limit (327670) the line is kept.

@@ -4,54 +4,91 @@
 
 #include <cstring>
 
-void EntryList::assign(const QStringList& lines) {
-    lines_ = lines;
-    bytes_.clear();
+EntryList::EntryList(QByteArray text, const QList<QByteArrayView>& lines) : text_(std::move(text)) {
+    spans_.reserve(lines.size());
+    for (QByteArrayView line : lines)
+        spans_.append({line.data() - text_.constData(), line.size()});
+}
+
+EntryList EntryList::of(const QStringList& lines) {
+    EntryList list;
+    for (const QString& line : lines)
+        list.append(line);
+    return list;
+}
+
+QString EntryList::at(qsizetype row) const {
+    return Codec::decode(bytesAt(row));
+}
+
+QByteArrayView EntryList::bytesAt(qsizetype row) const {
+    return view(spans_.at(row));
+}
+
+QStringList EntryList::lines() const {
+    QStringList decoded;
+    decoded.reserve(spans_.size());
+    for (const Span& span : spans_)
+        decoded.append(Codec::decode(view(span)));
+    return decoded;
 }
 
 void EntryList::append(const QString& line) {
-    lines_.append(line);
-    if (!bytes_.isEmpty())
-        bytes_.append(QByteArray());
+    spans_.append(store(line));
 }
 
 void EntryList::replace(qsizetype row, const QString& line) {
-    lines_[row] = line;
-    if (!bytes_.isEmpty())
-        bytes_[row] = QByteArray();
+    forget(spans_.at(row));
+    spans_[row] = store(line);
 }
 
 void EntryList::removeAt(qsizetype row) {
-    lines_.removeAt(row);
-    if (!bytes_.isEmpty())
-        bytes_.removeAt(row);
+    forget(spans_.at(row));
+    spans_.removeAt(row);
 }
 
 QString EntryList::takeAt(qsizetype row) {
-    if (!bytes_.isEmpty())
-        bytes_.removeAt(row);
-    return lines_.takeAt(row);
+    QString line = at(row);
+    removeAt(row);
+    return line;
+}
+
+EntryList::Span EntryList::store(const QString& line) {
+    if (unusedBytes_ > text_.size() / 2) {
+        // Most of the buffer is lines that went: copy the live ones into a fresh one.
+        QByteArray fresh;
+        fresh.reserve(text_.size() - unusedBytes_);
+        for (const Span& span : spans_)
+            fresh.append(view(span));
+        qsizetype start = 0;
+        for (Span& span : spans_) {
+            span.start = start;
+            start += span.size;
+        }
+        text_ = std::move(fresh);
+        unusedBytes_ = 0;
+    }
+    const Span span{text_.size(), 0};
+    text_.append(Codec::encode(line));
+    return {span.start, text_.size() - span.start};
+}
+
+void EntryList::forget(const Span& span) {
+    unusedBytes_ += span.size;
 }
 
 void EntryList::appendEncodedTo(QByteArray& out) const {
-    bytes_.resize(lines_.size());
     qsizetype total = 0;
-    for (qsizetype row = 0; row < lines_.size(); ++row) {
-        if (lines_[row].isEmpty())
-            continue;
-        if (bytes_[row].isNull())
-            bytes_[row] = Codec::encode(lines_[row]);
-        total += bytes_[row].size() + 2;
-    }
+    for (const Span& span : spans_)
+        total += span.size > 0 ? span.size + 2 : 0;
     const qsizetype start = out.size();
     out.resize(start + total);
     char* at = out.data() + start;
-    for (qsizetype row = 0; row < lines_.size(); ++row) {
-        const QByteArray& bytes = bytes_[row];
-        if (lines_[row].isEmpty())
+    for (const Span& span : spans_) {
+        if (span.size == 0)
             continue;
-        std::memcpy(at, bytes.constData(), bytes.size());
-        at += bytes.size();
+        std::memcpy(at, text_.constData() + span.start, size_t(span.size));
+        at += span.size;
         *at++ = '\r';
         *at++ = '\n';
     }

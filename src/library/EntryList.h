@@ -1,31 +1,61 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The entry lines of a library file in file order. Each line keeps its GBK bytes once they
-// have been encoded, so saving after a visit or an edit encodes only the changed lines.
+// The entry lines of a library file in file order, kept as their GBK bytes in one buffer and
+// decoded when read: a library costs about its file size in memory, copies share the buffer,
+// and saving writes unchanged lines byte for byte.
 class EntryList {
 public:
-    const QStringList& lines() const { return lines_; }
-    qsizetype size() const { return lines_.size(); }
-    bool isEmpty() const { return lines_.isEmpty(); }
-    const QString& at(qsizetype row) const { return lines_.at(row); }
+    EntryList() = default;
+    // The lines at these views of text, which must all point into it.
+    EntryList(QByteArray text, const QList<QByteArrayView>& lines);
+    // The lines encoded in GBK.
+    static EntryList of(const QStringList& lines);
 
-    void assign(const QStringList& lines);
-    void clear() { assign({}); }
+    qsizetype size() const { return spans_.size(); }
+    bool isEmpty() const { return spans_.isEmpty(); }
+    QString at(qsizetype row) const;
+    QByteArrayView bytesAt(qsizetype row) const;
+    // Every line, decoded.
+    QStringList lines() const;
+    // The lines for which keep(bytesAt(row)) holds, in order, sharing this list's buffer.
+    template <typename Keep> EntryList filtered(Keep keep) const {
+        EntryList kept;
+        kept.text_ = text_;
+        for (const Span& span : spans_)
+            if (keep(view(span)))
+                kept.spans_.append(span);
+        return kept;
+    }
+
+    void clear() { *this = EntryList(); }
     void append(const QString& line);
     void replace(qsizetype row, const QString& line);
     void removeAt(qsizetype row);
     QString takeAt(qsizetype row);
 
-    // Appends every line that is not empty, in GBK, each followed by CR LF.
+    // Appends every line that is not empty, each followed by CR LF.
     void appendEncodedTo(QByteArray& out) const;
 
 private:
-    QStringList lines_;
-    // Empty until the first encoding, then the same rows as lines_, null until encoded.
-    mutable QList<QByteArray> bytes_;
+    struct Span {
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+
+    QByteArrayView view(const Span& span) const {
+        return QByteArrayView(text_.constData() + span.start, span.size);
+    }
+    Span store(const QString& line);
+    void forget(const Span& span);
+
+    QByteArray text_;
+    QList<Span> spans_;
+    // Bytes of text_ that no line uses any more; the buffer is rebuilt when they dominate.
+    qsizetype unusedBytes_ = 0;
 };

@@ -57,10 +57,9 @@ void Library::selectCategory(int k) {
 }
 
 void Library::showFirstRow() {
-    const QStringList& lines = urlList_.rowEntryLines();
-    selection_.setAddress(lines.isEmpty() ? QString()
-                                          : EntryLine::address(lines.first()).toString());
-    selection_.setSelectedRow(lines.size() >= 2 ? 0 : -1);
+    const int rows = urlList_.rowCount();
+    selection_.setAddress(EntryLine::address(urlList_.rowEntryLine(0)).toString());
+    selection_.setSelectedRow(rows >= 2 ? 0 : -1);
 }
 
 void Library::countVisit() {

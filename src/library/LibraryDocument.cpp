@@ -3,6 +3,7 @@
 #include "EntryLine.h"
 #include "LibraryFile.h"
 #include "config/Options.h"
+#include "platform/Codec.h"
 #include "platform/FileError.h"
 #include "platform/TextFile.h"
 
@@ -41,13 +42,12 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     if (!folder_.exists(fileName_))
         return LoadResult::Missing;
     const QString path = folder_.filePath(fileName_);
-    std::optional<QStringList> lines = TextFile::readLines(path);
-    if (!lines)
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
         throw FileError(path, QStringLiteral("cannot be read"));
     const bool older = fileName_.endsWith(QStringLiteral(".wfe"));
-    const std::optional<LibraryContent> content =
-        older ? std::optional(LibraryFile::parseOlderLayout(std::move(*lines)))
-              : LibraryFile::parse(std::move(*lines));
+    std::optional<LibraryContent> content =
+        older ? std::optional(LibraryFile::parseOlderLayout(*bytes)) : LibraryFile::parse(*bytes);
     if (!content) {
         close();
         return LoadResult::Refused;
@@ -55,7 +55,7 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     categoryCount_ = content->categoryCount;
     for (int k = 0; k < categoryCount_; ++k)
         categoryNames_[k] = content->categoryNames.value(k);
-    entries_.assign(content->entries);
+    entries_ = std::move(content->entries);
     return older ? LoadResult::LoadedOlderLayout : LoadResult::Loaded;
 }
 
@@ -78,7 +78,7 @@ void LibraryDocument::convertToCurrentLayout() {
 }
 
 void LibraryDocument::removeLeadingBlankEntry() {
-    if (!entries_.isEmpty() && entries_.at(0) == QStringLiteral(" "))
+    if (!entries_.isEmpty() && entries_.bytesAt(0) == " ")
         entries_.removeAt(0);
 }
 
@@ -128,7 +128,7 @@ void LibraryDocument::removeCategory(int k) {
     }
     for (const QStringList& group : std::as_const(moved))
         kept += group;
-    entries_.assign(kept);
+    entries_ = EntryList::of(kept);
 
     for (int i = k; i < categoryCount_; ++i)
         categoryNames_[i - 1] = categoryNames_[i];
@@ -136,13 +136,14 @@ void LibraryDocument::removeCategory(int k) {
 }
 
 bool LibraryDocument::countVisit(QStringView address) {
-    const QStringList& lines = entries_.lines();
-    const auto found = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& line) {
-        return EntryLine::hasAddress(line, address);
-    });
-    if (found == lines.cend())
+    const std::optional<QByteArray> wanted = Codec::encodeExactly(address);
+    if (!wanted)
         return false;
-    const QString line = entries_.takeAt(found - lines.cbegin());
-    entries_.append(EntryLine::visited(line));
-    return true;
+    for (qsizetype row = 0; row < entries_.size(); ++row) {
+        if (EntryLine::hasAddress(entries_.bytesAt(row), *wanted)) {
+            entries_.append(EntryLine::visited(entries_.takeAt(row)));
+            return true;
+        }
+    }
+    return false;
 }

@@ -48,7 +48,9 @@ public:
     int findCategory(const QString& name) const;
 
     // List1
-    const QStringList& entryLines() const { return entries_.lines(); }
+    const EntryList& entries() const { return entries_; }
+    // List1, every line decoded.
+    QStringList entryLines() const { return entries_.lines(); }
 
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();

@@ -1,5 +1,6 @@
 #include "LibraryFile.h"
 
+#include "platform/Codec.h"
 #include "platform/Spaces.h"
 #include "platform/TextFile.h"
 
@@ -7,33 +8,41 @@
 
 namespace {
 
-// Non-empty lines as content: the last count of the first headLines lines are the names, the
-// lines after them the entries, which keep the lines' own storage.
-LibraryContent split(QStringList lines, int headLines, int count) {
+// The lines that are not empty, as views into bytes.
+QList<QByteArrayView> nonEmptyLines(const QByteArray& bytes) {
+    QList<QByteArrayView> lines = TextFile::splitByteLines(bytes);
+    lines.removeIf([](QByteArrayView line) { return line.isEmpty(); });
+    return lines;
+}
+
+// Lines as content: the last count of the first headLines lines are the names, the lines
+// after them the entries, which keep bytes as their storage.
+LibraryContent split(const QByteArray& bytes, const QList<QByteArrayView>& lines, int headLines,
+                     int count) {
     LibraryContent content;
     content.categoryCount = count;
-    content.categoryNames = lines.mid(headLines - count, count);
-    lines.remove(0, std::min<qsizetype>(headLines, lines.size()));
-    content.entries = std::move(lines);
+    const qsizetype head = std::min<qsizetype>(headLines, lines.size());
+    for (qsizetype i = headLines - count; i < head; ++i)
+        content.categoryNames.append(Codec::decode(lines[i]));
+    content.entries = EntryList(bytes, lines.mid(head));
     return content;
 }
 
 } // namespace
 
-std::optional<LibraryContent> LibraryFile::parse(QStringList lines) {
-    lines.removeIf([](const QString& line) { return line.isEmpty(); });
+std::optional<LibraryContent> LibraryFile::parse(const QByteArray& bytes) {
+    const QList<QByteArrayView> lines = nonEmptyLines(bytes);
     if (lines.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const int count = Spaces::trim(lines.first()).toInt(&ok);
+    const int count = Spaces::trim(Codec::decode(lines.first())).toInt(&ok);
     if (!ok || count < 0 || count > maxCategories)
         return std::nullopt;
-    return split(std::move(lines), 1 + count, count);
+    return split(bytes, lines, 1 + count, count);
 }
 
-LibraryContent LibraryFile::parseOlderLayout(QStringList lines) {
-    lines.removeIf([](const QString& line) { return line.isEmpty(); });
-    return split(std::move(lines), olderLayoutCategories, olderLayoutCategories);
+LibraryContent LibraryFile::parseOlderLayout(const QByteArray& bytes) {
+    return split(bytes, nonEmptyLines(bytes), olderLayoutCategories, olderLayoutCategories);
 }
 
 QByteArray LibraryFile::bytes(int categoryCount, const QStringList& categoryNames,

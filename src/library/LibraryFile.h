@@ -12,7 +12,7 @@
 struct LibraryContent {
     int categoryCount = 0;
     QStringList categoryNames;
-    QStringList entries;
+    EntryList entries;
 };
 
 class LibraryFile {
@@ -20,10 +20,11 @@ public:
     static constexpr int maxCategories = 20;
     static constexpr int olderLayoutCategories = 11;
 
-    // ".wf3" layout; nullopt when the count line is not a whole number from 0 to 20.
-    static std::optional<LibraryContent> parse(QStringList lines);
+    // ".wf3" layout from the file's bytes; nullopt when the count line is not a whole number
+    // from 0 to 20. The entries keep the bytes as their storage.
+    static std::optional<LibraryContent> parse(const QByteArray& bytes);
     // Older ".wfe" layout: always 11 names first, then entries.
-    static LibraryContent parseOlderLayout(QStringList lines);
+    static LibraryContent parseOlderLayout(const QByteArray& bytes);
     // The bytes of a ".wf3" file; empty entry rows are left out.
     static QByteArray bytes(int categoryCount, const QStringList& categoryNames,
                             const EntryList& entries);

@@ -15,42 +15,46 @@ void UrlListModel::showCategory(int k) {
 void UrlListModel::rebuild() {
     beginResetModel();
     showsSiteNames_ = options_.isOn(Options::Switch::ShowNames);
-    const QStringList& lines = document_.entryLines();
+    const EntryList& entries = document_.entries();
     if (options_.isOn(Options::Switch::ShowAllEntries)) {
-        rowEntryLines_ = lines;
+        rowEntries_ = entries;
     } else {
-        rowEntryLines_.clear();
-        for (const QString& line : lines) {
-            if (EntryLine::letter(line) == shownLetter_)
-                rowEntryLines_.append(line);
-        }
+        const QByteArray letter = shownLetter_.toLatin1();
+        rowEntries_ = entries.filtered(
+            [&letter](QByteArrayView line) { return EntryLine::letterBytes(line) == letter; });
     }
     endResetModel();
 }
 
 void UrlListModel::clear() {
     beginResetModel();
-    rowEntryLines_.clear();
+    rowEntries_.clear();
     endResetModel();
 }
 
-QString UrlListModel::rowText(int row) const {
-    if (row < 0 || row >= rowEntryLines_.size())
+QString UrlListModel::rowEntryLine(int row) const {
+    if (row < 0 || row >= rowEntries_.size())
         return {};
-    const QString& line = rowEntryLines_.at(row);
+    return rowEntries_.at(row);
+}
+
+QString UrlListModel::rowText(int row) const {
+    if (row < 0 || row >= rowEntries_.size())
+        return {};
+    const QString line = rowEntries_.at(row);
     return showsSiteNames_ ? EntryLine::siteName(line) : EntryLine::address(line).toString();
 }
 
 QStringList UrlListModel::rows() const {
     QStringList texts;
-    texts.reserve(rowEntryLines_.size());
-    for (int row = 0; row < rowEntryLines_.size(); ++row)
+    texts.reserve(rowEntries_.size());
+    for (int row = 0; row < rowEntries_.size(); ++row)
         texts.append(rowText(row));
     return texts;
 }
 
 int UrlListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rowEntryLines_.size());
+    return parent.isValid() ? 0 : int(rowEntries_.size());
 }
 
 QVariant UrlListModel::data(const QModelIndex& index, int role) const {

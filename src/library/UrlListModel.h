@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EntryList.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
@@ -20,10 +22,11 @@ public:
     void showCategory(int k);
     void clear();
 
-    // List3: the entry line each row shows.
-    const QStringList& rowEntryLines() const { return rowEntryLines_; }
+    // List3: the entry line each row shows, decoded.
+    QString rowEntryLine(int row) const;
+    QStringList rowEntryLines() const { return rowEntries_.lines(); }
     // The text of one row of List2, empty for no row. Texts are made when asked for, so a
-    // long list costs one shared list of entry lines.
+    // long list costs the entry lines it shares with the document.
     QString rowText(int row) const;
     // List2: the text of every row.
     QStringList rows() const;
@@ -38,5 +41,5 @@ private:
     const Options& options_;
     QString shownLetter_;
     bool showsSiteNames_ = false;
-    QStringList rowEntryLines_;
+    EntryList rowEntries_;
 };

@@ -1,21 +1,28 @@
 #include "VisitHint.h"
 
 #include "EntryLine.h"
+#include "EntryList.h"
+#include "platform/Codec.h"
 #include "platform/Spaces.h"
 
-QString VisitHint::of(const QStringList& list1, const QString& rowText, bool bySiteName) {
-    const QStringView wanted = Spaces::trim(rowText);
-    QString hint;
-    for (const QString& line : list1) {
-        if (line.size() <= 22)
+QString VisitHint::of(const EntryList& list1, const QString& rowText, bool bySiteName) {
+    // Compared as GBK bytes, so one mouse move decodes at most the line that matches.
+    const std::optional<QByteArray> wanted = Codec::encodeExactly(Spaces::trim(rowText));
+    if (!wanted)
+        return {};
+    for (qsizetype row = list1.size() - 1; row >= 0; --row) {
+        const QByteArrayView line = list1.bytesAt(row);
+        if (!EntryLine::reachesAddress(line))
             continue;
-        const QString name = EntryLine::siteName(line);
-        const bool matches = bySiteName ? name == wanted : EntryLine::address(line) == wanted;
-        if (matches)
-            hint = name + QStringLiteral("\n\r  浏览：") +
-                   QString::number(EntryLine::visits(line)) + QStringLiteral("次");
+        const bool matches = bySiteName ? EntryLine::siteNameBytes(line) == *wanted
+                                        : EntryLine::hasAddress(line, *wanted);
+        if (matches) {
+            const QString decoded = list1.at(row);
+            return EntryLine::siteName(decoded) + QStringLiteral("\n\r  浏览：") +
+                   QString::number(EntryLine::visits(decoded)) + QStringLiteral("次");
+        }
     }
-    return hint;
+    return {};
 }
 
 QString VisitHint::forDisplay(const QString& hint) {

@@ -104,6 +104,26 @@ char* Codec::encodeTo(QStringView text, char* out) {
     return out;
 }
 
+qsizetype Codec::byteOffsetOf(QByteArrayView bytes, qsizetype n) {
+    const bool euro = GbkTables::charToCode[0x20AC] == 0x80;
+    const uchar* const start = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = start + bytes.size();
+    const uchar* in = start;
+    for (; n > 0 && in < end; --n) {
+        const uchar b = *in++;
+        if (b >= 0x80 && !(b == 0x80 && euro) && in < end && pairChar(b, *in))
+            ++in;
+    }
+    return in - start;
+}
+
+std::optional<QByteArray> Codec::encodeExactly(QStringView text) {
+    QByteArray bytes = encode(text);
+    if (decode(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {
     if (char16_t c = pairChar(lead, trail))
         return QChar(c);

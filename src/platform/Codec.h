@@ -15,6 +15,12 @@ public:
     // end of what was written (the fast path for writing many lines into one buffer).
     static char* encodeTo(QStringView text, char* out);
 
+    // Where the first n characters of bytes end, as decode() reads them; bytes.size() when
+    // there are fewer.
+    static qsizetype byteOffsetOf(QByteArrayView bytes, qsizetype n);
+    // text in GBK, or nullopt when a character has no code (encode() would write "?").
+    static std::optional<QByteArray> encodeExactly(QStringView text);
+
     // The character of one double-byte code, when the code page has one.
     static std::optional<QChar> decodePair(uchar lead, uchar trail);
 };

@@ -9,3 +9,13 @@ QStringView Spaces::trim(QStringView text) {
         --end;
     return text.mid(begin, end - begin);
 }
+
+QByteArrayView Spaces::trim(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && bytes[begin] == ' ')
+        ++begin;
+    while (end > begin && bytes[end - 1] == ' ')
+        --end;
+    return bytes.sliced(begin, end - begin);
+}

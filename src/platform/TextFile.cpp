@@ -82,6 +82,22 @@ std::optional<QStringList> TextFile::readLines(const QString& path) {
     return lines;
 }
 
+std::optional<QByteArray> TextFile::readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QList<QByteArrayView> TextFile::splitByteLines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(line); });
+    return lines;
+}
+
 QStringList TextFile::splitLines(QStringView text) {
     QStringList lines;
     forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });

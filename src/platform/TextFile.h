@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +16,10 @@ public:
     static std::optional<QString> readText(const QString& path);
     // The decoded lines (CR LF, CR or LF end a line); nullopt when the file cannot be opened.
     static std::optional<QStringList> readLines(const QString& path);
+    // The raw content; nullopt when the file cannot be read.
+    static std::optional<QByteArray> readBytes(const QString& path);
+    // The lines of bytes as readLines splits them, as views into bytes.
+    static QList<QByteArrayView> splitByteLines(QByteArrayView bytes);
     // Splits text into lines as readLines does.
     static QStringList splitLines(QStringView text);
     // Replaces the file whole, each line followed by CR LF: written beside the file,

@@ -7,6 +7,24 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace {
+
+// The format a picture's first bytes announce, for the formats skins use; empty for others,
+// which Qt then tells from the content. Naming it spares loading every image plugin to ask.
+QByteArray announcedFormat(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    return {};
+}
+
+} // namespace
+
 std::optional<QImage> PictureFile::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > maxFileBytes)
@@ -14,13 +32,15 @@ std::optional<QImage> PictureFile::read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(maxFileBytes + 1);
+    QByteArray bytes = file.readAll();
     if (bytes.size() > maxFileBytes)
         return std::nullopt;
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer); // the format from the content, as the checks below need
+    const QByteArray announced = announcedFormat(bytes);
+    QImageReader reader(&buffer, announced); // the checks below need the real format
+    reader.setAutoDetectImageFormat(announced.isEmpty());
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
         return std::nullopt;

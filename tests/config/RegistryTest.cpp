@@ -151,8 +151,7 @@ TEST_F(RegistryTest, QueriesTextNumbersAndRefusesOtherTypes) {
 
 TEST_F(RegistryTest, AutostartWritesItsDataAndRemovesIt) {
     backend.addKey(localMachineName, runKey);
-    const Autostart autostart(registry, QStringLiteral("/opt/Link vane"),
-                              QStringLiteral("linkvane"));
+    const Autostart autostart(registry, QStringLiteral("/opt/Link vane/linkvane"));
     EXPECT_EQ(autostart.data(), QStringLiteral("/opt/Link vane/linkvane     "));
     EXPECT_FALSE(autostart.isOn());
 
@@ -169,7 +168,7 @@ TEST_F(RegistryTest, AutostartWritesItsDataAndRemovesIt) {
 }
 
 TEST_F(RegistryTest, AutostartCheckMarkFollowsTheClickWhenTheRegistryRefuses) {
-    const Autostart autostart(registry, QStringLiteral("/opt/lv"), QStringLiteral("linkvane"));
+    const Autostart autostart(registry, QStringLiteral("/opt/lv/linkvane"));
     EXPECT_TRUE(autostart.toggle(false)); // no Run key: nothing written, the item is checked
     EXPECT_FALSE(backend.value(localMachineName, runKey, QStringLiteral("Linkvane")));
     EXPECT_FALSE(autostart.isOn()); // the next start reads it back unchecked

@@ -40,16 +40,16 @@ int runCommand(const TempProgramFolder& program, const QStringList& arguments, Q
 using Categories = QList<std::pair<QString, QList<std::pair<QString, QString>>>>;
 
 Categories categoriesOf(const QString& path) {
-    const std::optional<QStringList> lines = TextFile::readLines(path);
-    if (!lines)
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
         return {};
-    const std::optional<LibraryContent> content = LibraryFile::parse(*lines);
+    const std::optional<LibraryContent> content = LibraryFile::parse(*bytes);
     if (!content)
         return {};
     Categories categories;
     for (const QString& name : content->categoryNames)
         categories.append({name, {}});
-    for (const QString& line : content->entries) {
+    for (const QString& line : content->entries.lines()) {
         const QStringView letter = EntryLine::letter(line);
         const int category = letter.isEmpty() ? -1 : letter.front().unicode() - u'A';
         if (category < 0 || category >= categories.size())

@@ -1,5 +1,7 @@
 #include "library/EntryLine.h"
 
+#include "platform/Codec.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,12 +20,13 @@ TEST(EntryLine, FieldsAreCutByColumn) {
     EXPECT_EQ(EntryLine::letter(line), u"C");
     EXPECT_EQ(EntryLine::siteName(line), QStringLiteral("新浪"));
     EXPECT_EQ(EntryLine::address(line), u"http://s.cn/");
-    EXPECT_TRUE(EntryLine::hasAddress(line, u"http://s.cn/"));
+    EXPECT_TRUE(EntryLine::hasAddress(Codec::encode(line), "http://s.cn/"));
 
     const QString shortLine = "932767Aname"; // 22 characters or fewer: no address
     EXPECT_EQ(EntryLine::address(shortLine), u"");
-    EXPECT_FALSE(EntryLine::hasAddress(shortLine, u""));
-    EXPECT_FALSE(EntryLine::hasAddress(QString(22, u' '), u""));
+    EXPECT_FALSE(EntryLine::hasAddress(Codec::encode(shortLine), ""));
+    EXPECT_FALSE(EntryLine::hasAddress(QByteArray(22, ' '), ""));
+    EXPECT_TRUE(EntryLine::hasAddress(QByteArray(23, ' '), ""));
 }
 
 TEST(EntryLine, OnlyPlainSpacesAreTrimmedFromNameAndAddress) {
@@ -45,7 +48,36 @@ TEST(EntryLine, OnlyPlainSpacesAreTrimmedFromNameAndAddress) {
         const QString line = "932767A" + c.name + c.address;
         EXPECT_EQ(EntryLine::siteName(line), c.siteName) << line.toStdString();
         EXPECT_EQ(EntryLine::address(line), c.trimmedAddress) << line.toStdString();
-        EXPECT_TRUE(EntryLine::hasAddress(line, c.trimmedAddress)) << line.toStdString();
+        EXPECT_TRUE(EntryLine::hasAddress(Codec::encode(line), Codec::encode(c.trimmedAddress)))
+            << line.toStdString();
+    }
+}
+
+// The byte columns must cut a line where its decoded text is cut, whatever bytes it holds.
+TEST(EntryLine, ByteColumnsFollowTheDecodedCharacters) {
+    const QByteArray lines[] = {
+        "932767Bname           http://a.cn/",
+        "932767C\xd0\xc2\xc0\xcb" + QByteArray(13, ' ') + "http://b.cn/",
+        // Stray lead bytes, the euro byte and an invalid pair each count as one character.
+        "93276\x81"
+        "D\xff\x80\x81\x20\xd0\xc2"
+        "abcdefghijklm  http://c.cn/ ",
+        "932767E\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0",
+        "9327",
+        "",
+    };
+    for (const QByteArray& bytes : lines) {
+        const QString line = Codec::decode(bytes);
+        EXPECT_EQ(Codec::decode(EntryLine::siteNameBytes(bytes)), EntryLine::siteName(line))
+            << bytes.toHex().toStdString();
+        EXPECT_EQ(Codec::decode(EntryLine::letterBytes(bytes)), EntryLine::letter(line))
+            << bytes.toHex().toStdString();
+        EXPECT_EQ(EntryLine::reachesAddress(bytes), line.size() > 22)
+            << bytes.toHex().toStdString();
+        if (line.size() > 22) {
+            EXPECT_TRUE(EntryLine::hasAddress(bytes, Codec::encode(EntryLine::address(line))))
+                << bytes.toHex().toStdString();
+        }
     }
 }
 

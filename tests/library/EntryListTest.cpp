@@ -11,8 +11,7 @@ QByteArray encoded(const EntryList& list) {
 }
 
 TEST(EntryList, EncodedBytesFollowEveryChange) {
-    EntryList list;
-    list.assign({QStringLiteral("新闻"), "b", "c"});
+    EntryList list = EntryList::of({QStringLiteral("新闻"), "b", "c"});
     EXPECT_EQ(encoded(list), "head\r\n\xd0\xc2\xce\xc5\r\nb\r\nc\r\n");
 
     list.replace(0, QStringLiteral("搜索"));
@@ -30,8 +29,7 @@ TEST(EntryList, EncodedBytesFollowEveryChange) {
 }
 
 TEST(EntryList, ChangesBeforeTheFirstEncodingAreEncoded) {
-    EntryList list;
-    list.assign({"a", "b", "c"});
+    EntryList list = EntryList::of({"a", "b", "c"});
     list.append(QStringLiteral("新闻"));
     EXPECT_EQ(list.takeAt(0), "a");
     list.replace(0, "B");
@@ -39,6 +37,26 @@ TEST(EntryList, ChangesBeforeTheFirstEncodingAreEncoded) {
     EXPECT_EQ(encoded(list), "head\r\nB\r\n\xd0\xc2\xce\xc5\r\n");
     list.append("e");
     EXPECT_EQ(encoded(list), "head\r\nB\r\n\xd0\xc2\xce\xc5\r\ne\r\n");
+}
+
+// A visit takes a line out and appends it; after many, the buffer is rebuilt from the live
+// lines, and a filtered copy made earlier keeps what it showed.
+TEST(EntryList, ManyMovesKeepEveryLineAndCopiesKeepTheirs) {
+    QStringList expected;
+    for (int i = 0; i < 50; ++i)
+        expected << QStringLiteral("93276%1行%2").arg(i % 10).arg(i);
+    EntryList list = EntryList::of(expected);
+    const EntryList evens = list.filtered([](QByteArrayView line) { return line[5] % 2 == 0; });
+    for (int round = 0; round < 400; ++round) {
+        const qsizetype row = (round * 7) % list.size();
+        list.append(list.takeAt(row));
+        expected.append(expected.takeAt(row));
+    }
+    list.replace(3, QStringLiteral("改"));
+    expected[3] = QStringLiteral("改");
+    EXPECT_EQ(list.lines(), expected);
+    ASSERT_EQ(evens.size(), 25);
+    EXPECT_EQ(evens.at(1), QStringLiteral("932762行2"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "library/LibraryFile.h"
 
+#include "platform/TextFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +19,8 @@ TEST(LibraryFile, CountLine) {
         {{}, std::nullopt},          {{"", ""}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<LibraryContent> content = LibraryFile::parse(c.lines);
+        const std::optional<LibraryContent> content =
+            LibraryFile::parse(TextFile::encodeLines(c.lines));
         ASSERT_EQ(content.has_value(), c.count.has_value()) << c.lines.join('|').toStdString();
         if (content)
             EXPECT_EQ(content->categoryCount, *c.count);
@@ -26,12 +29,10 @@ TEST(LibraryFile, CountLine) {
 
 TEST(LibraryFile, EmptyLinesCountForNothing) {
     const QStringList lines = {"", " 2 ", "", "one", "", "two", "", "e1", "", "e2", ""};
-    const LibraryContent content = *LibraryFile::parse(lines);
+    const LibraryContent content = *LibraryFile::parse(TextFile::encodeLines(lines));
     EXPECT_EQ(content.categoryNames, QStringList({"one", "two"}));
-    EXPECT_EQ(content.entries, QStringList({"e1", "e2"}));
-    EntryList entries;
-    entries.assign(content.entries);
-    EXPECT_EQ(LibraryFile::bytes(2, content.categoryNames, entries),
+    EXPECT_EQ(content.entries.lines(), QStringList({"e1", "e2"}));
+    EXPECT_EQ(LibraryFile::bytes(2, content.categoryNames, content.entries),
               " 2 \r\none\r\ntwo\r\ne1\r\ne2\r\n");
 }
 
@@ -41,11 +42,23 @@ TEST(LibraryFile, OlderLayoutHasElevenNames) {
         lines << QString::number(k) << "";
     lines << "e1"
           << " ";
-    const LibraryContent content = LibraryFile::parseOlderLayout(lines);
+    const LibraryContent content = LibraryFile::parseOlderLayout(TextFile::encodeLines(lines));
     EXPECT_EQ(content.categoryCount, 11);
     EXPECT_EQ(content.categoryNames.size(), 11);
     EXPECT_EQ(content.categoryNames.last(), "11");
-    EXPECT_EQ(content.entries, QStringList({"e1", " "}));
+    EXPECT_EQ(content.entries.lines(), QStringList({"e1", " "}));
+}
+
+// Entry lines are kept as the bytes they were read as: bytes that are not GBK and mixed line
+// ends come back unchanged in the entries, each line ended by CR LF.
+TEST(LibraryFile, EntriesAreWrittenBackByteForByte) {
+    const QByteArray file = " 1 \r\ncat\r\n932767A\x81\xff\x80name\n932767Ab\r\r\n932767A\xd0\xc2";
+    const LibraryContent content = *LibraryFile::parse(file);
+    ASSERT_EQ(content.entries.size(), 3);
+    EXPECT_EQ(content.entries.bytesAt(0), "932767A\x81\xff\x80name");
+    EXPECT_EQ(content.entries.at(2), QStringLiteral("932767A新"));
+    EXPECT_EQ(LibraryFile::bytes(1, content.categoryNames, content.entries),
+              " 1 \r\ncat\r\n932767A\x81\xff\x80name\r\n932767Ab\r\n932767A\xd0\xc2\r\n");
 }
 
 } // namespace

@@ -1,16 +1,19 @@
 #include "library/VisitHint.h"
 
+#include "library/EntryList.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-const QStringList linesFixture = {
+const EntryList linesFixture = EntryList::of({
     QStringLiteral("932766A新浪             http://sina.example/"),
     QStringLiteral("832766A百度             http://baidu.example/news"),
     QStringLiteral("932760B百度             http://baidu.example/"),
     QStringLiteral("000000C最多             http://most.example/"),
     QStringLiteral("932767D短行"),
-};
+    QStringLiteral("932767E\U0001F600x            http://emoji.example/"),
+});
 
 TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
     const struct {
@@ -27,6 +30,8 @@ TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
         {"", false, ""},
         {"\t新浪", true, ""}, // only plain spaces are trimmed
         {"新浪\u3000", true, ""},
+        {"?x", true, ""},          // a name outside GBK is stored as "?" and matches nothing
+        {"\U0001F600x", true, ""}, // and the character itself has no GBK code
     };
     for (const auto& c : cases)
         EXPECT_EQ(VisitHint::of(linesFixture, QString::fromUtf8(c.rowText), c.bySiteName),

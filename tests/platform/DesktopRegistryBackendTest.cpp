@@ -89,7 +89,7 @@ protected:
     Registry registry{dialogs, backend};
     // A folder whose name needs quoting in a desktop entry.
     const QString folder = QStringLiteral("/opt/Link \"vane\" $HOME 100%");
-    Autostart autostart{registry, folder, QStringLiteral("linkvane")};
+    Autostart autostart{registry, folder + QStringLiteral("/linkvane")};
 };
 
 TEST_F(AutostartEntryTest, SwitchingOnWritesADesktopEntryRunningTheProgram) {

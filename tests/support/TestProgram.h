@@ -18,7 +18,7 @@ public:
     TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
                 Launcher& launcherInUse)
         : program({dialogs, http, clock, registryBackend, launcherInUse, windows, openPages},
-                  programFolder, QStringLiteral("linkvane")) {}
+                  programFolder, programFolder + QStringLiteral("/linkvane")) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
