@@ -2,12 +2,19 @@
 #include "app/DesktopServices.h"
 #include "app/FileErrorReporter.h"
 #include "app/Program.h"
+#include "interchange/BookmarkCommandLine.h"
 #include "platform/FileError.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
+    if (BookmarkCommandLine::isAsked(argc, argv)) {
+        QCoreApplication commandLine(argc, argv);
+        return BookmarkCommandLine::run(
+            ProgramFolder::Places::ofExecutableIn(QCoreApplication::applicationDirPath()),
+            commandLine.arguments());
+    }
     QtDialogs dialogs;
     Application app(argc, argv, dialogs);
     DesktopServices desktop(dialogs);

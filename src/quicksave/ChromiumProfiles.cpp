@@ -1,5 +1,6 @@
 #include "quicksave/ChromiumProfiles.h"
 
+#include "quicksave/ChromiumHistory.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/SingletonLock.h"
 
@@ -48,7 +49,9 @@ QList<OpenPage> ChromiumProfiles::openPages() const {
             QFile file(sessionFileOf(profile));
             if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
                 continue;
-            pages.append(ChromiumSession(file.read(maxSessionBytes)).openPages());
+            QList<OpenPage> ofProfile = ChromiumSession(file.read(maxSessionBytes)).openPages();
+            ChromiumHistory(profile).fillMissingTitles(ofProfile);
+            pages += ofProfile;
         }
     }
     return pages;

@@ -1,0 +1,225 @@
+#include "interchange/BookmarkCommandLine.h"
+
+#include "interchange/BookmarkFile.h"
+#include "interchange/LibraryImport.h"
+#include "interchange/NetscapeBookmarks.h"
+#include "library/DataFolder.h"
+#include "library/EntryLine.h"
+#include "library/LibraryFile.h"
+#include "platform/FileError.h"
+#include "platform/PlainName.h"
+#include "platform/TextFile.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+constexpr int usageError = 2;
+constexpr int failure = 1;
+
+const QString libraryExtension = QStringLiteral(".wf3");
+
+const char* const foldingHelp =
+    "Importing reads a Netscape bookmark file (as Firefox, Chromium and buku export\n"
+    "it), Chromium's \"Bookmarks\" file or a copy of Firefox's \"places.sqlite\" (only a\n"
+    "temporary copy of it is opened). Without --into, the library file is named after\n"
+    "the imported file.\n"
+    "\n"
+    "Each top folder becomes a category. The browsers' own roots (bookmarks bar,\n"
+    "toolbar, other bookmarks) are not folders of their own: their folders are top\n"
+    "folders and their loose bookmarks go to a category named after them. Bookmarks\n"
+    "in deeper folders go to the category of their top folder. A library file holds\n"
+    "at most 20 categories: folders past the 20th go to the 20th category. A file with\n"
+    "a single folder whose bookmarks carry tags (as buku exports) is grouped by each\n"
+    "bookmark's first tag.\n"
+    "\n"
+    "Titles become site names of at most 15 characters. Addresses already in the\n"
+    "library file and addresses that are not web addresses (javascript:, place:) are\n"
+    "skipped. Characters GBK cannot hold become \"?\" in names and are percent-encoded\n"
+    "in addresses, host names in their ASCII form.\n";
+
+// NAME, or NAME with ".wf3" added; empty when it is not a plain file name.
+QString libraryFileName(const QString& name) {
+    if (!PlainName::isPlain(name))
+        return {};
+    return name.endsWith(libraryExtension) ? name : name + libraryExtension;
+}
+
+// The content of the library file at path; an empty library when there is none. Throws
+// FileError when it cannot be read or is not a library file.
+LibraryContent loadOrEmpty(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {};
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
+        throw FileError(path, QStringLiteral("cannot be read"));
+    std::optional<LibraryContent> content = LibraryFile::parse(*bytes);
+    if (!content || content->categoryNames.size() != content->categoryCount)
+        throw FileError(path, QStringLiteral("is not a library file"));
+    return *content;
+}
+
+QString countOf(int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+bool BookmarkCommandLine::isAsked(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        for (const char* option :
+             {"--import", "--export", "--into", "--help", "--help-all", "--version"}) {
+            if (argument == option || argument.startsWith(QByteArray(option) + '='))
+                return true;
+        }
+        if (argument == "-h" || argument == "-v")
+            return true;
+    }
+    return false;
+}
+
+BookmarkCommandLine::BookmarkCommandLine(QString programFolder)
+    : programFolder_(std::move(programFolder)) {}
+
+int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringList& arguments) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        return BookmarkCommandLine(ProgramFolder::prepare(places)).run(arguments, out, err);
+    } catch (const FileError& error) {
+        err << "linkvane: " << error.path() << ' ' << error.reason() << '\n';
+        return failure;
+    }
+}
+
+int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
+                             QTextStream& err) const {
+    const int status = dispatch(arguments, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
+
+int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out,
+                                  QTextStream& err) const {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Linkvane keeps web addresses in library "
+                                                    "files. Bookmarks in and out:"));
+    const QCommandLineOption importOption(QStringLiteral("import"),
+                                          QStringLiteral("Adds the bookmarks of <file> to a "
+                                                         "library file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption intoOption(QStringLiteral("into"),
+                                        QStringLiteral("The library file in DataFile to import "
+                                                       "into, new or existing."),
+                                        QStringLiteral("name.wf3"));
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+                                          QStringLiteral("Writes the library file as a Netscape "
+                                                         "bookmark file to standard output."),
+                                          QStringLiteral("name.wf3"));
+    parser.addOptions({importOption, intoOption, exportOption});
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const auto usage = [&](const QString& message) {
+        err << "linkvane: " << message << "\nTry 'linkvane --help'.\n";
+        return usageError;
+    };
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usage(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(helpOption)) {
+        out << parser.helpText() << '\n' << foldingHelp;
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << "linkvane " << LINKVANE_VERSION << '\n';
+        return 0;
+    }
+    if (parser.isSet(importOption) == parser.isSet(exportOption))
+        return usage(QStringLiteral("give either --import FILE or --export NAME.wf3"));
+    if (parser.isSet(exportOption)) {
+        if (parser.isSet(intoOption))
+            return usage(QStringLiteral("--into goes with --import"));
+        return exportLibrary(parser.value(exportOption), out, err);
+    }
+    const QString file = parser.value(importOption);
+    return importFile(file,
+                      parser.isSet(intoOption) ? parser.value(intoOption)
+                                               : QFileInfo(file).completeBaseName(),
+                      out, err);
+}
+
+int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QTextStream& out,
+                                    QTextStream& err) const {
+    const QString name = libraryFileName(libraryName);
+    if (name.isEmpty()) {
+        err << "linkvane: '" << libraryName << "' is not a library file name\n";
+        return failure;
+    }
+    auto read = BookmarkFile::read(file);
+    if (const QString* problem = std::get_if<QString>(&read)) {
+        err << "linkvane: " << *problem << "; nothing was written\n";
+        return failure;
+    }
+    try {
+        const DataFolder dataFolder(programFolder_);
+        const QString path = dataFolder.filePath(name);
+        LibraryContent library = loadOrEmpty(path);
+        const LibraryImport::Summary summary =
+            LibraryImport::merge(library, std::get<QList<Bookmark>>(std::move(read)));
+        if (summary.added > 0) {
+            dataFolder.create();
+            TextFile::writeBytes(path, LibraryFile::bytes(library.categoryCount,
+                                                          library.categoryNames, library.entries));
+        }
+        out << name << ": " << countOf(summary.added, "bookmark added", "bookmarks added") << ", "
+            << summary.alreadyPresent + summary.notWebAddress << " skipped ("
+            << summary.alreadyPresent << " already in the file, " << summary.notWebAddress
+            << " not a web address), "
+            << countOf(summary.foldedFolders, "folder folded", "folders folded") << '\n';
+        return 0;
+    } catch (const FileError& error) {
+        err << "linkvane: " << error.path() << ' ' << error.reason() << "; nothing was written\n";
+        return failure;
+    }
+}
+
+int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& out,
+                                       QTextStream& err) const {
+    const QString name = libraryFileName(libraryName);
+    const QString path = DataFolder(programFolder_).filePath(name);
+    if (name.isEmpty() || !QFileInfo(path).isFile()) {
+        err << "linkvane: there is no library file '" << libraryName << "' in "
+            << DataFolder(programFolder_).path() << '\n';
+        return failure;
+    }
+    try {
+        const LibraryContent library = loadOrEmpty(path);
+        QList<NetscapeBookmarks::Folder> folders;
+        for (const QString& category : library.categoryNames)
+            folders.append({category, {}});
+        int exported = 0;
+        for (const QString& line : library.entries.lines()) {
+            const int category = EntryLine::letter(line).isEmpty()
+                                     ? 0
+                                     : EntryLine::letter(line).front().unicode() - u'A' + 1;
+            if (category < 1 || category > folders.size() || EntryLine::address(line).isEmpty())
+                continue;
+            folders[category - 1].bookmarks.append(
+                {EntryLine::siteName(line), EntryLine::address(line).toString()});
+            ++exported;
+        }
+        out << QString::fromUtf8(NetscapeBookmarks::write(folders));
+        err << name << ": " << countOf(exported, "bookmark", "bookmarks") << " in "
+            << countOf(int(folders.size()), "category", "categories") << " exported\n";
+        return 0;
+    } catch (const FileError& error) {
+        err << "linkvane: " << error.path() << ' ' << error.reason() << '\n';
+        return failure;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ProgramFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The program's command line for bookmarks: "--import FILE [--into NAME.wf3]" adds the
+// bookmarks of a file to a library file in DataFile, "--export NAME.wf3" writes a library
+// file as a Netscape bookmark file to standard output, "--help" and "--version".
+class BookmarkCommandLine {
+public:
+    // True when the arguments ask for one of these instead of the windows.
+    static bool isAsked(int argc, const char* const* argv);
+
+    explicit BookmarkCommandLine(QString programFolder);
+
+    // Runs the command of arguments (the program's name first); the exit status.
+    int run(const QStringList& arguments, QTextStream& out, QTextStream& err) const;
+    // The same on the process's standard output and error, in the program folder of places
+    // (prepared as the windows prepare it).
+    static int run(const ProgramFolder::Places& places, const QStringList& arguments);
+
+private:
+    int dispatch(const QStringList& arguments, QTextStream& out, QTextStream& err) const;
+    int importFile(const QString& file, QString libraryName, QTextStream& out,
+                   QTextStream& err) const;
+    int exportLibrary(const QString& libraryName, QTextStream& out, QTextStream& err) const;
+
+    QString programFolder_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Outside text made fit for a library file, which is GBK text of one line per entry.
+class GbkSafeText {
+public:
+    // The site name of an entry titled title: control characters as spaces, characters GBK
+    // cannot hold as "?", spaces trimmed, cut to 15 characters; an empty title gets the name
+    // the entry editor gives an entry without one.
+    static QString siteName(QStringView title);
+    // A category name: control characters as spaces, characters GBK cannot hold as "?",
+    // spaces trimmed; fallback when nothing is left.
+    static QString categoryName(QStringView name, const QString& fallback);
+    // The address with surrounding spaces trimmed, a host name outside ASCII in its ASCII
+    // (punycode) form, and every character GBK cannot hold, every control character and
+    // every space percent-encoded as UTF-8, so that it still opens the same page.
+    static QString address(QStringView address);
+    // True for a character GBK holds and reads back as the same character.
+    static bool isGbk(char32_t character);
+};
