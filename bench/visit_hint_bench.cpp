@@ -7,6 +7,7 @@
 #include "app/DesktopServices.h"
 #include "app/MainControls.h"
 #include "app/Program.h"
+#include "config/Options.h"
 #include "platform/QtDialogs.h"
 
 #include <QListView>
@@ -24,11 +25,11 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QCoreApplication::sendEvent(target, &event);
 }
 
-// Clicks the middle row of the list; answers the point of the click.
-QPoint selectMiddleRow(QListView* list) {
-    const QModelIndex middle = list->model()->index(list->model()->rowCount() / 2, 0);
-    list->scrollTo(middle);
-    const QPoint row = list->visualRect(middle).center();
+// Clicks one row of the list; answers the point of the click.
+QPoint selectRow(QListView* list, int rowNumber) {
+    const QModelIndex index = list->model()->index(rowNumber, 0);
+    list->scrollTo(index);
+    const QPoint row = list->visualRect(index).center();
     sendMouse(list->viewport(), QEvent::MouseButtonPress, row, Qt::LeftButton);
     sendMouse(list->viewport(), QEvent::MouseButtonRelease, row, Qt::LeftButton);
     return row;
@@ -59,15 +60,29 @@ int main(int argc, char** argv) {
     Program program(desktop.services(), folder.path(), QStringLiteral("linkvane"));
     program.start();
     QListView* list = program.mainWindow().controls().urlList;
-    const QPoint row = selectMiddleRow(list);
-    benchmark::RegisterBenchmark(
-        "BM_VisitHintOnMouseMove",
-        [list, row](benchmark::State& state) { moveOverList(state, list, row); })
+    benchmark::RegisterBenchmark("BM_VisitHintOnMouseMove",
+                                 [list](benchmark::State& state) {
+                                     moveOverList(state, list, selectRow(list, entryCount / 2));
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    // The hint names the last entry that matches, so the search runs from the end: the worst
+    // case is the first entry's unique address, which only a scan of every line finds.
+    benchmark::RegisterBenchmark("BM_VisitHintOnFirstAddress",
+                                 [&program, list](benchmark::State& state) {
+                                     program.context().options().setSwitch(
+                                         Options::Switch::ShowNames, false);
+                                     program.context().library().urlList().rebuild();
+                                     moveOverList(state, list, selectRow(list, 0));
+                                 })
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
         reporter.printTimeLimit("visit hint, one mouse move, 32767 entries",
                                 "BM_VisitHintOnMouseMove", 1.0);
+        reporter.printTimeLimit("visit hint, first entry's address (every line scanned)",
+                                "BM_VisitHintOnFirstAddress", 1.0);
     });
 }

@@ -61,6 +61,9 @@ bool EntryLine::reachesAddress(QByteArrayView line) {
 }
 
 bool EntryLine::hasAddress(QByteArrayView line, QByteArrayView wanted) {
+    // Most lines end otherwise: they are turned down before their columns are counted.
+    if (!Spaces::trim(line).endsWith(wanted))
+        return false;
     const qsizetype start = Codec::byteOffsetOf(line, addressColumn);
     return start < line.size() && Spaces::trim(line.sliced(start)) == wanted;
 }
