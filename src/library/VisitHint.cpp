@@ -11,10 +11,10 @@ QString VisitHint::of(const EntryList& list1, const QString& rowText, bool bySit
     if (!wanted)
         return {};
     for (qsizetype row = list1.size() - 1; row >= 0; --row) {
+        // Lines of 22 characters or fewer never match; hasAddress() checks that itself.
         const QByteArrayView line = list1.bytesAt(row);
-        if (!EntryLine::reachesAddress(line))
-            continue;
-        const bool matches = bySiteName ? EntryLine::siteNameBytes(line) == *wanted
+        const bool matches = bySiteName ? EntryLine::siteNameBytes(line) == *wanted &&
+                                              EntryLine::reachesAddress(line)
                                         : EntryLine::hasAddress(line, *wanted);
         if (matches) {
             const QString decoded = list1.at(row);
