@@ -49,8 +49,6 @@ public:
 
     // List1
     const EntryList& entries() const { return entries_; }
-    // List1, every line decoded.
-    QStringList entryLines() const { return entries_.lines(); }
 
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();

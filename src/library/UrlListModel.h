@@ -24,9 +24,10 @@ public:
     void rebuild();
     void clear();
 
-    // List3: the entry line each row shows, decoded.
+    // List3: the entry lines the rows show.
+    const EntryList& rowEntries() const { return rowEntries_; }
+    // One of them decoded, empty for no row.
     QString rowEntryLine(int row) const;
-    QStringList rowEntryLines() const { return rowEntries_.lines(); }
     // The text of one row of List2, empty for no row. Texts are made when asked for, so a
     // long list costs the entry lines it shares with the document.
     QString rowText(int row) const;

@@ -71,7 +71,7 @@ TEST_F(StartupTest, NoOpensNothing) {
     start();
     EXPECT_EQ(library().document().libraryFiles().size(), 1);
     EXPECT_EQ(library().document().categoryCount(), 0);
-    EXPECT_TRUE(library().document().entryLines().isEmpty());
+    EXPECT_TRUE(library().document().entries().isEmpty());
     EXPECT_FALSE(folder.exists("Back"));
 }
 
@@ -262,7 +262,7 @@ TEST_F(StartupTest, ShippedProgramFolderLoads) {
     EXPECT_EQ(context.options().skinPath(), QStringLiteral("海蓝"));
     EXPECT_EQ(library().selection().fileName(), QStringLiteral("常用网址.wf3"));
     EXPECT_GE(library().document().categoryCount(), 3);
-    EXPECT_GE(library().document().entryLines().size(), 12);
+    EXPECT_GE(library().document().entries().size(), 12);
     EXPECT_EQ(library().urlList().rows().first(), QStringLiteral("新浪"));
     library().document().save();
     EXPECT_EQ(folder.read("DataFile/" + QStringLiteral("常用网址.wf3")), shipped);

@@ -51,7 +51,7 @@ TEST_F(LibraryCommandsTest, AddLibraryFileCreatesAnEmptyFile) {
     EXPECT_EQ(library.document().libraryFiles(),
               QStringList({"a.wf3", QStringLiteral("新闻.wf3")}));
     EXPECT_EQ(library.document().categoryCount(), 0);
-    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_TRUE(library.document().entries().isEmpty());
     EXPECT_EQ(library.selection().categoryName(), "");
     EXPECT_EQ(library.selection().address(), "");
     EXPECT_EQ(options.filePath(), "");
@@ -137,7 +137,7 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
     EXPECT_EQ(library.document().fileName(), "");
     EXPECT_EQ(library.document().categoryCount(), 0);
     EXPECT_EQ(library.selection().categoryName(), "");
-    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_TRUE(library.document().entries().isEmpty());
     EXPECT_TRUE(library.urlList().rows().isEmpty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {
     library.selection().setCategoryName("one");
     commands.deleteCategory();
     EXPECT_EQ(library.document().categoryCount(), 0);
-    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_TRUE(library.document().entries().isEmpty());
     EXPECT_EQ(library.selection().categoryName(), "");
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }

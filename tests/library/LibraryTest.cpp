@@ -24,11 +24,11 @@ TEST_F(LibraryTest, LoadMakesCategoryOneCurrent) {
     EXPECT_EQ(library.document().categoryName(1), QStringLiteral("新闻"));
     EXPECT_EQ(library.document().categoryName(2), QStringLiteral("搜索"));
     EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
-    for (const QString& line : library.urlList().rowEntryLines())
+    for (const QString& line : library.urlList().rowEntries().lines())
         EXPECT_EQ(EntryLine::letter(line).toString(), "A");
-    EXPECT_EQ(library.document().entryLines().size(), 4);
+    EXPECT_EQ(library.document().entries().size(), 4);
     EXPECT_EQ(library.urlList().rows(), QStringList({QStringLiteral("百度"), "a2"}));
-    EXPECT_EQ(library.urlList().rowEntryLines().first(), library.document().entryLines().first());
+    EXPECT_EQ(library.urlList().rowEntries().at(0), library.document().entries().at(0));
     EXPECT_EQ(library.selection().address(), "http://www.baidu.com/");
     EXPECT_EQ(library.selection().selectedRow(), 0);
 }
@@ -39,7 +39,7 @@ TEST_F(LibraryTest, SettingsChooseRowsAndTheirText) {
     EXPECT_EQ(library.urlList().rows(),
               QStringList({"http://www.baidu.com/", "http://www.sina.com.cn/", "http://broken.cn/",
                            "http://a2.cn/"}));
-    EXPECT_EQ(library.urlList().rowEntryLines(), library.document().entryLines());
+    EXPECT_EQ(library.urlList().rowEntries().lines(), library.document().entries().lines());
 }
 
 TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
@@ -79,7 +79,7 @@ TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     EXPECT_EQ(dataFile("a.wf3"),
               crlf({" 2 ", gbk::News, gbk::Search, sinaFixture, brokenFixture, a2Fixture, once}));
     // The URL list keeps the old row until the next refill.
-    EXPECT_EQ(library.urlList().rowEntryLines().first(),
+    EXPECT_EQ(library.urlList().rowEntries().at(0),
               EntryLine::make(u"A", QStringLiteral("百度"), "http://www.baidu.com/"));
 
     library.selection().setAddress("http://www.sina.com.cn/");
@@ -90,7 +90,7 @@ TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     const QByteArray sina = entryBytes("932759B", gbk::Sina, 2, "http://www.sina.com.cn/");
     EXPECT_EQ(dataFile("a.wf3"),
               crlf({" 2 ", gbk::News, gbk::Search, brokenFixture, a2Fixture, sina, twice}));
-    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), 2);
+    EXPECT_EQ(EntryLine::visits(library.document().entries().lines().last()), 2);
 }
 
 TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
@@ -99,7 +99,7 @@ TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
     library.selection().setAddress("http://top.cn/");
     library.countVisit();
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 1 ", "one", a2Fixture, top}));
-    EXPECT_EQ(EntryLine::visits(library.document().entryLines().last()), EntryLine::maxVisits);
+    EXPECT_EQ(EntryLine::visits(library.document().entries().lines().last()), EntryLine::maxVisits);
 }
 
 TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
@@ -125,7 +125,7 @@ TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
     open("a.wf3", twoCategories);
     library.document().setFileName("gone.wf3");
     library.loadLibrary();
-    EXPECT_TRUE(library.document().entryLines().isEmpty());
+    EXPECT_TRUE(library.document().entries().isEmpty());
     EXPECT_EQ(library.document().categoryCount(), 2);
     EXPECT_EQ(library.urlList().rows().size(), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -142,7 +142,7 @@ TEST_F(LibraryTest, BadCountLineIsReportedAndTheFileKept) {
         EXPECT_TRUE(dialogs.messages[0].text.contains("bad.wf3"));
         EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
         EXPECT_EQ(library.document().categoryCount(), 0);
-        EXPECT_TRUE(library.document().entryLines().isEmpty());
+        EXPECT_TRUE(library.document().entries().isEmpty());
         EXPECT_TRUE(library.urlList().rows().isEmpty());
         EXPECT_EQ(library.selection().categoryName(), "");
         EXPECT_EQ(library.selection().address(), "");

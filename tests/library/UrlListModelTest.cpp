@@ -36,10 +36,10 @@ TEST_F(UrlListModelTest, ViewsReadTheRowsTheSettingsChoose) {
             shown << model.index(row).data().toString();
         EXPECT_EQ(shown, c.shown) << c.set1.data() << c.set2.data();
         EXPECT_EQ(model.rows(), c.shown);
-        ASSERT_EQ(model.rowEntryLines().size(), c.shown.size());
+        ASSERT_EQ(model.rowEntries().size(), c.shown.size());
         for (int row = 0; row < model.rowCount(); ++row)
-            EXPECT_TRUE(c.shown[row] == EntryLine::siteName(model.rowEntryLines()[row]) ||
-                        c.shown[row] == EntryLine::address(model.rowEntryLines()[row]))
+            EXPECT_TRUE(c.shown[row] == EntryLine::siteName(model.rowEntries().at(row)) ||
+                        c.shown[row] == EntryLine::address(model.rowEntries().at(row)))
                 << row;
         EXPECT_FALSE(model.index(model.rowCount()).data().isValid());
         EXPECT_FALSE(model.index(0).data(Qt::DecorationRole).isValid());

@@ -26,7 +26,7 @@ protected:
         }
         return texts;
     }
-    QStringList lines() { return library.document().entryLines(); }
+    QStringList lines() { return library.document().entries().lines(); }
     // The file after `line` was appended.
     static QByteArray with(const QString& line) {
         return libraryBytes + Codec::encode(line) + "\r\n";
@@ -115,7 +115,7 @@ TEST_F(EntrySaveTest, EditKeepsThePrefixAndMovesTheEntryToTheEnd) {
     EXPECT_EQ(dataFile("a.wf3"),
               crlf({" 2 ", gbk::News, gbk::Search, sina, baiduSearch, Codec::encode(edited)}));
     // The current category is shown again, the edited entry last.
-    EXPECT_EQ(library.urlList().rowEntryLines(), (QStringList{lines().at(0), edited}));
+    EXPECT_EQ(library.urlList().rowEntries().lines(), (QStringList{lines().at(0), edited}));
 }
 
 TEST_F(EntrySaveTest, EditMayTakeAnotherEntrysAddress) {

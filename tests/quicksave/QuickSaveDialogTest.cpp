@@ -92,7 +92,7 @@ TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
     EXPECT_EQ(addresses(d)->currentRow(), 0);
     EXPECT_EQ(addressBox(d)->text(), "http://a.example/");
     click(control(d, "Label4"));
-    EXPECT_EQ(library.document().entryLines().size(), 5);
+    EXPECT_EQ(library.document().entries().size(), 5);
 
     QPointer<QuickSaveDialog> closing = d;
     click(control(d, "ImgOptClose"));
@@ -193,8 +193,8 @@ TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntr
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(window.isVisible());
-    const QByteArray edited =
-        entryBytes("832766A", Codec::encode(QStringLiteral("百度新闻")), 4, "http://baidu.example/news");
+    const QByteArray edited = entryBytes("832766A", Codec::encode(QStringLiteral("百度新闻")), 4,
+                                         "http://baidu.example/news");
     EXPECT_EQ(dataFile(), crlf({" 2 ", gbk::News, gbk::Search, sina, baiduSearch, edited}));
 }
 
