@@ -76,6 +76,14 @@ QList<OpenPage> harvestWhenShown(const BrowserSessions& sessions, const QList<Op
     return pages;
 }
 
+// One line per page: kind, title and address.
+std::string described(const QList<OpenPage>& pages) {
+    QString text;
+    for (const OpenPage& page : pages)
+        text += QStringLiteral("%1 | %2 | %3\n").arg(page.kind, page.title, page.address);
+    return text.toStdString();
+}
+
 class RealBrowserHarvest : public ::testing::Test {
 protected:
     // Skips the test when the browser or Xvfb is missing; the caller returns when skipped.
@@ -95,18 +103,20 @@ protected:
 
     BrowserSessions sessions() const { return {home_.path(), home_.file(".config")}; }
 
+    // The harvest lists the shown pages in order while the browser runs, and nothing after.
+    void expectShownWhileRunningAndNothingAfter(const ShownPages& shown) {
+        EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
+                  described(shown.expected()));
+        ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
+
+        browser_.end();
+        EXPECT_EQ(described(sessions().openPages()), "");
+    }
+
     TempProgramFolder home_;
     std::unique_ptr<VirtualDisplay> display_;
     ProcessGroup browser_; // ends before the display does
 };
-
-// One line per page: kind, title and address.
-std::string described(const QList<OpenPage>& pages) {
-    QString text;
-    for (const OpenPage& page : pages)
-        text += QStringLiteral("%1 | %2 | %3\n").arg(page.kind, page.title, page.address);
-    return text.toStdString();
-}
 
 } // namespace
 
@@ -120,12 +130,7 @@ TEST_F(RealBrowserHarvest, FirefoxTabsInOrderWhileRunningAndNothingAfter) {
                  QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile} +
                      shown.addresses());
 
-    EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
-              described(shown.expected()));
-    ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
-
-    browser_.end();
-    EXPECT_EQ(described(sessions().openPages()), "");
+    expectShownWhileRunningAndNothingAfter(shown);
 }
 
 TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
@@ -137,10 +142,5 @@ TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
                  RealBrowsers::chromiumArguments(home_.file(".config/chromium")) +
                      shown.addresses());
 
-    EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
-              described(shown.expected()));
-    ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
-
-    browser_.end();
-    EXPECT_EQ(described(sessions().openPages()), "");
+    expectShownWhileRunningAndNothingAfter(shown);
 }
