@@ -100,7 +100,6 @@ MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem,
     : SkinnedWindow(buttonPress, windowSystem, buttonRows, captionRows, MainLayout::windowWidth,
                     MainLayout::windowHeight, parent) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Vanelink 2005"));
     createPicturesAndLabels();
     createButtons();
     SkinnedButton* close = button(QStringLiteral("ImgTitleClose"));

@@ -58,7 +58,6 @@ QuickSaveDialog::QuickSaveDialog(DialogMode mode, ButtonPressFlag& buttonPress,
                     DialogLayout::addHeight, parent),
       mode_(mode) {
     setObjectName(QStringLiteral("frmOption"));
-    setWindowTitle(QStringLiteral("Vanelink 2005"));
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     createButtons();

@@ -31,6 +31,8 @@ SkinnedWindow::SkinnedWindow(ButtonPressFlag& buttonPress, WindowSystem& windowS
       windowSystem_(windowSystem), buttonRows_(buttonRows), captionRows_(captionRows) {
     setMouseTracking(true);
     setFixedSize(TwipRect::toPixels(widthTwips), TwipRect::toPixels(heightTwips));
+    // Not drawn: the windows have no system title bar. The task bar shows it.
+    setWindowTitle(QStringLiteral("Vanelink 2005"));
 }
 
 void SkinnedWindow::setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {

@@ -48,7 +48,6 @@ SmallWindow::SmallWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSyste
                          QWidget* parent)
     : SkinnedWindow(buttonPress, windowSystem, buttonRows, {}, 0, 0, parent) {
     setObjectName(QStringLiteral("frmSmall"));
-    setWindowTitle(QStringLiteral("Vanelink 2005"));
     // Above other windows whatever the on-top setting says.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     createCombos();
