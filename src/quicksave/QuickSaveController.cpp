@@ -19,6 +19,9 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
       entrySave_(library, dialogs) {
     const QuickSaveControls& c = controls_;
     for (QListWidget* list : {c.pageTitles, c.pageAddresses}) {
+        // Only the user picks a page. Without a current row set once, a list gaining focus
+        // would make its first row current and overwrite what was typed into the boxes.
+        list->setCurrentIndex(QModelIndex());
         connect(list, &QListWidget::currentRowChanged, this, &QuickSaveController::pickPage);
         connect(list, &QListWidget::itemClicked, this,
                 [this, list](QListWidgetItem* item) { pickPage(list->row(item)); });

@@ -144,6 +144,22 @@ TEST_F(QuickSaveDialogTest, TypedCapitalsArriveSmallButPastedTextStaysAsItIs) {
     EXPECT_EQ(nameBox(d)->text(), "ABC");
 }
 
+// A list that gains focus makes no page current on its own: typed text stays.
+TEST_F(QuickSaveDialogTest, FocusReachingAListPicksNoPage) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    addressBox(d)->setText("typed.example");
+    for (QListWidget* list : {titles(d), addresses(d)}) {
+        list->setFocus(Qt::TabFocusReason);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(list, &focusIn);
+        EXPECT_EQ(list->currentRow(), -1);
+    }
+    EXPECT_EQ(addressBox(d)->text(), "typed.example");
+    EXPECT_EQ(nameBox(d)->text(), "");
+}
+
 TEST_F(QuickSaveDialogTest, ARefusedNameKeepsTheDialogOpenWithTheNameBoxFocused) {
     start();
     QuickSaveDialog* d = openForAdding();
