@@ -1,11 +1,11 @@
 #pragma once
 
+class AutostartEntry;
 class Clock;
 class Dialogs;
 class HttpClient;
-class Launcher;
 class OpenPageSource;
-class RegistryBackend;
+class SchemeHandlers;
 class WindowSystem;
 
 // The desktop as the program sees it: real services in main(), fakes in tests.
@@ -13,8 +13,8 @@ struct PlatformServices {
     Dialogs& dialogs;
     HttpClient& http;
     Clock& clock;
-    RegistryBackend& registryBackend;
-    Launcher& launcher;
+    AutostartEntry& autostartEntry;
+    SchemeHandlers& schemeHandlers;
     WindowSystem& windowSystem;
     OpenPageSource& openPages;
 };

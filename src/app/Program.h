@@ -12,7 +12,6 @@
 #include "browse/DefaultBrowser.h"
 #include "config/Autostart.h"
 #include "config/IniFile.h"
-#include "config/Registry.h"
 #include "config/WebHosts.h"
 #include "library/LibraryCommands.h"
 #include "menus/MenuCommandSet.h"
@@ -50,7 +49,6 @@ private:
     PageDecoder decoder_;
     AppContext context_;
     CommandGuard guard_;
-    Registry registry_;
     Autostart autostart_;
     WebHosts hosts_;
     MessagePage messagePage_;

@@ -1,36 +1,11 @@
 #include "DefaultBrowser.h"
 
-#include "config/Registry.h"
-#include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
-#include "platform/Launcher.h"
+#include "platform/SchemeHandlers.h"
 
-#include <optional>
-
-namespace {
-
-// The program a registered command starts, when it names one.
-std::optional<QString> programOf(const QString& command) {
-    if (command.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
-        if (close <= 1)
-            return std::nullopt;
-        return command.mid(1, close - 1);
-    }
-    if (!command.contains(QLatin1Char('%')))
-        return std::nullopt;
-    const std::optional<QStringList> words = CommandLine::split(command);
-    if (!words || words->first().startsWith(QLatin1Char('%')))
-        return std::nullopt;
-    return words->first();
-}
-
-} // namespace
-
-DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, Launcher& launcher,
+DefaultBrowser::DefaultBrowser(Dialogs& dialogs, SchemeHandlers& handlers,
                                std::function<bool()> messagePageFetched)
-    : dialogs_(dialogs), registry_(registry), launcher_(launcher),
-      messagePageFetched_(std::move(messagePageFetched)) {}
+    : dialogs_(dialogs), handlers_(handlers), messagePageFetched_(std::move(messagePageFetched)) {}
 
 void DefaultBrowser::open(const QString& address) {
     if (!messagePageFetched_()) {
@@ -44,16 +19,10 @@ void DefaultBrowser::open(const QString& address) {
                          Dialogs::Icon::None);
         return;
     }
-    const QString scheme = address.left(colon);
-    const QString command =
-        registry_
-            .queryValue(RegistryBackend::classesRoot,
-                        scheme + QStringLiteral("\\shell\\open\\command\\"), QString())
-            .toString();
-    const std::optional<QString> program = programOf(command);
-    if (!program)
+    const std::unique_ptr<SchemeHandler> handler = handlers_.defaultFor(address.left(colon));
+    if (!handler)
         return;
-    if (!launcher_.openWithSchemeHandler(scheme, address))
-        dialogs_.message(QStringLiteral("无法启动浏览器：\n\n") + *program, QStringLiteral("提示"),
-                         Dialogs::Icon::Exclamation);
+    if (!handler->open(address))
+        dialogs_.message(QStringLiteral("无法启动浏览器：\n\n") + handler->program(),
+                         QStringLiteral("提示"), Dialogs::Icon::Exclamation);
 }

@@ -4,24 +4,22 @@
 #include <functional>
 
 class Dialogs;
-class Launcher;
-class Registry;
+class SchemeHandlers;
 
-// Opens addresses with the program registered for their scheme.
+// Opens addresses with the desktop's handler for their scheme.
 class DefaultBrowser {
 public:
     // messagePageFetched answers whether the start-up fetch of the message page succeeded.
-    DefaultBrowser(Dialogs& dialogs, Registry& registry, Launcher& launcher,
+    DefaultBrowser(Dialogs& dialogs, SchemeHandlers& handlers,
                    std::function<bool()> messagePageFetched);
 
-    // Starts the scheme's handler when its registered command names a program: a quoted
-    // program path at its start, or else a command holding a placeholder, whose first word
-    // is the program. Nothing for any other shape.
+    // Refuses every address while the message page was not fetched, and one without ":".
+    // The text before the first ":" is the scheme; a scheme the desktop has no handler for
+    // opens nothing and shows nothing.
     void open(const QString& address);
 
 private:
     Dialogs& dialogs_;
-    Registry& registry_;
-    Launcher& launcher_;
+    SchemeHandlers& handlers_;
     std::function<bool()> messagePageFetched_;
 };

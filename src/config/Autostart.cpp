@@ -1,32 +1,19 @@
 #include "Autostart.h"
 
-#include "config/Registry.h"
+#include "platform/AutostartEntry.h"
 
-namespace {
-
-const QString runPath =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString runValueName = QStringLiteral("Linkvane");
-
-} // namespace
-
-Autostart::Autostart(Registry& registry, QString executablePath)
-    : registry_(registry), executablePath_(std::move(executablePath)) {}
+Autostart::Autostart(AutostartEntry& entry, QString executablePath)
+    : entry_(entry), executablePath_(std::move(executablePath)) {}
 
 bool Autostart::isOn() const {
-    return registry_.readString(runPath, runValueName) != QLatin1String("Error");
+    return entry_.isOn();
 }
 
 bool Autostart::toggle(bool checked) const {
     if (checked) {
-        registry_.deleteValue(RegistryBackend::localMachine, runKey, runValueName);
+        entry_.turnOff();
         return false;
     }
-    registry_.writeString(runPath, runValueName, data());
+    entry_.turnOn(executablePath_);
     return true;
-}
-
-QString Autostart::data() const {
-    return executablePath_ + QStringLiteral("     ");
 }

@@ -2,23 +2,22 @@
 
 #include <QString>
 
-class Registry;
+class AutostartEntry;
 
-// The "Linkvane" value of the Run key: present means the program starts with the session.
+// The menu's switch of the desktop's autostart entry for the running executable.
 class Autostart {
 public:
     // executablePath: the absolute path of the running executable.
-    Autostart(Registry& registry, QString executablePath);
+    Autostart(AutostartEntry& entry, QString executablePath);
 
-    // Whether the menu item starts checked: the value can be read.
+    // Whether the menu item starts checked: the session starts what the entry names.
     bool isOn() const;
-    // The click on the menu item: a checked item removes the value, an unchecked one writes
-    // it. Answers the new check state, whatever the registry made of the change.
+    // The click on the menu item: a checked item removes the entry, an unchecked one writes
+    // it. Answers the new check state, whatever the desktop made of the change; the next
+    // start reads the entry back.
     bool toggle(bool checked) const;
-    // The value's data: the executable's path and five blanks.
-    QString data() const;
 
 private:
-    Registry& registry_;
+    AutostartEntry& entry_;
     QString executablePath_;
 };

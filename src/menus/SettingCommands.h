@@ -21,7 +21,7 @@ public:
     // Turns a switch off when on, on otherwise. The URL list follows "显示全部网址" and
     // "中文网名显示"; the main window follows "窗体总在最上面".
     void toggle(Options::Switch which);
-    // Removes the autostart value when the item was checked, writes it otherwise; answers
+    // Removes the autostart entry when the item was checked, writes it otherwise; answers
     // the new mark.
     bool toggleAutostart(bool wasChecked);
     // "实事新闻" (false) or "娱乐新闻" (true): only a change of channel writes Set6 and

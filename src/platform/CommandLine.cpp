@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include <QRegularExpression>
 #include <glib.h>
 
 std::optional<QStringList> CommandLine::split(const QString& commandLine) {
@@ -13,13 +12,4 @@ std::optional<QStringList> CommandLine::split(const QString& commandLine) {
         words << QString::fromUtf8(argv[i]);
     g_strfreev(argv);
     return words;
-}
-
-QString CommandLine::quoted(const QString& word) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./=:,+@-]+$"));
-    if (plain.match(word).hasMatch())
-        return word;
-    QString inner = word;
-    inner.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }

@@ -10,7 +10,4 @@ public:
     // The words of a command line, quotes and escapes resolved; nullopt when it is empty or
     // a quote is left open.
     static std::optional<QStringList> split(const QString& commandLine);
-    // A word as the shell reads it back unchanged: bare when it holds only plain characters,
-    // else in single quotes.
-    static QString quoted(const QString& word);
 };

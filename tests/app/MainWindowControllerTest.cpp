@@ -5,8 +5,7 @@
 #include "app/NewsRefresher.h"
 #include "app/NewsView.h"
 #include "menus/MenuTree.h"
-#include "platform/DesktopRegistryBackend.h"
-#include "platform/GioLauncher.h"
+#include "platform/GioSchemeHandlers.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "small/SmallWindow.h"
@@ -41,12 +40,13 @@ protected:
     void SetUp() override {
         TestSkin(folder, QStringLiteral("海蓝")).write();
         folder.write("Options.ini", optionsIni("a.wf3", "0", set2()));
-        folder.write("DataFile/a.wf3", libraryA);
+        folder.write("DataFile/a.wf3", firstLibrary());
         folder.write("DataFile/b.wf3", libraryB);
         start();
     }
 
     virtual QByteArray set2() const { return "1"; }
+    virtual QByteArray firstLibrary() const { return libraryA; }
 
     void start() {
         program.start();
@@ -82,9 +82,8 @@ protected:
 
     FakeBrowser fake; // before anything reads the XDG variables
     TempProgramFolder folder;
-    DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
-    GioLauncher launcher;
-    TestProgram app{folder.path(), registryBackend, launcher};
+    GioSchemeHandlers schemeHandlers;
+    TestProgram app{folder.path(), schemeHandlers};
     Program& program = app.program;
     ScriptedDialogs& dialogs = app.dialogs;
     CannedHttpClient& http = app.http;
@@ -239,6 +238,25 @@ TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
     ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";
     EXPECT_TRUE(folder.read("DataFile/a.wf3")
                     .endsWith(crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));
+}
+
+// A saved address holding double quotes, whose scheme's handler runs sh -c.
+class QuotedAddressTest : public MainWindowControllerTest {
+protected:
+    static QByteArray entry(const QByteArray& prefix) {
+        return entryBytes(prefix, "say", 3, "wrapped://h.test/say\"hi\"");
+    }
+    QByteArray firstLibrary() const override { return crlf({" 1 ", gbk::News, entry("932767A")}); }
+};
+
+TEST_F(QuotedAddressTest, ReachesAShellHandlerPercentEncodedAndCountsTheVisit) {
+    clickRow(0);
+    click("LabComBar");
+    const QList<QStringList> launches = fake.waitForLaunches(1);
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0], QStringList{"wrapped://h.test/say%22hi%22"});
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 1 ", gbk::News, entry("932766A")}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheSmallWindow) {

@@ -13,7 +13,6 @@
 #include "small/SmallWindowHost.h"
 #include "support/CannedHttpClient.h"
 #include "support/LibraryFixture.h"
-#include "support/MemoryRegistryBackend.h"
 #include "support/RecordingWindowSystem.h"
 #include "support/TestProgram.h"
 #include "support/TestSkin.h"
@@ -26,8 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 
 QByteArray messagePage(const QByteArray& edition) {
     return "<html><body><a href=\"/index.htm\">home</a> <a href=\"" + edition +
@@ -42,7 +39,6 @@ protected:
         folder.write("Options.ini", optionsIni("a.wf3"));
         folder.write("DataFile/a.wf3",
                      crlf({" 1 ", "one", entryBytes("932767A", "a", 1, "http://a.cn/")}));
-        registryBackend.addKey(RegistryBackend::localMachine, runKey);
     }
 
     void serveMessagePage(const QByteArray& edition) {
@@ -71,7 +67,7 @@ protected:
     Program& program = app.program;
     ScriptedDialogs& dialogs = app.dialogs;
     CannedHttpClient& http = app.http;
-    MemoryRegistryBackend& registryBackend = app.registry;
+    MemoryAutostartEntry& autostart = app.autostart;
     RecordingWindowSystem& windows = app.windows;
     AppContext& context = program.context();
     MessagePage& page = program.messagePage();
@@ -136,8 +132,7 @@ TEST_F(StartupSequenceTest, SettingsAndAutostartSetTheirCheckMarksAndThePlacemen
     folder.write("Options.ini",
                  crlf({"[System]", "SkinPath=Zeta", "FilePath=NO", "Set1=1", "Set2=0", "Set3=1",
                        "Set4=0", "Set5=1", "Set6=1", "[main]", "Edition=3.1"}));
-    registryBackend.setValue(RegistryBackend::localMachine, runKey, "Linkvane",
-                             {RegistryBackend::ValueType::String, "x", 0});
+    autostart.program = "/opt/linkvane/linkvane";
     run();
     EXPECT_TRUE(checked("Mnu2Auto"));
     EXPECT_TRUE(checked("Mnu2List1"));

@@ -1,8 +1,6 @@
 #include "app/NewsView.h"
 #include "browse/DefaultBrowser.h"
-#include "config/Registry.h"
-#include "platform/DesktopRegistryBackend.h"
-#include "platform/GioLauncher.h"
+#include "platform/GioSchemeHandlers.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
 #include "support/ScriptedDialogs.h"
@@ -11,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QUrl>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -20,10 +19,8 @@ class FakeBrowserTest : public ::testing::Test {
 protected:
     FakeBrowser fake; // before anything reads the XDG variables
     ScriptedDialogs dialogs;
-    DesktopRegistryBackend backend{DesktopRegistryBackend::userConfigFolder()};
-    Registry registry{dialogs, backend};
-    GioLauncher launcher;
-    DefaultBrowser browser{dialogs, registry, launcher, [] { return true; }};
+    GioSchemeHandlers handlers;
+    DefaultBrowser browser{dialogs, handlers, [] { return true; }};
 
     // Markers that a command smuggled into an address would create.
     QString marker(int n) const {
@@ -37,32 +34,31 @@ protected:
         for (const QString& path : markers)
             EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     }
-    // The single argument of each start, in no particular order.
     static QStringList sorted(QStringList list) {
         std::sort(list.begin(), list.end());
         return list;
     }
+    // The single argument of each start, percent-decoded, in no particular order. Each
+    // arrives as a URI holds it: printable ASCII, no blank, no double quote.
     QStringList singleArguments(int count) const {
         QStringList arguments;
         for (const QStringList& start : fake.waitForLaunches(count)) {
             EXPECT_EQ(start.size(), 1) << start.join(QLatin1Char('|')).toStdString();
-            arguments << start.value(0);
+            const QString uri = start.value(0);
+            for (const QChar c : uri)
+                EXPECT_TRUE(c > QLatin1Char(' ') && c < QChar(0x7F) && c != QLatin1Char('"'))
+                    << uri.toStdString();
+            arguments << QUrl::fromPercentEncoding(uri.toUtf8());
         }
         return sorted(arguments);
     }
 };
 
-TEST_F(FakeBrowserTest, TheRegistryAnswersTheDesktopsHandler) {
-    const QString command =
-        registry
-            .queryValue(RegistryBackend::classesRoot,
-                        QStringLiteral("http\\shell\\open\\command\\"), QString())
-            .toString();
-    EXPECT_EQ(command, QLatin1Char('\'') + fake.path() + QStringLiteral("' --new-window %1"));
-    EXPECT_FALSE(registry
-                     .queryValue(RegistryBackend::classesRoot,
-                                 QStringLiteral("nothing\\shell\\open\\command\\"), QString())
-                     .isValid());
+TEST_F(FakeBrowserTest, TheDesktopsHandlerNamesItsProgram) {
+    const std::unique_ptr<SchemeHandler> http = handlers.defaultFor(QStringLiteral("http"));
+    ASSERT_TRUE(http);
+    EXPECT_EQ(http->program(), fake.path());
+    EXPECT_FALSE(handlers.defaultFor(QStringLiteral("nothing")));
 }
 
 TEST_F(FakeBrowserTest, TheAddressArrivesAsOneArgumentAndRunsNothing) {
@@ -75,7 +71,12 @@ TEST_F(FakeBrowserTest, TheAddressArrivesAsOneArgumentAndRunsNothing) {
 
     const QList<QStringList> starts = fake.waitForLaunches(1);
     ASSERT_EQ(starts.size(), 1);
-    EXPECT_EQ(starts[0], (QStringList{QStringLiteral("--new-window"), address}));
+    const QString uri = QStringLiteral("http://127.0.0.1:47315/a%20b?q=%22x%22&w='y';touch%20") +
+                        marker + QStringLiteral(";$(touch%20") + marker +
+                        QStringLiteral(")%60touch%20") + marker +
+                        QStringLiteral("%60%20%E6%B1%89%E5%AD%97%20%25u");
+    EXPECT_EQ(starts[0], (QStringList{QStringLiteral("--new-window"), uri}));
+    EXPECT_EQ(QUrl::fromPercentEncoding(uri.toUtf8()), address);
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -98,6 +99,28 @@ TEST_F(FakeBrowserTest, AShellWrapperGetsTheAddressAsOneQuotedWord) {
     for (const QString& address : addresses)
         browser.open(address);
 
+    EXPECT_EQ(singleArguments(addresses.size()), sorted(addresses));
+    expectNoneCreated(markers);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FakeBrowserTest, DoubleQuotesReachAShellWrapperEncodedInsideItsOneWord) {
+    const QStringList markers = {marker(1), marker(2), marker(3)};
+    const QStringList addresses = {
+        QStringLiteral("wrapped://h.test/say\"hi\""),
+        QStringLiteral("wrapped://h.test/a\";touch ") + markers[0] + QStringLiteral(";\""),
+        QStringLiteral("wrapped://h.test/\"'\"';touch ") + markers[1] + QStringLiteral(";'"),
+        QStringLiteral("wrapped://h.test/\\\";touch ") + markers[2] + QStringLiteral(";\\"),
+    };
+    for (const QString& address : addresses)
+        browser.open(address);
+
+    const QList<QStringList> starts = fake.waitForLaunches(addresses.size());
+    QStringList first;
+    for (const QStringList& start : starts)
+        first << start.value(0);
+    EXPECT_TRUE(first.contains(QStringLiteral("wrapped://h.test/say%22hi%22")))
+        << first.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(singleArguments(addresses.size()), sorted(addresses));
     expectNoneCreated(markers);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -135,7 +158,11 @@ TEST_F(FakeBrowserTest, ALinkClickedInTheNewsStripReachesNoShell) {
     ASSERT_EQ(handed.size(), links.size());
     for (const QString& link : handed)
         EXPECT_TRUE(link.contains(QStringLiteral("touch$IFS"))) << link.toStdString();
-    EXPECT_EQ(singleArguments(links.size()), sorted(handed));
+    // The view hands over links as URLs, some characters encoded already.
+    QStringList decoded;
+    for (const QString& link : handed)
+        decoded << QUrl::fromPercentEncoding(link.toUtf8());
+    EXPECT_EQ(singleArguments(links.size()), sorted(decoded));
     expectNoneCreated(markers);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

@@ -1,8 +1,6 @@
 #include "browse/DefaultBrowser.h"
 
-#include "config/Registry.h"
-#include "support/MemoryRegistryBackend.h"
-#include "support/RecordingLauncher.h"
+#include "support/RecordingSchemeHandlers.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -11,74 +9,43 @@ namespace {
 
 class DefaultBrowserTest : public ::testing::Test {
 protected:
-    void registerHandler(const QString& scheme, const QString& command) {
-        backend.setValue(0x80000000, scheme + QStringLiteral("\\shell\\open\\command"), QString(),
-                         RegistryBackend::Value{RegistryBackend::ValueType::String, command, 0});
-    }
+    using Start = RecordingSchemeHandlers::Start;
 
     ScriptedDialogs dialogs;
-    MemoryRegistryBackend backend;
-    Registry registry{dialogs, backend};
-    RecordingLauncher launcher;
+    RecordingSchemeHandlers handlers;
     bool fetched = true;
-    DefaultBrowser browser{dialogs, registry, launcher, [this] { return fetched; }};
+    DefaultBrowser browser{dialogs, handlers, [this] { return fetched; }};
 };
 
-TEST_F(DefaultBrowserTest, RegisteredCommandsThatNameAProgramStartTheHandler) {
+TEST_F(DefaultBrowserTest, TheSchemesHandlerGetsTheAddressAndAFailedStartNamesItsProgram) {
+    // The handler gets the address as the caller wrote it; making it a URI is the desktop
+    // side's part.
     const QString address = QStringLiteral("http://a.test/x y?q=\"1\";$(rm -rf ~)");
-    struct Case {
-        QString command;
-        std::optional<QString> program; // named when the start fails
-    };
-    const QList<Case> cases = {
-        // A quoted program path, whatever follows it.
-        {QStringLiteral("\"/opt/My Browser/b\" -nohome -url \"%1\""),
-         QStringLiteral("/opt/My Browser/b")},
-        {QStringLiteral("\"/opt/b\""), QStringLiteral("/opt/b")},
-        // Unquoted: a placeholder somewhere, the program first.
-        {QStringLiteral("/usr/bin/b %1"), QStringLiteral("/usr/bin/b")},
-        {QStringLiteral("b --new-window \"%1\""), QStringLiteral("b")},
-        {QStringLiteral("'/opt/My Browser/b' -p 'a b' %1 --after"),
-         QStringLiteral("/opt/My Browser/b")},
-        {QStringLiteral("b --url=%1"), QStringLiteral("b")},
-        {QStringLiteral("sh -c 'b '%1"), QStringLiteral("sh")},
-        // Literal percent signs before the placeholder.
-        {QStringLiteral("b --title='100%' --class '50% Browser' %1"), QStringLiteral("b")},
-        // Nothing for any other shape.
-        {QStringLiteral("/usr/bin/b"), std::nullopt},
-        {QString(), std::nullopt},
-        {QStringLiteral("%1"), std::nullopt},
-        {QStringLiteral("\"/opt/b -url %1"), std::nullopt},
-        {QStringLiteral("\"\" %1"), std::nullopt},
-        {QStringLiteral("b 'open %1"), std::nullopt},
-    };
-    launcher.succeeds = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.command.toStdString());
-        launcher.starts.clear();
+    const QStringList programs = {QStringLiteral("/opt/My Browser/b"), QStringLiteral("/usr/bin/b"),
+                                  QStringLiteral("b"), QStringLiteral("sh"),
+                                  QStringLiteral("浏览器")};
+    handlers.succeeds = false;
+    for (const QString& program : programs) {
+        SCOPED_TRACE(program.toStdString());
+        handlers.starts.clear();
         dialogs.messages.clear();
-        registerHandler(QStringLiteral("http"), c.command);
+        handlers.programs.insert(QStringLiteral("http"), program);
         browser.open(address);
-        if (!c.program) {
-            EXPECT_TRUE(launcher.starts.isEmpty());
-            EXPECT_TRUE(dialogs.messages.isEmpty());
-            continue;
-        }
-        EXPECT_EQ(launcher.starts,
-                  (QList<RecordingLauncher::Start>{{QStringLiteral("http"), address}}));
+        EXPECT_EQ(handlers.starts, (QList<Start>{{QStringLiteral("http"), address}}));
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("无法启动浏览器：\n\n") + *c.program);
+        EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("无法启动浏览器：\n\n") + program);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("提示"));
+        EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
     }
 }
 
 TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
-    registerHandler(QStringLiteral("http"), QStringLiteral("\"/usr/bin/web\" -- \"%1\""));
-    registerHandler(QStringLiteral("ftp"), QStringLiteral("ftpc %1"));
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("/usr/bin/web"));
+    handlers.programs.insert(QStringLiteral("ftp"), QStringLiteral("ftpc"));
     browser.open(QStringLiteral("http://a.test/"));
     browser.open(QStringLiteral("http://a.test/"));
     browser.open(QStringLiteral("ftp://f.test/x"));
-    using Start = RecordingLauncher::Start;
-    EXPECT_EQ(launcher.starts,
+    EXPECT_EQ(handlers.starts,
               (QList<Start>{{QStringLiteral("http"), QStringLiteral("http://a.test/")},
                             {QStringLiteral("http"), QStringLiteral("http://a.test/")},
                             {QStringLiteral("ftp"), QStringLiteral("ftp://f.test/x")}}));
@@ -86,11 +53,11 @@ TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
 }
 
 TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
-    registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
     fetched = false;
     browser.open(QStringLiteral("http://127.0.0.1:47315/"));
     browser.open(QStringLiteral("no address"));
-    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_TRUE(handlers.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Shown& shown : dialogs.messages) {
         EXPECT_EQ(shown.text, QStringLiteral("不能连接网络，请检查后重启本软件！"));
@@ -100,9 +67,9 @@ TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
 }
 
 TEST_F(DefaultBrowserTest, AnAddressWithoutColonIsReported) {
-    registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
     browser.open(QStringLiteral("www.example.test"));
-    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_TRUE(handlers.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("没有有效的URL连接"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Linkvane"));
@@ -110,29 +77,29 @@ TEST_F(DefaultBrowserTest, AnAddressWithoutColonIsReported) {
 }
 
 TEST_F(DefaultBrowserTest, ThePortsColonMakesTheHostTheScheme) {
-    registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
     browser.open(QStringLiteral("www.example.test:8080/index.htm"));
-    EXPECT_TRUE(launcher.starts.isEmpty());
+    EXPECT_TRUE(handlers.starts.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    registerHandler(QStringLiteral("www.example.test"), QStringLiteral("odd %1"));
+    handlers.programs.insert(QStringLiteral("www.example.test"), QStringLiteral("odd"));
     browser.open(QStringLiteral("www.example.test:8080/index.htm"));
-    EXPECT_EQ(launcher.starts, (QList<RecordingLauncher::Start>{
-                                   {QStringLiteral("www.example.test"),
-                                    QStringLiteral("www.example.test:8080/index.htm")}}));
+    EXPECT_EQ(handlers.starts, (QList<Start>{{QStringLiteral("www.example.test"),
+                                              QStringLiteral("www.example.test:8080/index.htm")}}));
 }
 
-TEST_F(DefaultBrowserTest, UnusableHandlersStartNothingSilently) {
-    registerHandler(QStringLiteral("mms"), QStringLiteral("/usr/bin/player"));
+TEST_F(DefaultBrowserTest, SchemesWithoutAHandlerStartNothingSilently) {
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
     browser.open(QStringLiteral("mms://m.test/a"));
     browser.open(QStringLiteral("gopher://g.test/"));
-    EXPECT_TRUE(launcher.starts.isEmpty());
+    browser.open(QStringLiteral(":no scheme"));
+    EXPECT_TRUE(handlers.starts.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(DefaultBrowserTest, AProgramThatCannotStartIsReported) {
-    registerHandler(QStringLiteral("http"), QStringLiteral("/nowhere/web %1"));
-    launcher.succeeds = false;
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("/nowhere/web"));
+    handlers.succeeds = false;
     browser.open(QStringLiteral("http://a.test/"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/nowhere/web")));

@@ -1,10 +1,8 @@
 #include "browse/WebSearch.h"
 
 #include "browse/DefaultBrowser.h"
-#include "config/Registry.h"
 #include "config/WebHosts.h"
-#include "support/MemoryRegistryBackend.h"
-#include "support/RecordingLauncher.h"
+#include "support/RecordingSchemeHandlers.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -74,22 +72,18 @@ TEST(WebSearchTest, DefaultTokenIsPercentEncodedBase64Of36Characters) {
 
 TEST(WebSearchTest, GoogleOpensTwoBrowsersGooglesFirst) {
     ScriptedDialogs dialogs;
-    MemoryRegistryBackend backend;
-    backend.setValue(
-        0x80000000, QStringLiteral("http\\shell\\open\\command"), QString(),
-        RegistryBackend::Value{RegistryBackend::ValueType::String, QStringLiteral("web %1"), 0});
-    Registry registry(dialogs, backend);
-    RecordingLauncher launcher;
-    DefaultBrowser browser(dialogs, registry, launcher, [] { return true; });
+    RecordingSchemeHandlers handlers;
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
+    DefaultBrowser browser(dialogs, handlers, [] { return true; });
     const WebHosts hosts = testHosts();
     const WebSearch search(hosts, browser);
 
     search.search(QStringLiteral("Google"), QStringLiteral("请输入关键字搜索"));
     search.search(QStringLiteral("Yahoo"), QStringLiteral("x"));
-    ASSERT_EQ(launcher.starts.size(), 2);
-    EXPECT_TRUE(launcher.starts[0].address.startsWith(QStringLiteral("http://g.test/")));
-    EXPECT_TRUE(launcher.starts[1].address.contains(QStringLiteral("&NO=0&")));
-    EXPECT_TRUE(launcher.starts[1].address.endsWith(QStringLiteral("&q=请输入关键字搜索")));
+    ASSERT_EQ(handlers.starts.size(), 2);
+    EXPECT_TRUE(handlers.starts[0].address.startsWith(QStringLiteral("http://g.test/")));
+    EXPECT_TRUE(handlers.starts[1].address.contains(QStringLiteral("&NO=0&")));
+    EXPECT_TRUE(handlers.starts[1].address.endsWith(QStringLiteral("&q=请输入关键字搜索")));
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString runKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-
 class MenuCommandsTest : public StartedProgram {
 protected:
     // Every mirrored mark as its setting stands.
@@ -82,18 +80,15 @@ TEST_F(MenuCommandsTest, StayOnTopReplacesTheMainWindow) {
     EXPECT_EQ(app.windows.tops, expected);
 }
 
-TEST_F(MenuCommandsTest, AutostartWritesTheValueWithItsFiveSpacesAndRemovesIt) {
-    app.registry.addKey(RegistryBackend::localMachine, runKey);
+TEST_F(MenuCommandsTest, AutostartWritesAnEntryStartingTheExecutableAndRemovesIt) {
     start();
     EXPECT_FALSE(checked(MenuCommand::Autostart));
     trigger(MenuCommand::Autostart);
     EXPECT_TRUE(checked(MenuCommand::Autostart));
-    const auto value = app.registry.value(RegistryBackend::localMachine, runKey, "Linkvane");
-    ASSERT_TRUE(value);
-    EXPECT_EQ(value->text, folder.path() + "/linkvane     ");
+    EXPECT_EQ(app.autostart.program, folder.path() + "/linkvane");
     trigger(MenuCommand::Autostart);
     EXPECT_FALSE(checked(MenuCommand::Autostart));
-    EXPECT_FALSE(app.registry.value(RegistryBackend::localMachine, runKey, "Linkvane"));
+    EXPECT_FALSE(app.autostart.program);
 }
 
 TEST_F(MenuCommandsTest, DeleteAsksAndOnlyOkRemovesTheAddressFromEveryCategory) {
@@ -210,16 +205,15 @@ TEST_F(MenuCommandsTest, NewsChannelsSwitchOnlyWhenTheOtherIsChecked) {
 }
 
 TEST_F(MenuCommandsTest, TheThreeLinksOpenInTheDefaultBrowser) {
-    app.registry.setValue(RegistryBackend::classesRoot, "http\\shell\\open\\command", QString(),
-                          {RegistryBackend::ValueType::String, "/usr/bin/browser %1", 0});
+    app.schemeHandlers.programs.insert("http", "/usr/bin/browser");
     start();
     trigger(MenuCommand::OpenTarnwell);
     trigger(MenuCommand::OpenForum);
     trigger(MenuCommand::OpenHomePage);
     const WebHosts& hosts = program.hosts();
-    const QList<RecordingLauncher::Start> expected = {{"http", hosts.secondSiteUrl()},
-                                                      {"http", hosts.forumPageUrl()},
-                                                      {"http", hosts.homePageUrl()}};
-    EXPECT_EQ(app.launcher.starts, expected);
+    const QList<RecordingSchemeHandlers::Start> expected = {{"http", hosts.secondSiteUrl()},
+                                                            {"http", hosts.forumPageUrl()},
+                                                            {"http", hosts.homePageUrl()}};
+    EXPECT_EQ(app.schemeHandlers.starts, expected);
     EXPECT_TRUE(hosts.forumPageUrl().endsWith("/Ibbs/index.asp?ibbs=corvex"));
 }

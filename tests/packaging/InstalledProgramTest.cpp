@@ -11,10 +11,13 @@
 
 #pragma push_macro("signals")
 #undef signals
+#include <gio/gdesktopappinfo.h>
 #include <glib.h>
 #pragma pop_macro("signals")
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -32,15 +35,18 @@ Finished run(const QString& program, const QStringList& arguments) {
             QString::fromUtf8(process.readAll())};
 }
 
+// The build folder: the one that holds the staged program folder.
+QString buildFolder() {
+    return QFileInfo(QStringLiteral(LINKVANE_STAGE_DIR)).path();
+}
+
 // The build installed once into a temporary prefix, as `cmake --install` does for users.
 class InstalledProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prefix_ = new QTemporaryDir;
-        // The build folder is the one that holds the staged program folder.
-        const QString buildFolder = QFileInfo(QStringLiteral(LINKVANE_STAGE_DIR)).path();
         installRun_ = new Finished(
-            run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildFolder,
+            run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildFolder(),
                                           QStringLiteral("--prefix"), prefix_->path()}));
     }
     static void TearDownTestSuite() {
@@ -157,6 +163,53 @@ TEST_F(InstalledProgramTest, StartsFromAnEmptyHomeToItsMainWindowWithItsOwnFolde
     }
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Back")).isDir());
     EXPECT_FALSE(QFileInfo::exists(installed("share/linkvane/Back")));
+}
+
+// Prefixes whose names the desktop entry must quote and escape (a blank, a double quote, a
+// dollar, a "%"): the installed entry, started through GIO as a desktop starts it, runs the
+// installed executable.
+TEST(InstalledDesktopEntryTest, StartsTheInstalledExecutableWhateverThePrefixHolds) {
+    const QTemporaryDir root;
+    for (const QString& name :
+         {QStringLiteral("Link vane \"1\" $HOME"), QStringLiteral("Link vane \"100%\" %u")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString prefix = root.filePath(name);
+        const Finished install =
+            run(QStringLiteral("cmake"),
+                {QStringLiteral("--install"), buildFolder(), QStringLiteral("--prefix"), prefix});
+        ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+        const QString executable =
+            QFileInfo(prefix + QStringLiteral("/bin/linkvane")).canonicalFilePath();
+        g_autoptr(GDesktopAppInfo) entry = g_desktop_app_info_new_from_filename(
+            QFile::encodeName(prefix + QStringLiteral("/share/applications/linkvane.desktop"))
+                .constData());
+        ASSERT_TRUE(entry) << "GIO passes over the entry";
+
+        const QTemporaryDir home;
+        g_autoptr(GAppLaunchContext) context = g_app_launch_context_new();
+        const QByteArray homePath = QFile::encodeName(home.path());
+        g_app_launch_context_setenv(context, "HOME", homePath.constData());
+        g_app_launch_context_setenv(context, "XDG_DATA_HOME", (homePath + "/data").constData());
+        g_app_launch_context_setenv(context, "XDG_CONFIG_HOME", (homePath + "/config").constData());
+        g_app_launch_context_setenv(context, "QT_QPA_PLATFORM", "offscreen");
+        GPid pid = 0;
+        const auto keepPid = [](GDesktopAppInfo*, GPid started, gpointer data) {
+            *static_cast<GPid*>(data) = started;
+        };
+        ASSERT_TRUE(g_desktop_app_info_launch_uris_as_manager(entry, nullptr, context,
+                                                              G_SPAWN_DO_NOT_REAP_CHILD, nullptr,
+                                                              nullptr, keepPid, &pid, nullptr));
+        ASSERT_GT(pid, 0);
+        // A wrapper in the entry hands its process over to the program.
+        const QString running = QStringLiteral("/proc/%1/exe").arg(pid);
+        QString runs;
+        for (QDeadlineTimer deadline(20000); runs != executable && !deadline.hasExpired();
+             QThread::msleep(20))
+            runs = QFileInfo(running).canonicalFilePath();
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        EXPECT_EQ(runs, executable);
+    }
 }
 
 } // namespace

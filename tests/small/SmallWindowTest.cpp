@@ -6,8 +6,8 @@
 #include "app/NewsView.h"
 #include "browse/WebSearch.h"
 #include "menus/MenuTree.h"
-#include "platform/DesktopRegistryBackend.h"
-#include "platform/GioLauncher.h"
+#include "platform/AddressUri.h"
+#include "platform/GioSchemeHandlers.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
@@ -91,9 +91,8 @@ protected:
 
     FakeBrowser fake; // before anything reads the XDG variables
     TempProgramFolder folder;
-    DesktopRegistryBackend registryBackend{DesktopRegistryBackend::userConfigFolder()};
-    GioLauncher launcher;
-    TestProgram app{folder.path(), registryBackend, launcher};
+    GioSchemeHandlers schemeHandlers;
+    TestProgram app{folder.path(), schemeHandlers};
     Program& program = app.program;
     ScriptedDialogs& dialogs = app.dialogs;
     AppContext& context = program.context();
@@ -184,16 +183,19 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt)
               TestSkin::fill(SkinKey::small_win_coml1).rgb());
 
     click("ImgSmaBra");
+    // The search words reach the browser percent-encoded, as the URI the desktop hands over.
     EXPECT_EQ(launchedAddress(0),
-              WebSearch::addresses(program.hosts(), "网易搜索", "请输入关键字搜索").first());
+              AddressUri::of(
+                  WebSearch::addresses(program.hosts(), "网易搜索", "请输入关键字搜索").first()));
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library) << "a search counts no visit";
 
     controls().engineList->activated(1);
     EXPECT_EQ(controls().engineBox->text(), "百度搜索");
     controls().entryBox->setText("linux qt");
     QTest::keyClick(controls().entryBox, Qt::Key_Return);
-    EXPECT_EQ(launchedAddress(1),
-              WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first());
+    EXPECT_EQ(
+        launchedAddress(1),
+        AddressUri::of(WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first()));
 
     click("ImgSmaJla");
     EXPECT_FALSE(program.smallWindow().searchMode());

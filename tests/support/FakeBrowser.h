@@ -31,10 +31,18 @@ public:
         registerHandler("percent", "Percent Browser", '"' + program + "\" --title=100%% %u");
         registerHandler("named", "100% Browser", '"' + program + "\" --class %c %u");
         registerHandler("escaped", "Escaped Browser", '"' + program + "\" %%u %u");
-        xdg_.write(QStringLiteral("config/mimeapps.list"), "[Default Applications]\n" + defaults_);
     }
 
     const QString& path() const { return path_; }
+
+    // Makes a desktop entry of its own with this Exec line the default handler of the scheme.
+    void registerHandler(const QByteArray& scheme, const QByteArray& name, const QByteArray& exec) {
+        xdg_.write(QStringLiteral("data/applications/fake-%1.desktop").arg(QLatin1String(scheme)),
+                   "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec +
+                       "\nMimeType=x-scheme-handler/" + scheme + ";\n");
+        defaults_ += "x-scheme-handler/" + scheme + "=fake-" + scheme + ".desktop\n";
+        xdg_.write(QStringLiteral("config/mimeapps.list"), "[Default Applications]\n" + defaults_);
+    }
 
     // The arguments of each start, once `count` starts have written them or ten seconds
     // have passed.
@@ -62,14 +70,6 @@ public:
     }
 
 private:
-    // The default handler of the scheme, through a desktop entry of its own.
-    void registerHandler(const QByteArray& scheme, const QByteArray& name, const QByteArray& exec) {
-        xdg_.write(QStringLiteral("data/applications/fake-%1.desktop").arg(QLatin1String(scheme)),
-                   "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec +
-                       "\nMimeType=x-scheme-handler/" + scheme + ";\n");
-        defaults_ += "x-scheme-handler/" + scheme + "=fake-" + scheme + ".desktop\n";
-    }
-
     const XdgSandbox& xdg_ = xdgSandbox(); // before anything reads the variables
     QString launches_;
     QString path_;

@@ -2,36 +2,35 @@
 
 #include "CannedHttpClient.h"
 #include "CannedOpenPages.h"
-#include "MemoryRegistryBackend.h"
-#include "RecordingLauncher.h"
+#include "MemoryAutostartEntry.h"
+#include "RecordingSchemeHandlers.h"
 #include "RecordingWindowSystem.h"
 #include "ScriptedDialogs.h"
 #include "TestClock.h"
 #include "app/Program.h"
 
 // The whole program on a test program folder, over scripted and recording services. The
-// registry backend and the launcher can be real ones, for tests that start a fake browser,
-// and the open pages can come from real session files.
+// scheme handlers can be real ones, for tests that start a fake browser, and the open pages
+// can come from real session files.
 class TestProgram {
 public:
     explicit TestProgram(const QString& programFolder)
-        : TestProgram(programFolder, registry, launcher) {}
-    TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
-                Launcher& launcherInUse)
-        : TestProgram(programFolder, registryBackend, launcherInUse, openPages) {}
+        : TestProgram(programFolder, schemeHandlers) {}
+    TestProgram(const QString& programFolder, SchemeHandlers& handlersInUse)
+        : TestProgram(programFolder, handlersInUse, openPages) {}
     // The open pages from another source, such as the browsers' sessions of a test home.
     TestProgram(const QString& programFolder, OpenPageSource& pagesInUse)
-        : TestProgram(programFolder, registry, launcher, pagesInUse) {}
-    TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
-                Launcher& launcherInUse, OpenPageSource& pagesInUse)
-        : program({dialogs, http, clock, registryBackend, launcherInUse, windows, pagesInUse},
+        : TestProgram(programFolder, schemeHandlers, pagesInUse) {}
+    TestProgram(const QString& programFolder, SchemeHandlers& handlersInUse,
+                OpenPageSource& pagesInUse)
+        : program({dialogs, http, clock, autostart, handlersInUse, windows, pagesInUse},
                   programFolder, programFolder + QStringLiteral("/linkvane")) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
     TestClock clock;
-    MemoryRegistryBackend registry;
-    RecordingLauncher launcher;
+    MemoryAutostartEntry autostart;
+    RecordingSchemeHandlers schemeHandlers;
     RecordingWindowSystem windows;
     CannedOpenPages openPages;
     Program program;

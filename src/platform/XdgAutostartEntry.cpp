@@ -1,0 +1,91 @@
+#include "XdgAutostartEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+namespace {
+
+const char desktopEntryGroup[] = "Desktop Entry";
+const char enabledKey[] = "X-GNOME-Autostart-enabled";
+
+// One argument of an Exec line: "%" doubled, and in double quotes with its quote, backquote,
+// dollar and backslash escaped when it holds a character the Exec rules reserve.
+QString execArgument(const QString& argument) {
+    static const QRegularExpression reserved(QStringLiteral("[\\s\"'\\\\><~|&;$*?#()`]"));
+    const bool mustQuote = argument.isEmpty() || reserved.match(argument).hasMatch();
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+        else if (mustQuote && QStringLiteral("\"`$\\").contains(c))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    return mustQuote ? QLatin1Char('"') + quoted + QLatin1Char('"') : quoted;
+}
+
+// The Exec line that starts program. GLib looks for the program of an Exec line before it
+// turns "%%" back into "%", and passes over an entry whose program it cannot find; a path
+// holding "%" is therefore handed to sh as its $0 (env would take a path holding "=" for a
+// variable).
+QString execLine(const QString& program) {
+    if (!program.contains(QLatin1Char('%')))
+        return execArgument(program);
+    return QStringLiteral("sh -c ") + execArgument(QStringLiteral("exec \"$0\"")) +
+           QLatin1Char(' ') + execArgument(program);
+}
+
+} // namespace
+
+XdgAutostartEntry::XdgAutostartEntry(QString configFolder)
+    : configFolder_(std::move(configFolder)) {}
+
+QString XdgAutostartEntry::userConfigFolder() {
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+bool XdgAutostartEntry::isOn() const {
+    g_autoptr(GDesktopAppInfo) entry =
+        g_desktop_app_info_new_from_filename(QFile::encodeName(file()).constData());
+    if (!entry)
+        return false;
+    const char* command = g_app_info_get_commandline(G_APP_INFO(entry));
+    if (!command || !*command || g_desktop_app_info_get_is_hidden(entry) ||
+        !g_desktop_app_info_get_show_in(entry, nullptr))
+        return false;
+    return !g_desktop_app_info_has_key(entry, enabledKey) ||
+           g_desktop_app_info_get_boolean(entry, enabledKey);
+}
+
+bool XdgAutostartEntry::turnOn(const QString& program) {
+    if (program.isEmpty() || !QDir().mkpath(folder()))
+        return false;
+    g_autoptr(GKeyFile) entry = g_key_file_new();
+    g_key_file_set_string(entry, desktopEntryGroup, "Type", "Application");
+    g_key_file_set_string(entry, desktopEntryGroup, "Name", "Linkvane");
+    g_key_file_set_string(entry, desktopEntryGroup, "Exec", execLine(program).toUtf8().constData());
+    g_key_file_set_boolean(entry, desktopEntryGroup, enabledKey, TRUE);
+    return g_key_file_save_to_file(entry, QFile::encodeName(file()).constData(), nullptr);
+}
+
+bool XdgAutostartEntry::turnOff() {
+    return QFile::remove(file());
+}
+
+QString XdgAutostartEntry::folder() const {
+    return configFolder_ + QStringLiteral("/autostart");
+}
+
+QString XdgAutostartEntry::file() const {
+    return folder() + QStringLiteral("/linkvane.desktop");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/AutostartEntry.h"
+
+// The XDG autostart entry <config folder>/autostart/linkvane.desktop, read back as the
+// session reads it: through GIO, which passes over an entry whose program is not there, and
+// off when it is hidden, shown in no desktop of this session or has
+// X-GNOME-Autostart-enabled=false.
+class XdgAutostartEntry : public AutostartEntry {
+public:
+    // configFolder holds autostart/; userConfigFolder() is the user's.
+    explicit XdgAutostartEntry(QString configFolder);
+    // $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
+    static QString userConfigFolder();
+
+    bool isOn() const override;
+    bool turnOn(const QString& program) override;
+    bool turnOff() override;
+
+private:
+    QString folder() const;
+    QString file() const;
+
+    QString configFolder_;
+};
