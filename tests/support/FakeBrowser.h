@@ -35,7 +35,8 @@ public:
 
     const QString& path() const { return path_; }
 
-    // Makes a desktop entry of its own with this Exec line the default handler of the scheme.
+    // Makes a desktop entry of its own with this Exec line the default handler of the scheme;
+    // called before GIO first looks for a handler, as GIO keeps what it read.
     void registerHandler(const QByteArray& scheme, const QByteArray& name, const QByteArray& exec) {
         xdg_.write(QStringLiteral("data/applications/fake-%1.desktop").arg(QLatin1String(scheme)),
                    "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec +
