@@ -4,8 +4,8 @@
 
 // The XDG autostart entry <config folder>/autostart/linkvane.desktop, read back as the
 // session reads it: through GIO, which passes over an entry whose program is not there, and
-// off when it is hidden, shown in no desktop of this session or has
-// X-GNOME-Autostart-enabled=false.
+// off when it has no command, is hidden, is shown in no desktop of this session or holds an
+// X-GNOME-Autostart-enabled that is not true.
 class XdgAutostartEntry : public AutostartEntry {
 public:
     // configFolder holds autostart/; userConfigFolder() is the user's.
