@@ -97,6 +97,9 @@ protected:
     // Adds what the driver announced since the last call.
     void readLog() {
         QFile log(logPath());
+        // A driver killed before it opened its log announced nothing and saved nothing.
+        if (!log.exists())
+            return;
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         log.seek(logRead);
         const QByteArray text = log.readAll();
