@@ -15,6 +15,7 @@
 #include "config/Registry.h"
 #include "config/WebHosts.h"
 #include "library/LibraryCommands.h"
+#include "library/LibraryWatcher.h"
 #include "menus/MenuCommandSet.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTree.h"
@@ -49,6 +50,7 @@ private:
     IniFile ini_;
     PageDecoder decoder_;
     AppContext context_;
+    LibraryWatcher libraryWatcher_;
     CommandGuard guard_;
     Registry registry_;
     Autostart autostart_;
