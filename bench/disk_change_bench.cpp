@@ -32,7 +32,8 @@ void changeOnDiskToList(benchmark::State& state, int entries) {
     QByteArray bytes = generatedLibrary(entries);
     writeBenchFile(file, bytes);
     writeBenchFile(folder.filePath(QStringLiteral("Options.ini")),
-                   "[System]\r\nSet1=0\r\nSet2=1\r\n");
+                   "[System]\r\nFilePath=a.wf3\r\nSet1=0\r\nSet2=1\r\nSet3=0\r\nSet4=0\r\n"
+                   "Set5=0\r\nSet6=0\r\n");
     SilentDialogs dialogs;
     IniFile ini(dialogs, folder.path());
     Options options(ini);
