@@ -293,7 +293,7 @@ TEST_F(LibraryWritersTest, SyncToolsFilesAreNotLibraryFilesButConflictCopiesAre)
     EXPECT_EQ(memory(), opened);
 }
 
-TEST_F(LibraryWritersTest, TheWatcherShowsAChangeWithinASecond) {
+TEST_F(LibraryWritersTest, TheWatcherShowsAChangeMadeOnDisk) {
     LibraryWatcher watcher(library);
     watcher.look();
     const struct {
