@@ -1,10 +1,12 @@
 // The program running on a folder while other processes write it: the command line importing
 // into the open file, a second start of the program.
 #include "platform/SingleInstance.h"
+#include "small/SmallWindow.h"
 #include "support/PortableCopy.h"
 #include "support/ProcessGroup.h"
 #include "support/StartedProgram.h"
 
+#include <QComboBox>
 #include <QLocalServer>
 #include <QSignalSpy>
 #include <functional>
@@ -66,6 +68,23 @@ TEST_F(LibraryWritersProcessTest, AnImportIntoTheOpenFileAndAVisitBothLand) {
         EXPECT_TRUE(library.urlList().rows().contains(QStringLiteral("two")));
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
+}
+
+TEST_F(LibraryWritersProcessTest, TheSmallWindowShowsAnImportIntoANewCategory) {
+    start();
+    program.windows().switchToSmallWindow();
+    ASSERT_TRUE(program.smallWindow().window());
+    QComboBox* categories = program.smallWindow().window()->controls().categoryList;
+    folder.write("elsewhere.html", "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                                   "<DT><H3>Elsewhere</H3>\n<DL><p>\n"
+                                   "<DT><A HREF=\"http://elsewhere.example/\">x</A>\n"
+                                   "</DL><p>\n</DL><p>\n");
+    const PortableCopy::Finished import =
+        copy.run({"--import", folder.file("elsewhere.html"), "--into", "a.wf3"});
+    ASSERT_EQ(import.exitCode, 0) << import.output.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return categories->count() == 3; }, 5000));
+    EXPECT_EQ(categories->itemText(2), "Elsewhere");
+    EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
 }
 
 TEST_F(LibraryWritersProcessTest, AnImportIntoAReadOnlyFileIsRefused) {
