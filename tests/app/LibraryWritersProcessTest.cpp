@@ -1,6 +1,9 @@
 // The program running on a folder while other processes write it: the command line importing
 // into the open file, a second start of the program.
+#include "library/EntryLine.h"
+#include "platform/Codec.h"
 #include "platform/SingleInstance.h"
+#include "platform/TextFile.h"
 #include "small/SmallWindow.h"
 #include "support/PortableCopy.h"
 #include "support/ProcessGroup.h"
@@ -68,6 +71,37 @@ TEST_F(LibraryWritersProcessTest, AnImportIntoTheOpenFileAndAVisitBothLand) {
         EXPECT_TRUE(library.urlList().rows().contains(QStringLiteral("two")));
         EXPECT_TRUE(dialogs.messages.isEmpty());
     }
+}
+
+TEST_F(LibraryWritersProcessTest, ImportsRunningWhileTheWindowVisitsLoseNothing) {
+    start();
+    constexpr int imports = 8;
+    QString script;
+    for (int i = 0; i < imports; ++i) {
+        const QString file = folder.file(QStringLiteral("b%1.html").arg(i));
+        folder.write(QStringLiteral("b%1.html").arg(i),
+                     "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"http://b" +
+                         QByteArray::number(i) + ".example/\">b</A>\n</DL><p>\n");
+        script +=
+            QStringLiteral("'%1' --import '%2' --into a.wf3 || exit 1\n").arg(copy.path(), file);
+    }
+    QProcess importing;
+    importing.setProcessEnvironment(PortableCopy::environment());
+    importing.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(importing.waitForStarted());
+    int visits = 0;
+    while (importing.state() != QProcess::NotRunning) {
+        visitSina();
+        ++visits;
+        QTest::qWait(5);
+    }
+    ASSERT_EQ(importing.exitCode(), 0) << importing.readAll().toStdString();
+    const QString saved = Codec::decode(dataFile());
+    for (int i = 0; i < imports; ++i)
+        EXPECT_TRUE(saved.contains(QStringLiteral("http://b%1.example/").arg(i))) << i;
+    const QStringList lines = TextFile::splitLines(saved);
+    EXPECT_EQ(EntryLine::visits(lines.last()), 1 + visits) << visits << " visits";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(LibraryWritersProcessTest, TheSmallWindowShowsAnImportIntoANewCategory) {
