@@ -8,9 +8,9 @@
 Program::Program(const PlatformServices& services, const QString& programFolder,
                  const QString& executablePath)
     : services_(services), ini_(services.dialogs, programFolder), decoder_(services.clock),
-      context_(programFolder, services.dialogs, ini_), libraryWatcher_(context_.library()),
-      guard_(services.dialogs), registry_(services.dialogs, services.registryBackend),
-      autostart_(registry_, executablePath), hosts_(WebHosts::load(programFolder)),
+      context_(programFolder, services.dialogs, ini_), guard_(services.dialogs),
+      registry_(services.dialogs, services.registryBackend), autostart_(registry_, executablePath),
+      hosts_(WebHosts::load(programFolder)),
       messagePage_(services.http, decoder_, services.dialogs),
       browser_(services.dialogs, registry_, services.launcher,
                [this] { return messagePage_.fetched; }),

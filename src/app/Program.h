@@ -50,7 +50,7 @@ private:
     IniFile ini_;
     PageDecoder decoder_;
     AppContext context_;
-    LibraryWatcher libraryWatcher_;
+    LibraryWatcher libraryWatcher_{context_.library()};
     CommandGuard guard_;
     Registry registry_;
     Autostart autostart_;
