@@ -7,6 +7,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
     if (BookmarkCommandLine::isAsked(argc, argv)) {
@@ -26,7 +27,12 @@ int main(int argc, char** argv) {
         FileErrorReporter(dialogs).report(error);
         return 1;
     }
+    SingleInstance instance(programFolder);
+    if (!instance.claim())
+        return 0;
     Program program(desktop.services(), programFolder, QCoreApplication::applicationFilePath());
+    QObject::connect(&instance, &SingleInstance::frontRequested, &program.mainWindow(),
+                     [&program] { program.windows().bringToFront(); });
     try {
         program.start();
     } catch (const ProgramEnd&) {

@@ -8,7 +8,6 @@
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "library/LibraryCommands.h"
-#include "library/VisitHint.h"
 #include "menus/MenuCommands.h"
 #include "platform/Dialogs.h"
 #include "skin/MouseReport.h"
@@ -27,8 +26,8 @@ MainWindowController::MainWindowController(MainWindow& window, Library& library,
                                            WindowSwitcher& windows, const CommandGuard& guard)
     : window_(window), controls_(window.controls()), library_(library), options_(options),
       dialogs_(dialogs), browser_(browser), windows_(windows), guard_(guard),
-      mirror_(window.controls(), library), panels_(window, library, options, guard),
-      urlList_(window.controls().urlList) {
+      visit_(library, browser, options), mirror_(window.controls(), library),
+      panels_(window, library, options, guard), urlList_(window.controls().urlList) {
     const MainControls& c = controls_;
     onClick(c.chooseLibraryFile, [this] { panels_.openFilePanel(); });
     onClick(c.chooseCategory, [this] { panels_.openCategoryPanel(); });
@@ -91,11 +90,10 @@ void MainWindowController::selectEntry() {
 }
 
 void MainWindowController::showVisitHint() {
-    const QString rowText = library_.urlList().rowText(library_.selection().selectedRow());
-    const QString hint = VisitHint::of(library_.document().entries(), rowText,
-                                       options_.isOn(Options::Switch::ShowNames));
+    const QString hint =
+        visit_.hintFor(library_.urlList().rowText(library_.selection().selectedRow()));
     if (!hint.isEmpty())
-        urlList_->setToolTip(VisitHint::forDisplay(hint));
+        urlList_->setToolTip(hint);
 }
 
 void MainWindowController::openAddress() {
@@ -105,8 +103,8 @@ void MainWindowController::openAddress() {
                          Dialogs::Icon::Critical);
         return;
     }
-    browser_.open(address);
-    library_.countVisit();
+    visit_.open();
+    showVisitHint();
     if (options_.isOn(Options::Switch::SmallWindowAfterVisit))
         windows_.switchToSmallWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "DropDownPanels.h"
 #include "LibraryMirror.h"
+#include "library/EntryVisit.h"
 
 #include <QObject>
 #include <functional>
@@ -51,6 +52,7 @@ private:
     DefaultBrowser& browser_;
     WindowSwitcher& windows_;
     const CommandGuard& guard_;
+    EntryVisit visit_;
     LibraryMirror mirror_;
     DropDownPanels panels_;
     QListView* urlList_;

@@ -14,6 +14,7 @@
 #include "config/IniFile.h"
 #include "config/WebHosts.h"
 #include "library/LibraryCommands.h"
+#include "library/LibraryWatcher.h"
 #include "menus/MenuCommandSet.h"
 #include "menus/MenuCommands.h"
 #include "menus/MenuTree.h"
@@ -48,6 +49,7 @@ private:
     IniFile ini_;
     PageDecoder decoder_;
     AppContext context_;
+    LibraryWatcher libraryWatcher_{context_.library()};
     CommandGuard guard_;
     Autostart autostart_;
     WebHosts hosts_;

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "small/SmallWindowHost.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -38,4 +39,17 @@ void WindowSwitcher::quickSaveClosed(DialogMode mode) {
     mainWindow_.setEnabled(true);
     if (mode != DialogMode::About)
         mainWindow_.show();
+}
+
+void WindowSwitcher::bringToFront() {
+    QWidget* active = QApplication::activeModalWidget();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->raise();
+        if (!active)
+            active = window;
+    }
+    if (active)
+        active->activateWindow();
 }

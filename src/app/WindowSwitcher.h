@@ -25,6 +25,9 @@ public:
     void backToMainWindow();
     // Loads the small window without showing it, so that it is ready.
     void loadSmallWindow();
+    // Raises the program's visible windows and activates the one the user works in (an open
+    // dialog before the window under it).
+    static void bringToFront();
 
 private:
     MainWindow& mainWindow_;

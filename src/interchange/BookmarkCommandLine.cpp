@@ -7,6 +7,7 @@
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/FileError.h"
+#include "platform/FolderLock.h"
 #include "platform/PlainName.h"
 #include "platform/TextFile.h"
 
@@ -169,6 +170,12 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
     try {
         const DataFolder dataFolder(programFolder_);
         const QString path = dataFolder.filePath(name);
+        // A window writing the same file waits, and then finds this import in it.
+        const FolderLock lock(dataFolder.path());
+        if (TextFile::isReadOnly(path)) {
+            err << "linkvane: " << path << " is read-only; nothing was written\n";
+            return failure;
+        }
         LibraryContent library = loadOrEmpty(path);
         const LibraryImport::Summary summary =
             LibraryImport::merge(library, std::get<QList<Bookmark>>(std::move(read)));

@@ -5,7 +5,9 @@
 #include "platform/Spaces.h"
 
 Library::Library(DataFolder folder, Options& options, Dialogs& dialogs)
-    : dialogs_(dialogs), document_(std::move(folder), options), urlList_(document_, options) {}
+    : dialogs_(dialogs), document_(std::move(folder), options), urlList_(document_, options) {
+    document_.setReloadHandler([this] { showReloaded(); });
+}
 
 void Library::loadLibrary() {
     const QString fileName = document_.fileName();
@@ -63,8 +65,37 @@ void Library::showFirstRow() {
 }
 
 void Library::countVisit() {
-    if (!document_.countVisit(Spaces::trim(selection_.address())))
+    const QStringView address = Spaces::trim(selection_.address());
+    if (document_.findEntry(address) < 0)
         return;
     document_.setFileName(selection_.fileName());
-    document_.save();
+    document_.countVisit(address);
+}
+
+void Library::refreshFromDisk() {
+    const QStringList files = document_.dataFolder().libraryFileNames();
+    if (files != document_.libraryFiles())
+        document_.setLibraryFiles(files);
+    document_.reloadIfChanged();
+}
+
+void Library::showReloaded() {
+    const int k = document_.findCategory(selection_.categoryName());
+    if (k < 1) {
+        selectCategory(1);
+        selection_.setCategoryName(document_.categoryName(1));
+        return;
+    }
+    const int selected = selection_.selectedRow();
+    urlList_.showCategory(k);
+    if (selected < 0)
+        return;
+    const QString address = Spaces::trim(selection_.address()).toString();
+    for (int row = 0; row < urlList_.rowCount(); ++row) {
+        if (EntryLine::address(urlList_.rowEntryLine(row)) == address) {
+            selection_.setSelectedRow(row);
+            return;
+        }
+    }
+    showFirstRow();
 }

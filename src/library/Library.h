@@ -33,8 +33,14 @@ public:
     // Adds a visit to the entry whose address is TxtWZ, moves it to the end and saves the
     // file named in TxtFile. The URL list keeps its rows until the next rebuild.
     void countVisit();
+    // Takes in what changed on disk: the open file when its bytes changed (the lists keep the
+    // current category and the selected entry where they still exist) and the list of library
+    // files. A missing open file stays open as it was.
+    void refreshFromDisk();
 
 private:
+    // The lists rebuilt after the document read its file again.
+    void showReloaded();
     void refuse(const QString& fileName);
     // Empty URL list, TxtFL and TxtWZ.
     void clearUrlList();

@@ -63,6 +63,8 @@ void LibraryCommands::deleteLibraryFile() {
     if (!document.libraryFiles().contains(file))
         return;
     const QString path = document.dataFolder().filePath(file);
+    if (TextFile::isReadOnly(path))
+        throw FileError(path, LibraryDocument::readOnlyReason());
     if (QFile::exists(path) && !QFile::remove(path))
         throw FileError(path, QStringLiteral("cannot be deleted"));
     document.removeLibraryFile(file);
@@ -93,9 +95,8 @@ void LibraryCommands::addCategory() {
         refusal(duplicateCategoryMessage);
         return;
     }
-    document.appendCategory(answer);
-    document.save();
-    library_.selection().setCategoryName(document.categoryName(1));
+    if (document.appendCategory(answer))
+        library_.selection().setCategoryName(document.categoryName(1));
 }
 
 void LibraryCommands::deleteCategory() {
@@ -108,13 +109,10 @@ void LibraryCommands::deleteCategory() {
     if (!confirmed(QStringLiteral("您确定要删除分类<") + category + QStringLiteral(">？\n\r") +
                    QStringLiteral("点击“确定”将同时删除该分类中的网址！！")))
         return;
-    const int i = document.findCategory(category);
-    if (i < 1)
+    if (!document.removeCategory(category))
         return;
-    document.removeCategory(i);
     library_.selection().setCategoryName(document.categoryCount() > 0 ? document.categoryName(1)
                                                                       : QString());
-    document.save();
 }
 
 void LibraryCommands::renameCategory() {
@@ -131,12 +129,8 @@ void LibraryCommands::renameCategory() {
         refusal(duplicateCategoryMessage);
         return;
     }
-    const int i = document.findCategory(selection.categoryName());
-    if (i < 1)
-        return;
-    document.renameCategory(i, answer);
-    selection.setCategoryName(answer);
-    document.save();
+    if (document.renameCategory(selection.categoryName(), answer))
+        selection.setCategoryName(answer);
 }
 
 // "提示" with the exclamation icon.

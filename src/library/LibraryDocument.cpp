@@ -1,22 +1,24 @@
 #include "LibraryDocument.h"
 
-#include "EntryLine.h"
 #include "LibraryFile.h"
 #include "config/Options.h"
-#include "platform/Codec.h"
 #include "platform/FileError.h"
+#include "platform/FolderLock.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <algorithm>
 
 LibraryDocument::LibraryDocument(DataFolder folder, Options& options)
-    : folder_(std::move(folder)), options_(options), categoryNames_(LibraryFile::maxCategories) {}
+    : folder_(std::move(folder)), options_(options) {}
 
-QString LibraryDocument::categoryLetter(int k) {
-    if (k < 1 || k > LibraryFile::maxCategories)
-        return {};
-    return QString(QChar(u'A' + k - 1));
+QString LibraryDocument::readOnlyReason() {
+    return QStringLiteral("is read-only");
+}
+
+void LibraryDocument::setFileName(const QString& name) {
+    if (name != fileName_)
+        seen_ = {};
+    fileName_ = name;
 }
 
 void LibraryDocument::setLibraryFiles(const QStringList& names) {
@@ -32,37 +34,49 @@ void LibraryDocument::removeLibraryFile(const QString& name) {
     libraryFiles_.removeOne(name);
 }
 
-int LibraryDocument::findCategory(const QString& name) const {
-    const qsizetype k = categoryNames().indexOf(name);
-    return int(k) + 1;
+std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) const {
+    if (fileName_.endsWith(QStringLiteral(".wfe")))
+        return LibraryFile::parseOlderLayout(bytes);
+    return LibraryFile::parse(bytes);
 }
 
 LibraryDocument::LoadResult LibraryDocument::load() {
-    entries_.clear();
+    content_.entries.clear();
+    seen_ = {};
     if (!folder_.exists(fileName_))
         return LoadResult::Missing;
-    const QString path = folder_.filePath(fileName_);
-    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    const FileFingerprint::Status status = FileFingerprint::statusOf(path());
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path());
     if (!bytes)
-        throw FileError(path, QStringLiteral("cannot be read"));
-    const bool older = fileName_.endsWith(QStringLiteral(".wfe"));
-    std::optional<LibraryContent> content =
-        older ? std::optional(LibraryFile::parseOlderLayout(*bytes)) : LibraryFile::parse(*bytes);
+        throw FileError(path(), QStringLiteral("cannot be read"));
+    std::optional<LibraryContent> content = parse(*bytes);
     if (!content) {
         close();
         return LoadResult::Refused;
     }
-    categoryCount_ = content->categoryCount;
-    for (int k = 0; k < categoryCount_; ++k)
-        categoryNames_[k] = content->categoryNames.value(k);
-    entries_ = std::move(content->entries);
-    return older ? LoadResult::LoadedOlderLayout : LoadResult::Loaded;
+    content_ = std::move(*content);
+    seen_ = FileFingerprint(status, *bytes);
+    return fileName_.endsWith(QStringLiteral(".wfe")) ? LoadResult::LoadedOlderLayout
+                                                      : LoadResult::Loaded;
+}
+
+void LibraryDocument::refuseReadOnly(const QString& path) const {
+    if (TextFile::isReadOnly(path))
+        throw FileError(path, readOnlyReason());
 }
 
 void LibraryDocument::convertToCurrentLayout() {
     // The converted file is written before the older one goes, so a crash loses nothing.
-    const QString olderPath = folder_.filePath(fileName_);
+    const QString olderPath = path();
     const QString converted = fileName_.chopped(4) + QStringLiteral(".wf3");
+    const QString convertedPath = folder_.filePath(converted);
+    refuseReadOnly(olderPath);
+    refuseReadOnly(convertedPath);
+    const QByteArray bytes = LibraryFile::bytes(content_);
+    {
+        const FolderLock lock(folder_.path());
+        TextFile::writeBytes(convertedPath, bytes);
+    }
     // The list keeps one row per name, also when the new name was listed already.
     if (const qsizetype i = libraryFiles_.indexOf(fileName_); i >= 0) {
         if (libraryFiles_.contains(converted))
@@ -71,107 +85,112 @@ void LibraryDocument::convertToCurrentLayout() {
             libraryFiles_[i] = converted;
     }
     fileName_ = converted;
-    save();
+    seen_ = FileFingerprint::written(bytes);
     if (!QFile::remove(olderPath))
         throw FileError(olderPath, QStringLiteral("cannot be deleted"));
     options_.setFilePath(fileName_);
 }
 
-void LibraryDocument::removeLeadingBlankEntry() {
-    if (!entries_.isEmpty() && entries_.bytesAt(0) == " ")
-        entries_.removeAt(0);
+bool LibraryDocument::commit(const Change& change) {
+    if (fileName_.isEmpty())
+        return change(content_);
+    const QString file = path();
+    const FolderLock lock(folder_.path());
+    const FileFingerprint::Status status = FileFingerprint::statusOf(file);
+    std::optional<QByteArray> disk;
+    if (status.exists) {
+        disk = TextFile::readBytes(file);
+        if (!disk)
+            throw FileError(file, QStringLiteral("cannot be read"));
+    }
+    // A missing file is written again from memory, as the first save wrote it.
+    LibraryContent next = content_;
+    const bool reread = disk && !seen_.matches(*disk);
+    if (reread) {
+        std::optional<LibraryContent> read = parse(*disk);
+        if (!read)
+            throw FileError(file, QStringLiteral("is no longer a library file"));
+        next = std::move(*read);
+        next.removeLeadingBlankEntry();
+    }
+    const bool applied = change(next);
+    if (applied && next.categoryCount > 0) {
+        const QByteArray bytes = LibraryFile::bytes(next);
+        if (!disk || bytes != *disk) {
+            refuseReadOnly(file);
+            TextFile::writeBytes(file, bytes);
+            seen_ = FileFingerprint::written(bytes);
+        } else {
+            seen_ = FileFingerprint(status, *disk);
+        }
+    } else if (reread) {
+        seen_ = FileFingerprint(status, *disk);
+    }
+    if (applied || reread)
+        content_ = std::move(next);
+    if (reread && reloaded_)
+        reloaded_();
+    return applied;
 }
 
 void LibraryDocument::save() {
-    if (categoryCount_ == 0 || fileName_.isEmpty())
-        return;
-    TextFile::writeBytes(folder_.filePath(fileName_),
-                         LibraryFile::bytes(categoryCount_, categoryNames_, entries_));
+    commit([](LibraryContent&) { return true; });
+}
+
+bool LibraryDocument::reloadIfChanged() {
+    if (fileName_.isEmpty())
+        return false;
+    const FileFingerprint::Status status = FileFingerprint::statusOf(path());
+    if (!status.exists || seen_.hasStatus(status))
+        return false;
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path());
+    if (!bytes)
+        return false;
+    // A file caught half written by a tool that writes in place is looked at again when its
+    // status next changes.
+    seen_.learnStatus(status);
+    if (seen_.matches(*bytes))
+        return false;
+    std::optional<LibraryContent> read = parse(*bytes);
+    if (!read)
+        return false;
+    read->removeLeadingBlankEntry();
+    content_ = std::move(*read);
+    seen_ = FileFingerprint(status, *bytes);
+    if (reloaded_)
+        reloaded_();
+    return true;
 }
 
 void LibraryDocument::close() {
     fileName_.clear();
-    categoryCount_ = 0;
-    entries_.clear();
+    content_ = {};
+    seen_ = {};
 }
 
 void LibraryDocument::startEmpty(const QString& fileName) {
-    for (int k = 0; k < categoryCount_; ++k)
-        categoryNames_[k].clear();
-    categoryCount_ = 0;
-    fileName_ = fileName;
+    content_.categoryCount = 0;
+    content_.categoryNames.clear();
+    setFileName(fileName);
 }
 
-void LibraryDocument::appendCategory(const QString& name) {
-    categoryNames_[categoryCount_] = name;
-    ++categoryCount_;
+bool LibraryDocument::appendCategory(const QString& name) {
+    return commit([&](LibraryContent& content) { return content.appendCategory(name); });
 }
 
-void LibraryDocument::renameCategory(int k, const QString& name) {
-    categoryNames_[k - 1] = name;
+bool LibraryDocument::renameCategory(const QString& from, const QString& to) {
+    return commit([&](LibraryContent& content) { return content.renameCategory(from, to); });
 }
 
-void LibraryDocument::removeCategory(int k) {
-    QStringList kept;
-    QList<QStringList> moved(categoryCount_ - k);
-    for (const QString& line : entries_.lines()) {
-        const QStringView letter = EntryLine::letter(line);
-        if (letter == categoryLetter(k))
-            continue;
-        int later = k + 1;
-        while (later <= categoryCount_ && letter != categoryLetter(later))
-            ++later;
-        if (later > categoryCount_)
-            kept.append(line);
-        else
-            moved[later - k - 1].prepend(EntryLine::withLetter(line, categoryLetter(later - 1)));
-    }
-    for (const QStringList& group : std::as_const(moved))
-        kept += group;
-    entries_ = EntryList::of(kept);
-
-    for (int i = k; i < categoryCount_; ++i)
-        categoryNames_[i - 1] = categoryNames_[i];
-    --categoryCount_;
+bool LibraryDocument::removeCategory(const QString& name) {
+    return commit([&](LibraryContent& content) { return content.removeCategory(name); });
 }
 
 bool LibraryDocument::countVisit(QStringView address) {
-    const qsizetype row = findEntry(address);
-    if (row < 0)
-        return false;
-    entries_.append(EntryLine::visited(entries_.takeAt(row)));
-    return true;
+    return commit([&](LibraryContent& content) { return content.countVisit(address); });
 }
 
-qsizetype LibraryDocument::findEntry(QStringView address) const {
-    const std::optional<QByteArray> wanted = Codec::encodeExactly(address);
-    if (!wanted)
-        return -1;
-    for (qsizetype row = 0; row < entries_.size(); ++row) {
-        if (EntryLine::hasAddress(entries_.bytesAt(row), *wanted))
-            return row;
-    }
-    return -1;
-}
-
-void LibraryDocument::appendEntry(const QString& line) {
-    entries_.append(line);
-}
-
-QString LibraryDocument::takeEntry(qsizetype row) {
-    return entries_.takeAt(row);
-}
-
-qsizetype LibraryDocument::removeEntriesWithAddress(QStringView address) {
-    const std::optional<QByteArray> wanted = Codec::encodeExactly(address);
-    if (!wanted)
-        return 0;
-    qsizetype removed = 0;
-    for (qsizetype row = entries_.size() - 1; row >= 0; --row) {
-        if (EntryLine::hasAddress(entries_.bytesAt(row), *wanted)) {
-            entries_.removeAt(row);
-            ++removed;
-        }
-    }
-    return removed;
+bool LibraryDocument::removeEntriesWithAddress(QStringView address) {
+    return commit(
+        [&](LibraryContent& content) { return content.removeEntriesWithAddress(address); });
 }

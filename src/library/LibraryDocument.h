@@ -1,15 +1,23 @@
 #pragma once
 
 #include "DataFolder.h"
-#include "EntryList.h"
+#include "LibraryContent.h"
+#include "platform/FileFingerprint.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Options;
 
 // The open library file: its name, its categories and its entry lines in file order, with
-// the list of library files beside it. Loads both layouts, saves, and edits categories.
+// the list of library files beside it and what the file held when it was last read or
+// written. Loads both layouts and makes each change of a command as one commit.
+//
+// A commit never writes over what the document has not seen: when the file's bytes are no
+// longer those it last read or wrote (another copy of the program, the command line, a sync
+// tool), the file is read again and the change made to what was read. Memory changes only
+// when the write succeeded. A read-only file is never written.
 //
 // Categories are numbered 1 to categoryCount(), their letters "A" to "T".
 class LibraryDocument {
@@ -24,16 +32,20 @@ public:
         LoadedOlderLayout,
     };
 
+    // One command's change to the content; false when it does not apply there.
+    using Change = std::function<bool(LibraryContent&)>;
+
     LibraryDocument(DataFolder folder, Options& options);
 
     // The letter of category k (1 to 20), empty for any other number.
-    static QString categoryLetter(int k);
+    static QString categoryLetter(int k) { return LibraryContent::categoryLetter(k); }
 
     const DataFolder& dataFolder() const { return folder_; }
 
-    // LibraryFileName: the file load() reads and save() writes.
+    // LibraryFileName: the file load() reads and commits write. Another name forgets what
+    // was seen of the file.
     const QString& fileName() const { return fileName_; }
-    void setFileName(const QString& name) { fileName_ = name; }
+    void setFileName(const QString& name);
 
     // LibraryFiles: the library files of DataFile, at most 100.
     const QStringList& libraryFiles() const { return libraryFiles_; }
@@ -41,53 +53,68 @@ public:
     void appendLibraryFile(const QString& name);
     void removeLibraryFile(const QString& name);
 
-    int categoryCount() const { return categoryCount_; }
-    QString categoryName(int k) const { return categoryNames_.value(k - 1); }
-    QStringList categoryNames() const { return categoryNames_.mid(0, categoryCount_); }
+    const LibraryContent& content() const { return content_; }
+    int categoryCount() const { return content_.categoryCount; }
+    QString categoryName(int k) const { return content_.categoryName(k); }
+    QStringList categoryNames() const { return content_.categoryNames.mid(0, categoryCount()); }
     // The first category named exactly so, or 0.
-    int findCategory(const QString& name) const;
+    int findCategory(const QString& name) const { return content_.findCategory(name); }
+    // The row of the first entry line with this (trimmed) address, -1 when none has it.
+    qsizetype findEntry(QStringView address) const { return content_.findEntry(address); }
 
     // List1
-    const EntryList& entries() const { return entries_; }
+    const EntryList& entries() const { return content_.entries; }
 
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
     // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows.
+    // Throws FileError, also when either file is read-only.
     void convertToCurrentLayout();
-    // A blank first entry line goes.
-    void removeLeadingBlankEntry();
-    // Rewrites the file from the categories and entry lines; nothing without categories.
+    // A blank first entry line goes (in memory).
+    void removeLeadingBlankEntry() { content_.removeLeadingBlankEntry(); }
+
+    // Makes the change and writes the file, unless the bytes would not change or there are
+    // no categories; with no file name the change is made in memory only. When the file on
+    // disk is no longer what was last seen, it is read again first and the change made to
+    // it. False when the change does not apply (then nothing is written; memory holds the
+    // file as read). Throws FileError when the file cannot be read, is no longer a library
+    // file, is read-only or cannot be written: memory and file then stay as they were.
+    bool commit(const Change& change);
+    // A commit with no change: the file written from memory when its bytes differ.
     void save();
+    // Reads the file again when it changed since it was last seen (a cheap look at its status
+    // first); true when memory now holds what it holds. A missing file, one that cannot be
+    // read and one that is not a library file change nothing.
+    bool reloadIfChanged();
+    // Called after memory took what the file holds in place of what it held.
+    void setReloadHandler(std::function<void()> handler) { reloaded_ = std::move(handler); }
+
     // No file name, no categories, no entry lines.
     void close();
     // A fresh file in memory: no categories, fileName() set; the entry lines stay.
     void startEmpty(const QString& fileName);
 
-    void appendCategory(const QString& name);
-    void renameCategory(int k, const QString& name);
-    // Removes category k and its entries; the entries of later categories take the letter
-    // one before theirs and move to the end, grouped by category, each group in reverse of
-    // its previous order.
-    void removeCategory(int k);
-
-    // Adds a visit to the first entry with this address and moves it to the end; false when
-    // no entry has it.
+    // The commits of the file and category commands and of a visit.
+    bool appendCategory(const QString& name);
+    bool renameCategory(const QString& from, const QString& to);
+    bool removeCategory(const QString& name);
     bool countVisit(QStringView address);
+    bool removeEntriesWithAddress(QStringView address);
 
-    // The row of the first entry line with this (trimmed) address, -1 when none has it.
-    qsizetype findEntry(QStringView address) const;
-    void appendEntry(const QString& line);
-    QString takeEntry(qsizetype row);
-    // Removes every entry line with this address, whatever its category; answers how many.
-    qsizetype removeEntriesWithAddress(QStringView address);
+    // The reason of the FileError a write to a read-only file throws.
+    static QString readOnlyReason();
 
 private:
+    std::optional<LibraryContent> parse(const QByteArray& bytes) const;
+    QString path() const { return folder_.filePath(fileName_); }
+    void refuseReadOnly(const QString& path) const;
+
     DataFolder folder_;
     Options& options_;
 
     QString fileName_;
     QStringList libraryFiles_;
-    int categoryCount_ = 0;
-    QStringList categoryNames_;
-    EntryList entries_;
+    LibraryContent content_;
+    FileFingerprint seen_;
+    std::function<void()> reloaded_;
 };

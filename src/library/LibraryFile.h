@@ -1,20 +1,13 @@
 #pragma once
 
-#include "EntryList.h"
+#include "LibraryContent.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The content of a library file: the count line " N ", the N category names, then the entry
-// lines. Empty lines are skipped wherever they stand.
-struct LibraryContent {
-    int categoryCount = 0;
-    QStringList categoryNames;
-    EntryList entries;
-};
-
+// The bytes of a library file. Empty lines are skipped wherever they stand.
 class LibraryFile {
 public:
     static constexpr int maxCategories = 20;
@@ -28,6 +21,9 @@ public:
     // The bytes of a ".wf3" file; empty entry rows are left out.
     static QByteArray bytes(int categoryCount, const QStringList& categoryNames,
                             const EntryList& entries);
+    static QByteArray bytes(const LibraryContent& content) {
+        return bytes(content.categoryCount, content.categoryNames, content.entries);
+    }
     // The count line: the number with one space before and one after.
     static QString countLine(int categoryCount);
 };

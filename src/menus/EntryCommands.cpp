@@ -41,7 +41,6 @@ void EntryCommands::remove() {
     LibraryDocument& document = library_.document();
     LibrarySelection& selection = library_.selection();
     document.removeEntriesWithAddress(Spaces::trim(selection.address()));
-    document.save();
     if (const int k = document.findCategory(selection.categoryName()); k > 0)
         library_.selectCategory(k);
     const UrlListModel& urlList = library_.urlList();

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::optional<QString> TextFile::readText(const QString& path) {
@@ -181,6 +182,16 @@ void TextFile::copy(const QString& from, const QString& to) {
     if (got < 0)
         throw FileError(from, in.errorString());
     out.commit();
+}
+
+bool TextFile::isReadOnly(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == info.st_uid)
+        return (info.st_mode & S_IWUSR) == 0;
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0;
 }
 
 bool TextFile::sameBytes(const QString& first, const QString& second) {

@@ -33,6 +33,9 @@ public:
     // Replaces the file to with a copy of the file from, the same crash-safe way, a chunk at a
     // time. Throws FileError.
     static void copy(const QString& from, const QString& to);
+    // True when the file exists and its mode gives whoever runs the program no write
+    // permission. The superuser counts as the owner, so a file made read-only stays so for it.
+    static bool isReadOnly(const QString& path);
     // True when both files can be read and hold the same bytes.
     static bool sameBytes(const QString& first, const QString& second);
     // Removes from folder the copies that saves cut short left beside their files: the name

@@ -4,6 +4,7 @@
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Dialogs.h"
+#include "platform/FileError.h"
 #include "platform/Spaces.h"
 
 namespace {
@@ -30,14 +31,19 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
     // Into the first category of that name only: the boxes are empty after the first line.
-    const int k = document.findCategory(boxes.category);
-    if (k < 1)
+    if (document.findCategory(boxes.category) < 1)
         return Outcome::NoCategory;
-    document.appendEntry(
-        EntryLine::make(LibraryDocument::categoryLetter(k), boxes.siteName, boxes.address));
+    const QString address = boxes.address;
+    mustApply(document.commit([&](LibraryContent& content) {
+        const int k = content.findCategory(boxes.category);
+        if (k < 1 || content.findEntry(Spaces::trim(address)) >= 0)
+            return false;
+        content.entries.append(
+            EntryLine::make(LibraryContent::categoryLetter(k), boxes.siteName, address));
+        return true;
+    }));
     boxes.address.clear();
     boxes.siteName.clear();
-    document.save();
     return Outcome::Saved;
 }
 
@@ -45,21 +51,33 @@ EntrySave::Outcome EntrySave::edit(Boxes& boxes) {
     if (!checkAddress(boxes))
         return Outcome::Refused;
     LibraryDocument& document = library_.document();
-    const qsizetype row = document.findEntry(Spaces::trim(library_.selection().address()));
-    if (row < 0) {
+    if (document.findEntry(Spaces::trim(library_.selection().address())) < 0) {
         // Without the entry there is no prefix to keep: nothing is replaced.
         notice(QStringLiteral("没有可修改的网址，请先选中\n\r要修改的网址在进行此操作！"));
         return Outcome::Refused;
     }
-    const QString prefix = document.entries().at(row).left(prefixLength);
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
-    document.takeEntry(row);
-    document.appendEntry(prefix + body(boxes.siteName, boxes.address));
+    const QString edited = Spaces::trim(library_.selection().address()).toString();
+    mustApply(document.commit([&](LibraryContent& content) {
+        const qsizetype at = content.findEntry(edited);
+        if (at < 0)
+            return false;
+        const QString prefix = content.entries.takeAt(at).left(prefixLength);
+        content.entries.append(prefix + body(boxes.siteName, boxes.address));
+        return true;
+    }));
     showCurrentCategory();
-    document.save();
     return Outcome::Saved;
+}
+
+// The entry could not be saved as asked: the file changed on disk so that its category or
+// the edited entry is gone, or another entry has its address now. Reported as a failed save.
+void EntrySave::mustApply(bool applied) const {
+    if (!applied)
+        throw FileError(library_.document().dataFolder().filePath(library_.document().fileName()),
+                        QStringLiteral("was changed by another program; the entry was not saved"));
 }
 
 void EntrySave::finishAdding() {

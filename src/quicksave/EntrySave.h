@@ -6,7 +6,8 @@ class Dialogs;
 class Library;
 
 // The save of the quick-save dialog: checks what its boxes hold, in a fixed order, and writes
-// the entry into the open library file. Every refusal is a message and writes nothing.
+// the entry into the open library file. Every refusal is a message and writes nothing; a save
+// that fails throws FileError and leaves the boxes, the library and the file as they were.
 class EntrySave {
 public:
     // What the dialog's boxes hold; the save completes the address, names an unnamed entry
@@ -42,6 +43,7 @@ private:
     void dropStaleSingleRow();
     Outcome checkName(Boxes& boxes);
     void showCurrentCategory();
+    void mustApply(bool applied) const;
     void notice(const QString& text);
 
     Library& library_;

@@ -4,10 +4,8 @@
 #include "app/CommandGuard.h"
 #include "browse/DefaultBrowser.h"
 #include "browse/WebSearch.h"
-#include "config/Options.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
-#include "library/VisitHint.h"
 #include "menus/MenuCommands.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
@@ -37,14 +35,19 @@ SmallWindowController::SmallWindowController(SmallWindow& window, Library& libra
                                              MenuCommands& menus, bool& searchMode,
                                              std::function<void()> backToMainWindow,
                                              const CommandGuard& guard)
-    : window_(window), controls_(window.controls()), library_(library), options_(options),
-      skin_(skin), browser_(browser), search_(search), searchMode_(searchMode), guard_(guard) {
+    : window_(window), controls_(window.controls()), library_(library), skin_(skin),
+      browser_(browser), search_(search), visit_(library, browser, options),
+      searchMode_(searchMode), guard_(guard) {
     const SmallControls& c = controls_;
     // Combo2 lists the rows of List2 themselves: whatever rebuilds the URL list (a category,
-    // a display setting) refills it, and its first row goes into TxtWaZi.
+    // a display setting, the file read again after a change on disk) refills it, and its
+    // first row goes into TxtWaZi. Combo1 follows when the file's categories changed.
     c.entryList->setModel(&library_.urlList());
-    connect(&library_.urlList(), &QAbstractItemModel::modelReset, this,
-            guard_.guarded([this] { showFirstEntry(); }));
+    connect(&library_.urlList(), &QAbstractItemModel::modelReset, this, guard_.guarded([this] {
+        if (listedCategories() != library_.document().categoryNames())
+            fillCategories();
+        showFirstEntry();
+    }));
     const auto onChoice = [this](QComboBox* list, void (SmallWindowController::*choose)(int)) {
         connect(list, &QComboBox::activated, this,
                 [this, choose](int row) { guard_.run([&] { (this->*choose)(row); }); });
@@ -93,6 +96,13 @@ void SmallWindowController::fillCategories() {
         showText(controls_.categoryBox, current);
 }
 
+QStringList SmallWindowController::listedCategories() const {
+    QStringList names;
+    for (int row = 0; row < controls_.categoryList->count(); ++row)
+        names.append(controls_.categoryList->itemText(row));
+    return names;
+}
+
 void SmallWindowController::showFirstEntry() {
     if (controls_.entryList->count() > 0)
         showText(controls_.entryBox, controls_.entryList->itemText(0));
@@ -131,8 +141,8 @@ void SmallWindowController::browse() {
         search_.search(controls_.engineBox->text(), controls_.entryBox->text());
         return;
     }
-    browser_.open(library_.selection().address());
-    library_.countVisit();
+    visit_.open();
+    showVisitHint();
 }
 
 void SmallWindowController::setSearchMode(bool on) {
@@ -155,8 +165,7 @@ bool SmallWindowController::eventFilter(QObject* watched, QEvent* event) {
 void SmallWindowController::showVisitHint() {
     if (library_.urlList().rowCount() == 0)
         return;
-    const QString hint = VisitHint::of(library_.document().entries(), controls_.entryBox->text(),
-                                       options_.isOn(Options::Switch::ShowNames));
+    const QString hint = visit_.hintFor(controls_.entryBox->text());
     if (!hint.isEmpty())
-        controls_.entryBox->setToolTip(VisitHint::forDisplay(hint));
+        controls_.entryBox->setToolTip(hint);
 }

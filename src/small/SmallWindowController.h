@@ -1,6 +1,9 @@
 #pragma once
 
+#include "library/EntryVisit.h"
+
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class CommandGuard;
@@ -42,6 +45,7 @@ protected:
 
 private:
     void onClick(const SkinnedButton* button, const std::function<void()>& command);
+    QStringList listedCategories() const;
     void showFirstEntry();
     void chooseCategory(int row);
     void chooseEntry(int row);
@@ -51,10 +55,10 @@ private:
     SmallWindow& window_;
     const SmallControls& controls_;
     Library& library_;
-    Options& options_;
     const Skin& skin_;
     DefaultBrowser& browser_;
     const WebSearch& search_;
+    EntryVisit visit_;
     bool& searchMode_;
     const CommandGuard& guard_;
 };

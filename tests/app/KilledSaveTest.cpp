@@ -7,8 +7,10 @@
 #include "support/LibraryFixture.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -88,6 +90,12 @@ protected:
                      {folder.path(), work.filePath(QStringLiteral("rehearsal")), logPath(),
                       QString::number(seed), QStringLiteral("100000")});
         ASSERT_TRUE(driver.waitForStarted());
+        // The moment counts from the driver's first record, so a slow start on a busy
+        // machine does not end it before it saved anything.
+        const qint64 logged = QFileInfo(logPath()).size();
+        QDeadlineTimer started(60000);
+        while (QFileInfo(logPath()).size() <= logged && !started.hasExpired())
+            QThread::msleep(1);
         QThread::msleep(milliseconds);
         ::kill(pid_t(driver.processId()), SIGKILL);
         ASSERT_TRUE(driver.waitForFinished());

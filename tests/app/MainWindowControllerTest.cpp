@@ -240,6 +240,14 @@ TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
                     .endsWith(crlf({entryBytes("932765A", gbk::Sina, 2, "http://sina.example/")})));
 }
 
+TEST_F(MainWindowControllerTest, AfterAVisitTheHintTellsTheNewCount) {
+    clickRow(0);
+    EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：1次");
+    click("ImgComBar");
+    fake.waitForLaunches(1);
+    EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：2次");
+}
+
 // A saved address holding double quotes, whose scheme's handler runs sh -c.
 class QuotedAddressTest : public MainWindowControllerTest {
 protected:

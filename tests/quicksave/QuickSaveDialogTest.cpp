@@ -282,3 +282,33 @@ TEST_F(QuickSaveDialogTest, TitlePiecesDragTheDialogAndTheButtonsResetOverTheBac
     QTest::mouseMove(d->windowHandle(), QPoint(TwipRect::toPixels(2500), TwipRect::toPixels(4300)));
     EXPECT_EQ(ok->picture().cacheKey(), skin.images[SkinKey::win_button1].cacheKey());
 }
+
+// The file made read-only while the program runs: each OK says so once, the boxes keep what
+// was typed, nothing is added in memory or on disk, and closing the dialog says nothing more.
+TEST_F(QuickSaveDialogTest, AFailedSaveIsReportedOnceEachTimeAndKeepsTheBoxes) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    QFile::setPermissions(folder.file("DataFile/a.wf3"), QFile::ReadOwner);
+    addressBox(d)->setText("http://new.example/");
+    nameBox(d)->setText("new");
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        click(control(d, "ImgComOK"));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(
+            dialogs.messages[0].text.startsWith("无法读写文件：" + folder.file("DataFile/a.wf3")));
+        EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+        dialogs.messages.clear();
+        EXPECT_EQ(addressBox(d)->text(), "http://new.example/");
+        EXPECT_EQ(nameBox(d)->text(), "new");
+        EXPECT_EQ(library.document().findEntry(u"http://new.example/"), -1);
+        EXPECT_EQ(dataFile(), libraryA);
+    }
+    click(control(d, "Label5"));
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dataFile(), libraryA);
+    EXPECT_EQ(library.urlList().rows().size(), 2);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class DefaultBrowser;
+class Library;
+class Options;
+
+// A visit to the selected entry, as both windows make it: its address goes to the browser,
+// its visit is counted and saved, and its hint tells the new count.
+class EntryVisit {
+public:
+    EntryVisit(Library& library, DefaultBrowser& browser, const Options& options);
+
+    // Opens the address in TxtWZ and counts the visit of the entry that has it. The visit
+    // counts even when the browser refuses to open the address (no message page yet, no
+    // program for its scheme): the count records what the user chose, not what the browser did.
+    void open();
+    // The hint of the entry a row's text names (a site name or an address, as the lists show
+    // them), empty when none.
+    QString hintFor(const QString& rowText) const;
+
+private:
+    Library& library_;
+    DefaultBrowser& browser_;
+    const Options& options_;
+};

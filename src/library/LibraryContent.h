@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EntryList.h"
+
+#include <QString>
+#include <QStringList>
+
+// The content of a library file: the count line " N ", the N category names, then the entry
+// lines. The edits find categories by name and entries by address, so that one can be made
+// again on the content of a file read afresh; each answers false when it does not apply there.
+struct LibraryContent {
+    int categoryCount = 0;
+    QStringList categoryNames;
+    EntryList entries;
+
+    // The letter of category k (1 to 20), empty for any other number.
+    static QString categoryLetter(int k);
+
+    QString categoryName(int k) const {
+        return k >= 1 && k <= categoryCount ? categoryNames.value(k - 1) : QString();
+    }
+    // The first category named exactly so, or 0.
+    int findCategory(const QString& name) const;
+    // The row of the first entry line with this (trimmed) address, -1 when none has it.
+    qsizetype findEntry(QStringView address) const;
+
+    // A new last category; not when 20 exist or the name is taken.
+    bool appendCategory(const QString& name);
+    // Not when no category is named from or one is named to.
+    bool renameCategory(const QString& from, const QString& to);
+    // Removes the first category named so and its entries; the entries of later categories
+    // take the letter one before theirs and move to the end, grouped by category, each group
+    // in reverse of its previous order.
+    bool removeCategory(const QString& name);
+    // Adds a visit to the first entry with this address and moves it to the end.
+    bool countVisit(QStringView address);
+    // Removes every entry line with this address, whatever its category.
+    bool removeEntriesWithAddress(QStringView address);
+    // A blank first entry line goes.
+    void removeLeadingBlankEntry();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+// One running program per program folder. The first start listens on a local socket named
+// after the folder, in the user's runtime folder; a later start finds it there, asks it to
+// come to the front and leaves. A socket left by a program that was killed answers nobody and
+// is replaced.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString& programFolder, QObject* parent = nullptr);
+
+    // The socket of the program running for this folder.
+    static QString socketPath(const QString& programFolder);
+
+    // True when this process now runs for the folder (also when the socket cannot be made:
+    // the program then runs as it would alone); false when a running one was asked to come to
+    // the front.
+    bool claim();
+
+signals:
+    // A later start asked for the running windows.
+    void frontRequested();
+
+private:
+    void answerLaterStarts();
+
+    QString path_;
+    QLocalServer server_;
+};
