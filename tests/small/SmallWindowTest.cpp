@@ -166,13 +166,14 @@ TEST_F(SmallWindowTest, BrowsingWithAnEmptyAddressShowsThatThereIsNoValidAddress
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library);
 }
 
-TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt) {
+TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseForNothingUntilWordsAreTyped) {
     const int browseWidth = strip()->width();
     click("ImgSmaJla");
     EXPECT_TRUE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isVisible());
     EXPECT_FALSE(controls().engineList->isHidden());
-    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(entryText(), "");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "请输入关键字搜索");
     EXPECT_EQ(controls().engineBox->text(), "网易搜索");
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
     EXPECT_EQ(strip()->width() - browseWidth, TwipRect::toPixels(SmallLayout::searchPanelWidth));
@@ -184,16 +185,18 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt)
               TestSkin::fill(SkinKey::small_win_coml1).rgb());
 
     click("ImgSmaBra");
-    EXPECT_EQ(launchedAddress(0),
-              WebSearch::addresses(program.hosts(), "网易搜索", "请输入关键字搜索").first());
+    EXPECT_EQ(launchedAddress(0), WebSearch::addresses(program.hosts(), "网易搜索", "").first());
+    EXPECT_TRUE(launchedAddress(0).endsWith("&q=")) << launchedAddress(0).toStdString();
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library) << "a search counts no visit";
 
     controls().engineList->activated(1);
     EXPECT_EQ(controls().engineBox->text(), "百度搜索");
-    controls().entryBox->setText("linux qt");
+    QTest::keyClicks(controls().entryBox, "linux qt");
     QTest::keyClick(controls().entryBox, Qt::Key_Return);
     EXPECT_EQ(launchedAddress(1),
               WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first());
+    EXPECT_TRUE(launchedAddress(1).contains("&word=linux%20qt&"))
+        << launchedAddress(1).toStdString();
 
     click("ImgSmaJla");
     EXPECT_FALSE(program.smallWindow().searchMode());
@@ -202,6 +205,7 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt)
     EXPECT_EQ(strip()->width(), browseWidth);
     EXPECT_EQ(control("ImgSmaRa")->x(), control("ImgSmaJla")->geometry().right() + 1);
     EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "");
     EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
               TestSkin::fill(SkinKey::small_win_comr1).rgb());
 }
@@ -220,7 +224,8 @@ TEST_F(SmallWindowTest, BackUnloadsTheStripAndARebuiltOneKeepsSearchMode) {
     EXPECT_TRUE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isVisible());
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
-    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(entryText(), "");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "请输入关键字搜索");
     EXPECT_EQ(controls().engineBox->text(), "网易搜索");
     EXPECT_EQ(items(controls().entryList), lib().urlList().rows());
 }
