@@ -21,12 +21,15 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -121,6 +124,61 @@ TEST_F(SmallWindowTest, TheStripIsAFramelessTopmostWindowAtTheTopOfTheMainWindow
     EXPECT_EQ(strip()->height(), TwipRect::toPixels(stripHeight));
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(false)));
     EXPECT_EQ(control("ImgSmaRa")->geometry().right(), strip()->width() - 1);
+}
+
+TEST_F(SmallWindowTest, TheStripIsAToolWindowThatStillCountsAsOneOfTheProgramsWindows) {
+    EXPECT_EQ(strip()->windowType(), Qt::Tool) << "kept out of the task bar and Alt-Tab";
+    // With the main window hidden, the about box opened from the strip's menu and closed
+    // again leaves the strip as the program's window: the program goes on.
+    QImage picture(286, 181, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.file("About.png"), "PNG"));
+    program.menus().action(MenuCommand::About)->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == "frmOption")
+            about = top;
+    }
+    ASSERT_TRUE(about);
+    // Closed inside the event loop, where the last window closed would end the program.
+    QTimer::singleShot(0, about, &QWidget::close);
+    QTimer::singleShot(200, strip(), [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(5000, strip(), [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 7);
+    EXPECT_TRUE(strip()->isVisible());
+}
+
+TEST_F(SmallWindowTest, AWiderStripStaysWithinItsScreensFreeAreaKeepingTheLeftEdgeThatFits) {
+    const QRect free = strip()->screen()->availableGeometry();
+    const int browseWidth = strip()->width();
+    const int searchWidth = TwipRect::toPixels(stripWidthTwips(true));
+    ASSERT_LT(searchWidth, free.width());
+
+    // Near the right edge, the search panel would reach past it.
+    strip()->move(free.right() + 1 - browseWidth - 5, free.top());
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->width(), searchWidth);
+    EXPECT_EQ(strip()->geometry().right(), free.right());
+    EXPECT_EQ(strip()->y(), free.top());
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->width(), browseWidth);
+    EXPECT_EQ(strip()->x(), free.right() + 1 - searchWidth) << "a narrower strip stays put";
+
+    // Where the wider strip fits, its left edge stays where the user put it.
+    strip()->move(free.left() + 10, free.top() + 20);
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(10, 20));
+
+    // A skin with a wider right end, near the right edge.
+    TestSkin(folder, "Wide")
+        .size(SkinKey::small_win_left, {90, 195})
+        .size(SkinKey::small_win_right, {rightEndWidth + 1500, 195})
+        .write();
+    strip()->move(free.right() + 1 - strip()->width(), free.top());
+    context.skin() = SkinLoader(folder.path(), context.ini(), dialogs).load("Wide");
+    program.smallWindow().applySkin();
+    EXPECT_EQ(strip()->width(), searchWidth + TwipRect::toPixels(1500));
+    EXPECT_EQ(strip()->geometry().right(), free.right());
 }
 
 TEST_F(SmallWindowTest, ChoosingACategoryShowsItsEntriesInBothWindows) {
