@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +180,20 @@ TEST_F(SmallWindowTest, AWiderStripStaysWithinItsScreensFreeAreaKeepingTheLeftEd
     program.smallWindow().applySkin();
     EXPECT_EQ(strip()->width(), searchWidth + TwipRect::toPixels(1500));
     EXPECT_EQ(strip()->geometry().right(), free.right());
+}
+
+TEST_F(SmallWindowTest, ANewScreenOrFreeAreaBringsTheStripBackWithinIt) {
+    QScreen* screen = strip()->screen();
+    const QRect free = screen->availableGeometry();
+    // As the window system announces a free area that shrank under the strip, or the strip
+    // moved to another screen (the offscreen platform has one, whose area stays put).
+    strip()->move(free.right() - 20, free.bottom() - 10);
+    emit screen->availableGeometryChanged(free);
+    EXPECT_TRUE(free.contains(strip()->geometry())) << "free area changed";
+
+    strip()->move(free.left() - 30, free.top() + 5);
+    emit strip()->windowHandle()->screenChanged(screen);
+    EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(0, 5)) << "screen changed";
 }
 
 TEST_F(SmallWindowTest, ChoosingACategoryShowsItsEntriesInBothWindows) {
