@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "interchange/BookmarkCommandLine.h"
 #include "platform/FileError.h"
+#include "platform/PlatformCommandLine.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
             commandLine.arguments());
     }
     QtDialogs dialogs;
-    Application app(argc, argv, dialogs);
+    PlatformCommandLine commandLine(argc, argv);
+    Application app(commandLine.argc(), commandLine.argv(), dialogs);
     DesktopServices desktop(dialogs);
     QString programFolder;
     try {

@@ -1,15 +1,25 @@
 #include "WebSearch.h"
 
 #include "browse/DefaultBrowser.h"
+#include "browse/SearchWords.h"
 #include "config/WebHosts.h"
 
 namespace {
+
+// The engines of Chinese portals read their query in GBK; Google's template carries UTF-8.
+QString inGbk(const QString& words) {
+    return SearchWords::encoded(words, SearchWords::Charset::Gbk);
+}
+
+QString inUtf8(const QString& words) {
+    return SearchWords::encoded(words, SearchWords::Charset::Utf8);
+}
 
 QString netEase(const WebHosts& hosts, const QString& number, const QString& words) {
     return QStringLiteral("http://") + hosts.netEaseHost +
            QStringLiteral("/process4.jsp?ID=corvex&NO=") + number +
            QStringLiteral("&searchurl=http%3A%2F%2F") + hosts.netEasePageHost +
-           QStringLiteral("%2Fpsearch.php&q=") + words;
+           QStringLiteral("%2Fpsearch.php&q=") + inGbk(words);
 }
 
 } // namespace
@@ -36,20 +46,20 @@ QStringList WebSearch::addresses(const WebHosts& hosts, const QString& engine,
         return {netEase(hosts, QStringLiteral("19919"), words)};
     case 1:
         return {QStringLiteral("http://") + hosts.baiduHost +
-                QStringLiteral("/s?tn=corvex&ct=&lm=&z=&rn=&word=") + words +
+                QStringLiteral("/s?tn=corvex&ct=&lm=&z=&rn=&word=") + inGbk(words) +
                 QStringLiteral("&_si.x=16&_si.y=5")};
     case 2:
         return {QStringLiteral("http://") + hosts.host3721 +
-                QStringLiteral("/search_result.htm?name=") + words +
+                QStringLiteral("/search_result.htm?name=") + inGbk(words) +
                 QStringLiteral("&oid=5342855732&e=") + hosts.token3721 +
                 QStringLiteral("&pid=S_corvex_143752&fw=union")};
     case 3:
         return {QStringLiteral("http://") + hosts.sinaHost +
-                QStringLiteral("/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey=") + words +
-                QStringLiteral("&fromlianmeng")};
+                QStringLiteral("/cgi-bin/search/searchpfp.cgi?_pid=33725&_searchkey=") +
+                inGbk(words) + QStringLiteral("&fromlianmeng")};
     case 4:
         return {QStringLiteral("http://") + hosts.googleHost +
-                    QStringLiteral("/search?hl=zh-CN&q=") + words +
+                    QStringLiteral("/search?hl=zh-CN&q=") + inUtf8(words) +
                     QStringLiteral("&btnG=Google%E6%90%9C%E7%B4%A2&lr="),
                 netEase(hosts, QStringLiteral("0"), words)};
     default:

@@ -18,7 +18,8 @@ public:
     // An engine text that is not one of the five does nothing.
     void search(const QString& engine, const QString& words) const;
 
-    // The addresses search opens, in order; the words go in exactly as given.
+    // The addresses search opens, in order; the words are percent-encoded in the charset of
+    // each engine, so the engine searches for them exactly as given.
     static QStringList addresses(const WebHosts& hosts, const QString& engine,
                                  const QString& words);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,13 @@ private:
 
 } // namespace
 
+QtWindowSystem::QtWindowSystem(bool windowsCanStayOnTop)
+    : windowsCanStayOnTop_(windowsCanStayOnTop) {}
+
+bool QtWindowSystem::onTopIsUpToThePrograms() {
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
 void QtWindowSystem::dragWindow(QWidget* window) {
     if (window->isMaximized())
         return;
@@ -54,6 +62,8 @@ void QtWindowSystem::dragWindow(QWidget* window) {
 }
 
 void QtWindowSystem::keepOnTop(QWidget* window, bool on) {
+    if (!windowsCanStayOnTop_)
+        return;
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
     const QRect geometry = window->geometry();

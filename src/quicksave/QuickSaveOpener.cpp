@@ -3,8 +3,11 @@
 #include "QuickSaveController.h"
 #include "QuickSaveDialog.h"
 #include "app/AppContext.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowSystem.h"
+#include "skin/PictureFile.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,15 +21,25 @@ QuickSaveOpener::~QuickSaveOpener() {
 }
 
 QuickSaveDialog* QuickSaveOpener::open(DialogMode mode) {
+    dialogs_.removeIf([](const QPointer<QuickSaveDialog>& gone) { return gone.isNull(); });
+    QPixmap aboutPicture;
+    if (mode == DialogMode::About) {
+        if (QuickSaveDialog* shown = openAboutBox()) {
+            shown->raise();
+            return shown;
+        }
+        const std::optional<QPixmap> picture = readAboutPicture();
+        if (!picture)
+            return nullptr;
+        aboutPicture = *picture;
+    }
     emit opened(mode);
     auto* dialog = new QuickSaveDialog(mode, context_.buttonPress(), windowSystem_);
-    dialogs_.removeIf([](const QPointer<QuickSaveDialog>& gone) { return gone.isNull(); });
     dialogs_.append(dialog);
     if (context_.options().isOn(Options::Switch::StayOnTop))
         windowSystem_.keepOnTop(dialog, true);
     Library& library = context_.library();
-    dialog->applySkin(context_.skin(), library.document().categoryNames(),
-                      QPixmap(context_.programFolder() + QStringLiteral("/About.png")));
+    dialog->applySkin(context_.skin(), library.document().categoryNames(), aboutPicture);
     auto* controller = new QuickSaveController(*dialog, library, context_.dialogs(), guard_);
     connect(controller, &QuickSaveController::closed, this, &QuickSaveOpener::closed);
     if (mode == DialogMode::AddEntry) {
@@ -38,4 +51,24 @@ QuickSaveDialog* QuickSaveOpener::open(DialogMode mode) {
         dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     dialog->show();
     return dialog;
+}
+
+QuickSaveDialog* QuickSaveOpener::openAboutBox() const {
+    for (const QPointer<QuickSaveDialog>& dialog : dialogs_) {
+        if (dialog && dialog->mode() == DialogMode::About)
+            return dialog;
+    }
+    return nullptr;
+}
+
+std::optional<QPixmap> QuickSaveOpener::readAboutPicture() const {
+    const QString path = context_.programFolder() + QStringLiteral("/About.png");
+    const std::optional<QImage> picture = PictureFile::read(path);
+    if (!picture) {
+        context_.dialogs().message(QStringLiteral("无法读取图片：") +
+                                       QDir::toNativeSeparators(path),
+                                   QStringLiteral("出错啦"), Dialogs::Icon::Critical);
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(*picture);
 }

@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
+#include <optional>
 
 class AppContext;
 class CommandGuard;
@@ -24,7 +26,9 @@ public:
     // Dialogs still open go with the program, without the closing steps.
     ~QuickSaveOpener() override;
 
-    // The shown dialog; it deletes itself when closed.
+    // The shown dialog; it deletes itself when closed. One about box at a time: asked again,
+    // the open one is raised. An about picture that cannot be read is reported and nothing
+    // opens (nullptr).
     QuickSaveDialog* open(DialogMode mode);
 
 signals:
@@ -32,6 +36,10 @@ signals:
     void closed(DialogMode mode);
 
 private:
+    QuickSaveDialog* openAboutBox() const;
+    // The about picture, or nullopt after the error box.
+    std::optional<QPixmap> readAboutPicture() const;
+
     AppContext& context_;
     WindowSystem& windowSystem_;
     const CommandGuard& guard_;

@@ -9,19 +9,24 @@ MouseReport::MouseReport(QWidget* watched) : QObject(watched) {
 }
 
 bool MouseReport::eventFilter(QObject* watched, QEvent* event) {
+    const bool enabled = static_cast<QWidget*>(watched)->isEnabled();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (!enabled)
+            return true;
         heldPressIsDoubleClick_ = event->type() == QEvent::MouseButtonDblClick;
         emit pressed(static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseMove:
-        emit moved();
+        if (enabled)
+            emit moved();
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A press held while the window became disabled still ends.
         emit released(mouse->button());
-        if (mouse->button() == Qt::LeftButton && !heldPressIsDoubleClick_ &&
+        if (enabled && mouse->button() == Qt::LeftButton && !heldPressIsDoubleClick_ &&
             static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
             emit clicked();
         return true;

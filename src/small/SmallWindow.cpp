@@ -2,6 +2,7 @@
 
 #include "app/NewsView.h"
 #include "skin/MouseReport.h"
+#include "skin/ScreenFit.h"
 #include "skin/Skin.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinnedButton.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -48,8 +50,12 @@ SmallWindow::SmallWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSyste
                          QWidget* parent)
     : SkinnedWindow(buttonPress, windowSystem, buttonRows, {}, 0, 0, parent) {
     setObjectName(QStringLiteral("frmSmall"));
-    // Above other windows whatever the on-top setting says.
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window: in no task bar or window switcher, above other windows whatever the
+    // on-top setting says.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Still a window of its own: with the main window hidden, closing the about box must not
+    // end the program.
+    setAttribute(Qt::WA_QuitOnClose);
     createCombos();
     createPictures();
     createPanel(1, "选择分类");
@@ -187,9 +193,34 @@ void SmallWindow::layOut(const Skin& skin, bool searchMode) {
     controls_.searchPanel->setEnabled(searchMode);
     controls_.engineList->setVisible(searchMode);
     resetButtons();
+    if (isVisible())
+        keepOnScreen();
 }
 
 void SmallWindow::placeAtTopOf(const QScreen& screen) {
     const QRect free = screen.availableGeometry();
     move(free.left() + std::max(0, (free.width() - width()) / 2), free.top());
+}
+
+void SmallWindow::keepOnScreen() {
+    if (const QScreen* current = screen())
+        move(ScreenFit::within(current->availableGeometry(), geometry()));
+}
+
+void SmallWindow::showEvent(QShowEvent* event) {
+    SkinnedWindow::showEvent(event);
+    QWindow* handle = windowHandle();
+    if (handle && handle != watchedWindow_) {
+        watchedWindow_ = handle;
+        connect(handle, &QWindow::screenChanged, this, &SmallWindow::watchScreen);
+        watchScreen(handle->screen());
+    }
+}
+
+void SmallWindow::watchScreen(QScreen* screen) {
+    disconnect(screenWatch_);
+    if (screen)
+        screenWatch_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, &SmallWindow::keepOnScreen);
+    keepOnScreen();
 }

@@ -3,8 +3,11 @@
 #include "SmallControls.h"
 #include "skin/SkinnedWindow.h"
 
+#include <QPointer>
+
 class HttpClient;
 class QScreen;
+class QWindow;
 
 // The small window frmSmall: a frameless strip kept above other windows, as high as the
 // skin's left end, dressed from the current skin in browse or search mode. Controllers reach
@@ -27,12 +30,20 @@ public:
     // At the top of the screen's free area, centred across it; kept within it when the
     // screen is narrower than the strip.
     void placeAtTopOf(const QScreen& screen);
+    // Within the free area of the strip's screen, where the user put it when it fits there.
+    // A shown strip keeps to it whenever its width, its screen or the screen's free area
+    // changes.
+    void keepOnScreen();
 
 signals:
     // A link clicked in the news pane.
     void newsLinkClicked(const QString& address);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void watchScreen(QScreen* screen);
     void createCombos();
     void createPictures();
     void createPanel(int number, const char* hint);
@@ -42,4 +53,6 @@ private:
 
     SmallControls controls_{};
     int heightTwips_ = 0;
+    QPointer<QWindow> watchedWindow_;
+    QMetaObject::Connection screenWatch_;
 };

@@ -148,8 +148,10 @@ void SmallWindowController::browse() {
 void SmallWindowController::setSearchMode(bool on) {
     searchMode_ = on;
     window_.layOut(skin_, on);
+    // The prompt is no text of the box: searching without typing searches for nothing.
+    controls_.entryBox->setPlaceholderText(on ? searchPrompt : QString());
     if (on) {
-        showText(controls_.entryBox, searchPrompt);
+        controls_.entryBox->clear();
         showText(controls_.engineBox, WebSearch::engines().first());
     } else {
         showFirstEntry();

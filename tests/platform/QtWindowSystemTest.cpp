@@ -74,3 +74,15 @@ TEST_F(QtWindowSystemTest, KeepOnTopKeepsPlaceSizeAndVisibility) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.geometry(), before);
 }
+
+TEST_F(QtWindowSystemTest, WhereTheCompositorStacksWindowsKeepOnTopLeavesTheWindowAlone) {
+    QtWindowSystem wayland(false);
+    const QRect before = window.geometry();
+    const WId native = window.winId();
+    wayland.keepOnTop(&window, true);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.winId(), native) << "the window was made anew";
+    EXPECT_EQ(window.geometry(), before);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QtWindowSystem::onTopIsUpToThePrograms()) << "offscreen is no Wayland";
+}

@@ -21,13 +21,17 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +126,75 @@ TEST_F(SmallWindowTest, TheStripIsAFramelessTopmostWindowAtTheTopOfTheMainWindow
     EXPECT_EQ(control("ImgSmaRa")->geometry().right(), strip()->width() - 1);
 }
 
+TEST_F(SmallWindowTest, TheStripIsAToolWindowThatStillCountsAsOneOfTheProgramsWindows) {
+    EXPECT_EQ(strip()->windowType(), Qt::Tool) << "kept out of the task bar and Alt-Tab";
+    // With the main window hidden, the about box opened from the strip's menu and closed
+    // again leaves the strip as the program's window: the program goes on.
+    QImage picture(286, 181, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.file("About.png"), "PNG"));
+    program.menus().action(MenuCommand::About)->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == "frmOption")
+            about = top;
+    }
+    ASSERT_TRUE(about);
+    // Closed inside the event loop, where the last window closed would end the program.
+    QTimer::singleShot(0, about, &QWidget::close);
+    QTimer::singleShot(200, strip(), [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(5000, strip(), [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 7);
+    EXPECT_TRUE(strip()->isVisible());
+}
+
+TEST_F(SmallWindowTest, AWiderStripStaysWithinItsScreensFreeAreaKeepingTheLeftEdgeThatFits) {
+    const QRect free = strip()->screen()->availableGeometry();
+    const int browseWidth = strip()->width();
+    const int searchWidth = TwipRect::toPixels(stripWidthTwips(true));
+    ASSERT_LT(searchWidth, free.width());
+
+    // Near the right edge, the search panel would reach past it.
+    strip()->move(free.right() + 1 - browseWidth - 5, free.top());
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->width(), searchWidth);
+    EXPECT_EQ(strip()->geometry().right(), free.right());
+    EXPECT_EQ(strip()->y(), free.top());
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->width(), browseWidth);
+    EXPECT_EQ(strip()->x(), free.right() + 1 - searchWidth) << "a narrower strip stays put";
+
+    // Where the wider strip fits, its left edge stays where the user put it.
+    strip()->move(free.left() + 10, free.top() + 20);
+    click("ImgSmaJla");
+    EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(10, 20));
+
+    // A skin with a wider right end, near the right edge.
+    TestSkin(folder, "Wide")
+        .size(SkinKey::small_win_left, {90, 195})
+        .size(SkinKey::small_win_right, {rightEndWidth + 1500, 195})
+        .write();
+    strip()->move(free.right() + 1 - strip()->width(), free.top());
+    context.skin() = SkinLoader(folder.path(), context.ini(), dialogs).load("Wide");
+    program.smallWindow().applySkin();
+    EXPECT_EQ(strip()->width(), searchWidth + TwipRect::toPixels(1500));
+    EXPECT_EQ(strip()->geometry().right(), free.right());
+}
+
+TEST_F(SmallWindowTest, ANewScreenOrFreeAreaBringsTheStripBackWithinIt) {
+    QScreen* screen = strip()->screen();
+    const QRect free = screen->availableGeometry();
+    // As the window system announces a free area that shrank under the strip, or the strip
+    // moved to another screen (the offscreen platform has one, whose area stays put).
+    strip()->move(free.right() - 20, free.bottom() - 10);
+    emit screen->availableGeometryChanged(free);
+    EXPECT_TRUE(free.contains(strip()->geometry())) << "free area changed";
+
+    strip()->move(free.left() - 30, free.top() + 5);
+    emit strip()->windowHandle()->screenChanged(screen);
+    EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(0, 5)) << "screen changed";
+}
+
 TEST_F(SmallWindowTest, ChoosingACategoryShowsItsEntriesInBothWindows) {
     controls().entryBox->setToolTip("old hint");
     controls().categoryList->activated(1);
@@ -165,13 +238,14 @@ TEST_F(SmallWindowTest, BrowsingWithAnEmptyAddressShowsThatThereIsNoValidAddress
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library);
 }
 
-TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt) {
+TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseForNothingUntilWordsAreTyped) {
     const int browseWidth = strip()->width();
     click("ImgSmaJla");
     EXPECT_TRUE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isVisible());
     EXPECT_FALSE(controls().engineList->isHidden());
-    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(entryText(), "");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "请输入关键字搜索");
     EXPECT_EQ(controls().engineBox->text(), "网易搜索");
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
     EXPECT_EQ(strip()->width() - browseWidth, TwipRect::toPixels(SmallLayout::searchPanelWidth));
@@ -183,19 +257,18 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt)
               TestSkin::fill(SkinKey::small_win_coml1).rgb());
 
     click("ImgSmaBra");
-    // The search words reach the browser percent-encoded, as the URI the desktop hands over.
-    EXPECT_EQ(launchedAddress(0),
-              AddressUri::of(
-                  WebSearch::addresses(program.hosts(), "网易搜索", "请输入关键字搜索").first()));
+    EXPECT_EQ(launchedAddress(0), WebSearch::addresses(program.hosts(), "网易搜索", "").first());
+    EXPECT_TRUE(launchedAddress(0).endsWith("&q=")) << launchedAddress(0).toStdString();
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library) << "a search counts no visit";
 
     controls().engineList->activated(1);
     EXPECT_EQ(controls().engineBox->text(), "百度搜索");
-    controls().entryBox->setText("linux qt");
+    QTest::keyClicks(controls().entryBox, "linux qt");
     QTest::keyClick(controls().entryBox, Qt::Key_Return);
-    EXPECT_EQ(
-        launchedAddress(1),
-        AddressUri::of(WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first()));
+    EXPECT_EQ(launchedAddress(1),
+              WebSearch::addresses(program.hosts(), "百度搜索", "linux qt").first());
+    EXPECT_TRUE(launchedAddress(1).contains("&word=linux%20qt&"))
+        << launchedAddress(1).toStdString();
 
     click("ImgSmaJla");
     EXPECT_FALSE(program.smallWindow().searchMode());
@@ -204,6 +277,7 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseWithThePrompt)
     EXPECT_EQ(strip()->width(), browseWidth);
     EXPECT_EQ(control("ImgSmaRa")->x(), control("ImgSmaJla")->geometry().right() + 1);
     EXPECT_EQ(entryText(), "百度");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "");
     EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
               TestSkin::fill(SkinKey::small_win_comr1).rgb());
 }
@@ -222,7 +296,8 @@ TEST_F(SmallWindowTest, BackUnloadsTheStripAndARebuiltOneKeepsSearchMode) {
     EXPECT_TRUE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isVisible());
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
-    EXPECT_EQ(entryText(), "请输入关键字搜索");
+    EXPECT_EQ(entryText(), "");
+    EXPECT_EQ(controls().entryBox->placeholderText(), "请输入关键字搜索");
     EXPECT_EQ(controls().engineBox->text(), "网易搜索");
     EXPECT_EQ(items(controls().entryList), lib().urlList().rows());
 }

@@ -1,0 +1,31 @@
+#include "PlatformCommandLine.h"
+
+#include <QtGlobal>
+#include <cstring>
+
+PlatformCommandLine::PlatformCommandLine(int argc, char** argv) : arguments_(argv, argv + argc) {
+    bool platformArgument = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platformArgument = true;
+    }
+    platform_ = choice(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                       platformArgument);
+    if (!platform_.isEmpty()) {
+        arguments_.push_back(flag_.data());
+        arguments_.push_back(platform_.data());
+    }
+    count_ = int(arguments_.size());
+    arguments_.push_back(nullptr);
+}
+
+QByteArray PlatformCommandLine::choice(const QByteArray& qpaPlatform, const QByteArray& display,
+                                       const QByteArray& waylandDisplay, bool platformArgument) {
+    if (!qpaPlatform.isEmpty() || platformArgument)
+        return {};
+    if (!display.isEmpty())
+        return "xcb";
+    if (!waylandDisplay.isEmpty())
+        return "wayland";
+    return {};
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/ProcessGroup.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+// A weston compositor on its headless back end for as long as the object lives, with a
+// runtime folder and socket of its own, and with XWayland when asked. Stopped by its process
+// id (its process group: XWayland and weston's helpers go with it). isRunning() is false when
+// weston is missing or did not come up.
+class HeadlessWeston {
+public:
+    explicit HeadlessWeston(bool withXWayland) {
+        if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty() ||
+            !runtime_.isValid())
+            return;
+        QFile::setPermissions(runtime_.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        server_.setEnvironment(environment);
+        QStringList arguments = {QStringLiteral("--backend=headless-backend.so"),
+                                 QStringLiteral("--socket=") + socket(),
+                                 QStringLiteral("--idle-time=0"), QStringLiteral("--no-config"),
+                                 QStringLiteral("--log=") + logFile()};
+        if (withXWayland)
+            arguments << QStringLiteral("--xwayland");
+        if (!server_.start(QStringLiteral("weston"), arguments))
+            return;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && server_.isRunning()) {
+            if (QFileInfo::exists(runtime_.filePath(socket())) &&
+                (!withXWayland || !(xDisplay_ = loggedXDisplay()).isEmpty())) {
+                running_ = true;
+                return;
+            }
+            QThread::msleep(50);
+        }
+    }
+
+    bool isRunning() const { return running_ && server_.isRunning(); }
+    qint64 processId() const { return server_.processId(); }
+    // DISPLAY of XWayland, empty without it.
+    const QString& xDisplay() const { return xDisplay_; }
+
+    // The environment of a client of this compositor: the test's own, without a Qt platform
+    // or XDG session choice, with the compositor's runtime folder and socket, and with
+    // XWayland's display when it has one.
+    QProcessEnvironment clientEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket());
+        if (!xDisplay_.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), xDisplay_);
+        return environment;
+    }
+
+private:
+    static QString socket() { return QStringLiteral("linkvane-test"); }
+    QString logFile() const { return runtime_.filePath(QStringLiteral("weston.log")); }
+
+    QString loggedXDisplay() const {
+        QFile log(logFile());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        static const QRegularExpression listening(QStringLiteral("listening on display (:\\d+)"));
+        return listening.match(QString::fromUtf8(log.readAll())).captured(1);
+    }
+
+    QTemporaryDir runtime_;
+    ProcessGroup server_;
+    QString xDisplay_;
+    bool running_ = false;
+};
