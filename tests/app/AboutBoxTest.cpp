@@ -84,7 +84,7 @@ TEST_F(AboutBoxTest, AClickOnAnySkinnedButtonOfTheDisabledMainWindowReachesNoCom
     settle();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.inputs.isEmpty());
-    EXPECT_TRUE(app.launcher.starts.isEmpty()) << "浏览 opened an address";
+    EXPECT_TRUE(app.schemeHandlers.starts.isEmpty()) << "浏览 opened an address";
     EXPECT_TRUE(app.windows.drags.isEmpty()) << "the title bar moved the window";
     EXPECT_TRUE(window.isVisible()) << "switched to the small window";
     EXPECT_FALSE(window.controls().dropDownPanel->isVisible());
