@@ -1,6 +1,6 @@
 #include "quicksave/ChromiumHistory.h"
 
-#include "platform/SqliteDatabase.h"
+#include "platform/SqliteSnapshot.h"
 
 #include <QDir>
 #include <algorithm>
@@ -12,14 +12,14 @@ void ChromiumHistory::fillMissingTitles(QList<OpenPage>& pages) const {
     const auto untitled = [](const OpenPage& page) { return page.title.isEmpty(); };
     if (std::none_of(pages.cbegin(), pages.cend(), untitled))
         return;
-    const auto history = SqliteDatabase::open(path_, SqliteDatabase::Access::immutable);
+    const std::optional<SqliteSnapshot> history = SqliteSnapshot::of(path_);
     if (!history)
         return;
     for (OpenPage& page : pages) {
         if (!untitled(page))
             continue;
-        history->query("SELECT title FROM urls WHERE url = ? ORDER BY last_visit_time DESC LIMIT 1",
-                       {page.address},
-                       [&](const QVariantList& row) { page.title = row[0].toString(); });
+        history->database().query(
+            "SELECT title FROM urls WHERE url = ? ORDER BY last_visit_time DESC LIMIT 1",
+            {page.address}, [&](const QVariantList& row) { page.title = row[0].toString(); });
     }
 }

@@ -55,6 +55,25 @@ TEST(ChromiumHistory, PagesWithoutATitleTakeTheNewestOneOfTheirAddress) {
     EXPECT_FALSE(profile.exists("History-journal"));
 }
 
+TEST(ChromiumHistory, TitlesTheBrowserHasOnlyInTheLogOfItsOpenHistoryAreFound) {
+    const TempProgramFolder profile;
+    writeHistory(profile, "PRAGMA journal_mode=WAL;");
+    sqlite3* browser = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(profile.file("History")).constData(), &browser),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(browser,
+                           "PRAGMA wal_autocheckpoint=0; INSERT INTO urls (url, title, "
+                           "last_visit_time) VALUES ('http://a.cn/', '日志里的标题', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    QList<OpenPage> pages = {page("", "http://a.cn/")};
+
+    ChromiumHistory(profile.path()).fillMissingTitles(pages);
+
+    EXPECT_EQ(pages, QList<OpenPage>{page(QStringLiteral("日志里的标题"), "http://a.cn/")});
+    sqlite3_close(browser);
+}
+
 TEST(ChromiumHistory, AMissingOrUnreadableHistoryLeavesThePagesAsTheyAre) {
     const QList<OpenPage> untitled = {page("", "http://a.cn/")};
     for (const QByteArray& content :
