@@ -13,9 +13,6 @@
 
 namespace {
 
-const char* const userDataFolders[] = {"chromium", "google-chrome", "BraveSoftware/Brave-Browser",
-                                       "microsoft-edge", "vivaldi"};
-
 // "Default" first, then "Profile N" by N.
 QStringList profileFoldersOf(const QDir& userData) {
     static const QRegularExpression profileName(QStringLiteral("^(?:Default|Profile (\\d+))$"));
@@ -35,14 +32,12 @@ QStringList profileFoldersOf(const QDir& userData) {
 } // namespace
 
 ChromiumProfiles::ChromiumProfiles(const QString& home, const QString& configHome)
-    : configRoot_(QDir::isAbsolutePath(configHome)
-                      ? configHome
-                      : QDir(home).filePath(QStringLiteral(".config"))) {}
+    : locations_(home, configHome) {}
 
 QList<OpenPage> ChromiumProfiles::openPages() const {
     QList<OpenPage> pages;
-    for (const char* folder : userDataFolders) {
-        const QDir userData(QDir(configRoot_).filePath(QLatin1String(folder)));
+    for (const QString& folder : locations_.chromiumUserData()) {
+        const QDir userData(folder);
         if (!SingletonLock::isHeld(userData.path()))
             continue;
         for (const QString& profile : profileFoldersOf(userData)) {

@@ -11,12 +11,6 @@
 
 namespace {
 
-const char* const installFolders[] = {
-    ".mozilla/firefox",
-    "snap/firefox/common/.mozilla/firefox",
-    ".var/app/org.mozilla.firefox/.mozilla/firefox",
-};
-
 // The profile folders one profiles.ini lists, in the order of its "ProfileN" sections.
 QStringList listedFolders(const QString& installFolder) {
     QFile file(QDir(installFolder).filePath(QStringLiteral("profiles.ini")));
@@ -50,13 +44,14 @@ QStringList listedFolders(const QString& installFolder) {
 
 } // namespace
 
-FirefoxProfiles::FirefoxProfiles(QString home) : home_(std::move(home)) {}
+FirefoxProfiles::FirefoxProfiles(const QString& home, const QString& configHome)
+    : locations_(home, configHome) {}
 
 QStringList FirefoxProfiles::folders() const {
     QStringList folders;
-    for (const char* install : installFolders)
-        folders += listedFolders(QDir(home_).filePath(QLatin1String(install)));
-    return folders;
+    for (const QString& install : locations_.firefoxInstalls())
+        folders += listedFolders(install);
+    return BrowserLocations::onceEach(folders);
 }
 
 QList<OpenPage> FirefoxProfiles::openPages() const {
