@@ -1,6 +1,6 @@
 #include "quicksave/ChromiumProfiles.h"
 
-#include "quicksave/ChromiumHistory.h"
+#include "quicksave/BrowserHistory.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/SingletonLock.h"
 
@@ -44,8 +44,9 @@ QList<OpenPage> ChromiumProfiles::openPages() const {
             QFile file(sessionFileOf(profile));
             if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
                 continue;
+            const QDateTime writtenAt = file.fileTime(QFileDevice::FileModificationTime);
             QList<OpenPage> ofProfile = ChromiumSession(file.read(maxSessionBytes)).openPages();
-            ChromiumHistory(profile).fillMissingTitles(ofProfile);
+            BrowserHistory::ofChromium(profile).update(ofProfile, writtenAt);
             pages += ofProfile;
         }
     }

@@ -8,8 +8,8 @@
 
 // The open pages of the running Chromium-family browsers (Chromium, Google Chrome, Brave,
 // Microsoft Edge, Vivaldi), read from their profiles' session files in each user data folder
-// (BrowserLocations); a page the session holds without a title takes the one of the profile's
-// history. Nothing is written.
+// (BrowserLocations) and brought up to date by the profile's history (BrowserHistory). Nothing
+// is written.
 class ChromiumProfiles {
 public:
     static constexpr qint64 maxSessionBytes = qint64(128) << 20;

@@ -1,8 +1,10 @@
 #include "quicksave/FirefoxProfiles.h"
 
+#include "quicksave/BrowserHistory.h"
 #include "quicksave/FirefoxSession.h"
 #include "quicksave/LiveProcess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,10 +59,14 @@ QStringList FirefoxProfiles::folders() const {
 QList<OpenPage> FirefoxProfiles::openPages() const {
     QList<OpenPage> pages;
     for (const QString& folder : folders()) {
-        if (isRunning(folder)) {
-            pages += FirefoxSession::readOpenPages(
-                QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")));
-        }
+        if (!isRunning(folder))
+            continue;
+        const QString session =
+            QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4"));
+        const QDateTime writtenAt = QFileInfo(session).lastModified();
+        QList<OpenPage> ofProfile = FirefoxSession::readOpenPages(session);
+        BrowserHistory::ofFirefox(folder).update(ofProfile, writtenAt);
+        pages += ofProfile;
     }
     return pages;
 }

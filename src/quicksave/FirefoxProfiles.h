@@ -18,7 +18,8 @@ public:
     // The profile folders, install by install, each profiles.ini in its own order; a folder
     // listed by several installs comes once.
     QStringList folders() const;
-    // The open pages of every running profile, in the order of folders().
+    // The open pages of every running profile, in the order of folders(), brought up to date
+    // by the profile's history (BrowserHistory).
     QList<OpenPage> openPages() const;
 
     // True while the profile's "lock" link names a live process ("<address>:+<pid>").
