@@ -1,6 +1,7 @@
 #include "EntrySave.h"
 
 #include "AddressScheme.h"
+#include "interchange/GbkSafeText.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Dialogs.h"
@@ -29,9 +30,11 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
-    // Into the first category of that name only: the boxes are empty after the first line.
-    const int k = document.findCategory(boxes.category);
-    if (k < 1)
+    if (!checkCharacters(boxes))
+        return Outcome::Refused;
+    // The chosen item itself, also where two categories share its name.
+    const int k = boxes.category;
+    if (k < 1 || k > document.categoryCount())
         return Outcome::NoCategory;
     document.appendEntry(
         EntryLine::make(LibraryDocument::categoryLetter(k), boxes.siteName, boxes.address));
@@ -55,6 +58,8 @@ EntrySave::Outcome EntrySave::edit(Boxes& boxes) {
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
+    if (!checkCharacters(boxes))
+        return Outcome::Refused;
     document.takeEntry(row);
     document.appendEntry(prefix + body(boxes.siteName, boxes.address));
     showCurrentCategory();
@@ -91,6 +96,19 @@ EntrySave::Outcome EntrySave::checkName(Boxes& boxes) {
     if (boxes.siteName.isEmpty())
         boxes.siteName = QStringLiteral("没有该网址的网名！");
     return Outcome::Saved;
+}
+
+bool EntrySave::checkCharacters(const Boxes& boxes) {
+    QString refused;
+    for (const char32_t character : (boxes.address + boxes.siteName).toUcs4()) {
+        const QString text = QString::fromUcs4(&character, 1);
+        if (!GbkSafeText::isGbk(character) && !refused.contains(text))
+            refused += text;
+    }
+    if (refused.isEmpty())
+        return true;
+    notice(QStringLiteral("网址或网名中有无法保存的字符：") + refused);
+    return false;
 }
 
 void EntrySave::showCurrentCategory() {

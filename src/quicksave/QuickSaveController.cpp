@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 
 QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& library,
                                          Dialogs& dialogs, const CommandGuard& guard)
@@ -30,6 +31,18 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
     onClick(c.cancel, [this] { dialog_.close(); });
     onClick(c.close, [this] { dialog_.close(); });
     onClick(c.minimise, [this] { dialog_.showMinimized(); });
+    // Enter confirms, Escape cancels; the about box closes on either.
+    const auto confirm = [this] {
+        if (dialog_.mode() == DialogMode::About)
+            dialog_.close();
+        else
+            save();
+    };
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), &dialog_), &QShortcut::activated, this,
+                guard_.guarded(confirm));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), &dialog_), &QShortcut::activated, this,
+            guard_.guarded([this] { dialog_.close(); }));
     connect(&dialog_, &QuickSaveDialog::clicked, this, [this] {
         if (dialog_.mode() == DialogMode::About)
             dialog_.close();
@@ -63,7 +76,7 @@ void QuickSaveController::pickPage(int row) {
 
 void QuickSaveController::save() {
     EntrySave::Boxes boxes{controls_.address->text(), controls_.siteName->text(),
-                           controls_.category->currentText()};
+                           controls_.category->currentIndex() + 1};
     const bool adding = dialog_.mode() == DialogMode::AddEntry;
     const EntrySave::Outcome outcome = adding ? entrySave_.add(boxes) : entrySave_.edit(boxes);
     controls_.address->setText(boxes.address);

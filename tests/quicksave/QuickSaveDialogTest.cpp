@@ -188,6 +188,49 @@ TEST_F(QuickSaveDialogTest, CancelClosesWithoutSavingAndBringsTheMainWindowBack)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(QuickSaveDialogTest, EnterConfirmsAndEscapeCancelsInEveryMode) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    clickRow(titles(d), 0);
+    QTest::keyClick(titles(d), Qt::Key_Return);
+    const QByteArray added =
+        entryBytes("932767A", Codec::encode(QStringLiteral("首页 - 示例")), 7, "http://a.example/");
+    EXPECT_EQ(Codec::decode(dataFile()).toStdString(),
+              Codec::decode(libraryA + added + "\r\n").toStdString());
+    addressBox(d)->setText("http://unsaved.example/");
+    QTest::keyClick(addressBox(d), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(window.isVisible());
+
+    library.selection().setSelectedRow(1);
+    library.selection().setAddress("http://baidu.example/news");
+    trigger(MenuCommand::EditEntry);
+    d = dialog();
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    nameBox(d)->setText("新名");
+    QTest::keyClick(nameBox(d), Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), 0);
+    EXPECT_EQ(library.document().entries().lines().last().mid(7, 2).toStdString(), "新名");
+
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        trigger(MenuCommand::About);
+        d = dialog();
+        ASSERT_TRUE(d);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key(key));
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << key;
+        EXPECT_TRUE(window.isEnabled());
+    }
+}
+
 TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntry) {
     start();
     library.selection().setSelectedRow(1);
