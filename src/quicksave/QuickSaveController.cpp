@@ -1,6 +1,7 @@
 #include "QuickSaveController.h"
 
 #include "QuickSaveDialog.h"
+#include "TitleFetcher.h"
 #include "app/CommandGuard.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
@@ -13,11 +14,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
+#include <QUrl>
 
 QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& library,
-                                         Dialogs& dialogs, const CommandGuard& guard)
+                                         Dialogs& dialogs, TitleFetcher& titleFetcher,
+                                         const CommandGuard& guard)
     : QObject(&dialog), dialog_(dialog), controls_(dialog.controls()), guard_(guard),
-      entrySave_(library, dialogs) {
+      titleFetcher_(titleFetcher), entrySave_(library, dialogs) {
     const QuickSaveControls& c = controls_;
     for (QListWidget* list : {c.pageTitles, c.pageAddresses}) {
         // Only the user picks a page. Without a current row set once, a list gaining focus
@@ -58,20 +61,45 @@ void QuickSaveController::onClick(const SkinnedButton* button,
         connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
+namespace {
+
+bool hasOwnTitle(const OpenPage& page) {
+    return !page.title.isEmpty() && page.title != page.address;
+}
+
+QString asName(const QString& title) {
+    return title.left(EntrySave::maxNameLength);
+}
+
+} // namespace
+
 void QuickSaveController::showPages(const QList<OpenPage>& pages) {
+    pages_ += pages;
     for (const OpenPage& page : pages) {
-        controls_.pageTitles->addItem(page.title);
+        controls_.pageTitles->addItem(hasOwnTitle(page) ? page.title : page.address);
         controls_.pageAddresses->addItem(page.address);
     }
 }
 
 void QuickSaveController::pickPage(int row) {
-    if (row < 0 || row >= controls_.pageAddresses->count())
+    if (row < 0 || row >= pages_.size())
         return;
     controls_.pageTitles->setCurrentRow(row);
     controls_.pageAddresses->setCurrentRow(row);
-    controls_.address->setText(controls_.pageAddresses->item(row)->text());
-    controls_.siteName->setText(controls_.pageTitles->item(row)->text());
+    const OpenPage& page = pages_.at(row);
+    controls_.address->setText(page.address);
+    if (hasOwnTitle(page)) {
+        controls_.siteName->setText(asName(page.title));
+        return;
+    }
+    // The fetched title replaces the host name only while this page is still the one
+    // picked and nobody changed the name.
+    const QString host = asName(QUrl(page.address).host());
+    controls_.siteName->setText(host);
+    titleFetcher_.fetch(page.address, this, [this, row, host](const QString& title) {
+        if (controls_.pageAddresses->currentRow() == row && controls_.siteName->text() == host)
+            controls_.siteName->setText(asName(title));
+    });
 }
 
 void QuickSaveController::save() {

@@ -4,6 +4,7 @@
 #include "platform/Codec.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "support/LocalHttpServer.h"
 #include "support/StartedProgram.h"
 
 #include <QClipboard>
@@ -186,6 +187,37 @@ TEST_F(QuickSaveDialogTest, CancelClosesWithoutSavingAndBringsTheMainWindowBack)
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(dataFile(), libraryA);
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToANamesLength) {
+    LocalHttpServer site;
+    const QString longTitle = QStringLiteral("一个很长很长的网页标题，超过十五个字");
+    site.server.Get("/untitled", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(("<title>" + longTitle + "</title>").toUtf8().toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    site.start();
+    const QString untitled = site.url("/untitled");
+    app.openPages.pages = {web("", untitled), web(longTitle, "http://long.example/"),
+                           web("", "ftp://files.example/a.html")};
+    start();
+    trigger(MenuCommand::AddEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles(d)->count() == 3; }));
+    EXPECT_EQ(texts(titles(d)), (QStringList{untitled, longTitle, "ftp://files.example/a.html"}));
+
+    clickRow(titles(d), 1);
+    EXPECT_EQ(nameBox(d)->text(), longTitle.left(15));
+    clickRow(titles(d), 2);
+    EXPECT_EQ(nameBox(d)->text(), "files.example");
+    clickRow(titles(d), 0);
+    EXPECT_EQ(nameBox(d)->text(), "127.0.0.1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == longTitle.left(15); }));
+    click(control(d, "ImgComOK"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library.document().entries().lines().last(),
+              QStringLiteral("932767A") + longTitle.left(15) + untitled);
 }
 
 TEST_F(QuickSaveDialogTest, EnterConfirmsAndEscapeCancelsInEveryMode) {
