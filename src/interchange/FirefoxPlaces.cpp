@@ -1,10 +1,8 @@
 #include "interchange/FirefoxPlaces.h"
 
-#include "platform/SqliteDatabase.h"
+#include "platform/SqliteSnapshot.h"
 
-#include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -79,18 +77,6 @@ private:
     QHash<QString, qint64> idOfGuid_;
 };
 
-// Copies path, and its "-wal" log when there is one, into folder; the copy's path, or
-// nothing when the database cannot be copied.
-std::optional<QString> copyInto(const QString& path, const QTemporaryDir& folder) {
-    const QString copy = folder.filePath(QStringLiteral("places.sqlite"));
-    if (!QFile::copy(path, copy))
-        return std::nullopt;
-    const QString log = path + QStringLiteral("-wal");
-    if (QFile::exists(log) && !QFile::copy(log, copy + QStringLiteral("-wal")))
-        return std::nullopt;
-    return copy;
-}
-
 } // namespace
 
 bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
@@ -98,13 +84,9 @@ bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
 }
 
 std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path) {
-    const QTemporaryDir folder;
-    const std::optional<QString> copy = folder.isValid() ? copyInto(path, folder) : std::nullopt;
-    if (!copy)
-        return std::nullopt;
-    const auto database = SqliteDatabase::open(*copy, SqliteDatabase::Access::readWrite);
+    const std::optional<SqliteSnapshot> places = SqliteSnapshot::of(path);
     BookmarkTree tree;
-    if (!database || !tree.load(*database))
+    if (!places || !tree.load(places->database()))
         return std::nullopt;
     return tree.bookmarks();
 }

@@ -7,13 +7,15 @@
 
 class QObject;
 
-// Plain HTTP GET. A response of any status counts: its body is handed over as it came.
+// Plain HTTP GET without cookies. A response of any status counts: its body is handed over
+// as it came.
 class HttpClient {
 public:
     struct Response {
         bool received = false; // false: no response (refused, unknown host, timed out ...)
         QByteArray body;
-        QString error; // description of the failure when not received
+        QString error;          // description of the failure when not received
+        QByteArray contentType; // the Content-Type header, empty when none
     };
     using Done = std::function<void(const Response&)>;
 

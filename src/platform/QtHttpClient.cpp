@@ -33,6 +33,8 @@ void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
     // The body as it is: nothing is inflated, so a compressed body cannot grow past the cut.
     QNetworkRequest request(url);
     request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     QNetworkReply* reply = manager_.get(request);
     // Qt's network thread stops reading the socket once this much waits to be read here, so
     // nothing piles up while this thread is busy.
@@ -69,6 +71,7 @@ void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
                                     isStatusError(reply->error())) {
                              response.received = true;
                              response.body = transfer->body;
+                             response.contentType = reply->rawHeader("Content-Type");
                          } else {
                              response.error = reply->errorString();
                          }

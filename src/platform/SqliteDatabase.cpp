@@ -2,23 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <sqlite3.h>
 
 void SqliteDatabase::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-std::optional<SqliteDatabase> SqliteDatabase::open(const QString& path, Access access) {
+std::optional<SqliteDatabase> SqliteDatabase::open(const QString& path) {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    // The URI form carries the immutable flag; the path is percent-encoded in it.
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() +
-                           (access == Access::immutable ? "?immutable=1" : "");
-    const int flags = SQLITE_OPEN_URI |
-                      (access == Access::immutable ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(uri.constData(), &raw, flags, nullptr);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     SqliteDatabase database(raw);
     if (opened != SQLITE_OK)
         return std::nullopt;

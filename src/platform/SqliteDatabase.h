@@ -9,16 +9,13 @@
 
 struct sqlite3;
 
-// An SQLite database file opened for queries.
+// An SQLite database file of the program's own opened for queries; its log or journal is
+// replayed or rolled back on opening. Files other programs own are read through
+// SqliteSnapshot.
 class SqliteDatabase {
 public:
-    enum class Access {
-        readWrite, // a private copy the program may change (its log is replayed)
-        immutable, // a file another program owns: read-only, no locks, nothing written
-    };
-
     // nullopt when the file is missing or cannot be opened.
-    static std::optional<SqliteDatabase> open(const QString& path, Access access);
+    static std::optional<SqliteDatabase> open(const QString& path);
 
     // Runs one statement with its "?" parameters bound to texts, calling row with the
     // columns of each result row (text, integer or null). False when it fails.

@@ -1,6 +1,6 @@
 #include "quicksave/ChromiumProfiles.h"
 
-#include "quicksave/ChromiumHistory.h"
+#include "quicksave/BrowserHistory.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/SingletonLock.h"
 
@@ -12,9 +12,6 @@
 #include <optional>
 
 namespace {
-
-const char* const userDataFolders[] = {"chromium", "google-chrome", "BraveSoftware/Brave-Browser",
-                                       "microsoft-edge", "vivaldi"};
 
 // "Default" first, then "Profile N" by N.
 QStringList profileFoldersOf(const QDir& userData) {
@@ -35,22 +32,21 @@ QStringList profileFoldersOf(const QDir& userData) {
 } // namespace
 
 ChromiumProfiles::ChromiumProfiles(const QString& home, const QString& configHome)
-    : configRoot_(QDir::isAbsolutePath(configHome)
-                      ? configHome
-                      : QDir(home).filePath(QStringLiteral(".config"))) {}
+    : locations_(home, configHome) {}
 
 QList<OpenPage> ChromiumProfiles::openPages() const {
     QList<OpenPage> pages;
-    for (const char* folder : userDataFolders) {
-        const QDir userData(QDir(configRoot_).filePath(QLatin1String(folder)));
+    for (const QString& folder : locations_.chromiumUserData()) {
+        const QDir userData(folder);
         if (!SingletonLock::isHeld(userData.path()))
             continue;
         for (const QString& profile : profileFoldersOf(userData)) {
             QFile file(sessionFileOf(profile));
             if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
                 continue;
+            const QDateTime writtenAt = file.fileTime(QFileDevice::FileModificationTime);
             QList<OpenPage> ofProfile = ChromiumSession(file.read(maxSessionBytes)).openPages();
-            ChromiumHistory(profile).fillMissingTitles(ofProfile);
+            BrowserHistory::ofChromium(profile).update(ofProfile, writtenAt);
             pages += ofProfile;
         }
     }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "quicksave/BrowserLocations.h"
 #include "quicksave/OpenPage.h"
 
 #include <QList>
 #include <QString>
 
 // The open pages of the running Chromium-family browsers (Chromium, Google Chrome, Brave,
-// Microsoft Edge, Vivaldi), read from their profiles' session files under the XDG config
-// folder; a page the session holds without a title takes the one of the profile's history.
-// Nothing is written.
+// Microsoft Edge, Vivaldi), read from their profiles' session files in each user data folder
+// (BrowserLocations) and brought up to date by the profile's history (BrowserHistory). Nothing
+// is written.
 class ChromiumProfiles {
 public:
     static constexpr qint64 maxSessionBytes = qint64(128) << 20;
@@ -24,5 +25,5 @@ public:
     static QString sessionFileOf(const QString& profileFolder);
 
 private:
-    QString configRoot_;
+    BrowserLocations locations_;
 };

@@ -1,6 +1,7 @@
 #include "EntrySave.h"
 
 #include "AddressScheme.h"
+#include "interchange/GbkSafeText.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Dialogs.h"
@@ -30,12 +31,20 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
-    // Into the first category of that name only: the boxes are empty after the first line.
-    if (document.findCategory(boxes.category) < 1)
+    if (!checkCharacters(boxes))
+        return Outcome::Refused;
+    // The chosen item itself, also where two categories share its name.
+    const int chosen = boxes.category;
+    if (chosen < 1 || chosen > document.categoryCount())
         return Outcome::NoCategory;
     const QString address = boxes.address;
+    const QString categoryName = document.categoryName(chosen);
     mustApply(document.commit([&](LibraryContent& content) {
-        const int k = content.findCategory(boxes.category);
+        // The file may have been read again: the chosen position while it still holds that
+        // name, else the first category of the name.
+        const int k = content.categoryName(chosen) == categoryName
+                          ? chosen
+                          : content.findCategory(categoryName);
         if (k < 1 || content.findEntry(Spaces::trim(address)) >= 0)
             return false;
         content.entries.append(
@@ -59,6 +68,8 @@ EntrySave::Outcome EntrySave::edit(Boxes& boxes) {
     dropStaleSingleRow();
     if (const Outcome named = checkName(boxes); named != Outcome::Saved)
         return named;
+    if (!checkCharacters(boxes))
+        return Outcome::Refused;
     const QString edited = Spaces::trim(library_.selection().address()).toString();
     mustApply(document.commit([&](LibraryContent& content) {
         const qsizetype at = content.findEntry(edited);
@@ -109,6 +120,19 @@ EntrySave::Outcome EntrySave::checkName(Boxes& boxes) {
     if (boxes.siteName.isEmpty())
         boxes.siteName = QStringLiteral("没有该网址的网名！");
     return Outcome::Saved;
+}
+
+bool EntrySave::checkCharacters(const Boxes& boxes) {
+    QString refused;
+    for (const char32_t character : (boxes.address + boxes.siteName).toUcs4()) {
+        const QString text = QString::fromUcs4(&character, 1);
+        if (!GbkSafeText::isGbk(character) && !refused.contains(text))
+            refused += text;
+    }
+    if (refused.isEmpty())
+        return true;
+    notice(QStringLiteral("网址或网名中有无法保存的字符：") + refused);
+    return false;
 }
 
 void EntrySave::showCurrentCategory() {

@@ -15,13 +15,13 @@ public:
     struct Boxes {
         QString address;  // TxtUrl
         QString siteName; // TxtSM
-        QString category; // Combo1
+        int category = 0; // Combo1's chosen item: 1 for the first category, 0 for none
     };
 
     enum class Outcome {
         Refused,     // a message was shown
         NameTooLong, // a message was shown; the name box is the one to correct
-        NoCategory,  // no category has the chosen name: nothing written, nothing shown
+        NoCategory,  // the chosen category is none of the file's: nothing written, nothing shown
         Saved,
     };
 
@@ -42,6 +42,8 @@ private:
     bool checkAddress(Boxes& boxes);
     void dropStaleSingleRow();
     Outcome checkName(Boxes& boxes);
+    // No character of the address or the name is one a library file cannot hold.
+    bool checkCharacters(const Boxes& boxes);
     void showCurrentCategory();
     void mustApply(bool applied) const;
     void notice(const QString& text);

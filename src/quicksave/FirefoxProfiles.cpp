@@ -1,8 +1,10 @@
 #include "quicksave/FirefoxProfiles.h"
 
+#include "quicksave/BrowserHistory.h"
 #include "quicksave/FirefoxSession.h"
 #include "quicksave/LiveProcess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +12,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const char* const installFolders[] = {
-    ".mozilla/firefox",
-    "snap/firefox/common/.mozilla/firefox",
-    ".var/app/org.mozilla.firefox/.mozilla/firefox",
-};
 
 // The profile folders one profiles.ini lists, in the order of its "ProfileN" sections.
 QStringList listedFolders(const QString& installFolder) {
@@ -50,22 +46,27 @@ QStringList listedFolders(const QString& installFolder) {
 
 } // namespace
 
-FirefoxProfiles::FirefoxProfiles(QString home) : home_(std::move(home)) {}
+FirefoxProfiles::FirefoxProfiles(const QString& home, const QString& configHome)
+    : locations_(home, configHome) {}
 
 QStringList FirefoxProfiles::folders() const {
     QStringList folders;
-    for (const char* install : installFolders)
-        folders += listedFolders(QDir(home_).filePath(QLatin1String(install)));
-    return folders;
+    for (const QString& install : locations_.firefoxInstalls())
+        folders += listedFolders(install);
+    return BrowserLocations::onceEach(folders);
 }
 
 QList<OpenPage> FirefoxProfiles::openPages() const {
     QList<OpenPage> pages;
     for (const QString& folder : folders()) {
-        if (isRunning(folder)) {
-            pages += FirefoxSession::readOpenPages(
-                QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")));
-        }
+        if (!isRunning(folder))
+            continue;
+        const QString session =
+            QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4"));
+        const QDateTime writtenAt = QFileInfo(session).lastModified();
+        QList<OpenPage> ofProfile = FirefoxSession::readOpenPages(session);
+        BrowserHistory::ofFirefox(folder).update(ofProfile, writtenAt);
+        pages += ofProfile;
     }
     return pages;
 }

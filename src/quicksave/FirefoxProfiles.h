@@ -1,26 +1,30 @@
 #pragma once
 
+#include "quicksave/BrowserLocations.h"
 #include "quicksave/OpenPage.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The Firefox profiles of one home folder: those listed in the profiles.ini of the usual
-// install, the snap and the flatpak, and the open pages of the ones that are running.
-// Nothing is written.
+// The Firefox-family profiles of one home folder: those listed in the profiles.ini of each
+// install (BrowserLocations), and the open pages of the ones that are running. Nothing is
+// written.
 class FirefoxProfiles {
 public:
-    explicit FirefoxProfiles(QString home);
+    // configHome is the value of XDG_CONFIG_HOME (may be empty).
+    FirefoxProfiles(const QString& home, const QString& configHome);
 
-    // The profile folders, install by install, each profiles.ini in its own order.
+    // The profile folders, install by install, each profiles.ini in its own order; a folder
+    // listed by several installs comes once.
     QStringList folders() const;
-    // The open pages of every running profile, in the order of folders().
+    // The open pages of every running profile, in the order of folders(), brought up to date
+    // by the profile's history (BrowserHistory).
     QList<OpenPage> openPages() const;
 
     // True while the profile's "lock" link names a live process ("<address>:+<pid>").
     static bool isRunning(const QString& folder);
 
 private:
-    QString home_;
+    BrowserLocations locations_;
 };

@@ -1,6 +1,7 @@
 #include "QuickSaveController.h"
 
 #include "QuickSaveDialog.h"
+#include "TitleFetcher.h"
 #include "app/CommandGuard.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
@@ -12,11 +13,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
+#include <QUrl>
 
 QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& library,
-                                         Dialogs& dialogs, const CommandGuard& guard)
+                                         Dialogs& dialogs, TitleFetcher& titleFetcher,
+                                         const CommandGuard& guard)
     : QObject(&dialog), dialog_(dialog), controls_(dialog.controls()), guard_(guard),
-      entrySave_(library, dialogs) {
+      titleFetcher_(titleFetcher), entrySave_(library, dialogs) {
     const QuickSaveControls& c = controls_;
     for (QListWidget* list : {c.pageTitles, c.pageAddresses}) {
         // Only the user picks a page. Without a current row set once, a list gaining focus
@@ -30,6 +34,18 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
     onClick(c.cancel, [this] { dialog_.close(); });
     onClick(c.close, [this] { dialog_.close(); });
     onClick(c.minimise, [this] { dialog_.showMinimized(); });
+    // Enter confirms, Escape cancels; the about box closes on either.
+    const auto confirm = [this] {
+        if (dialog_.mode() == DialogMode::About)
+            dialog_.close();
+        else
+            save();
+    };
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), &dialog_), &QShortcut::activated, this,
+                guard_.guarded(confirm));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), &dialog_), &QShortcut::activated, this,
+            guard_.guarded([this] { dialog_.close(); }));
     connect(&dialog_, &QuickSaveDialog::clicked, this, [this] {
         if (dialog_.mode() == DialogMode::About)
             dialog_.close();
@@ -45,25 +61,50 @@ void QuickSaveController::onClick(const SkinnedButton* button,
         connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
+namespace {
+
+bool hasOwnTitle(const OpenPage& page) {
+    return !page.title.isEmpty() && page.title != page.address;
+}
+
+QString asName(const QString& title) {
+    return title.left(EntrySave::maxNameLength);
+}
+
+} // namespace
+
 void QuickSaveController::showPages(const QList<OpenPage>& pages) {
+    pages_ += pages;
     for (const OpenPage& page : pages) {
-        controls_.pageTitles->addItem(page.title);
+        controls_.pageTitles->addItem(hasOwnTitle(page) ? page.title : page.address);
         controls_.pageAddresses->addItem(page.address);
     }
 }
 
 void QuickSaveController::pickPage(int row) {
-    if (row < 0 || row >= controls_.pageAddresses->count())
+    if (row < 0 || row >= pages_.size())
         return;
     controls_.pageTitles->setCurrentRow(row);
     controls_.pageAddresses->setCurrentRow(row);
-    controls_.address->setText(controls_.pageAddresses->item(row)->text());
-    controls_.siteName->setText(controls_.pageTitles->item(row)->text());
+    const OpenPage& page = pages_.at(row);
+    controls_.address->setText(page.address);
+    if (hasOwnTitle(page)) {
+        controls_.siteName->setText(asName(page.title));
+        return;
+    }
+    // The fetched title replaces the host name only while this page is still the one
+    // picked and nobody changed the name.
+    const QString host = asName(QUrl(page.address).host());
+    controls_.siteName->setText(host);
+    titleFetcher_.fetch(page.address, this, [this, row, host](const QString& title) {
+        if (controls_.pageAddresses->currentRow() == row && controls_.siteName->text() == host)
+            controls_.siteName->setText(asName(title));
+    });
 }
 
 void QuickSaveController::save() {
     EntrySave::Boxes boxes{controls_.address->text(), controls_.siteName->text(),
-                           controls_.category->currentText()};
+                           controls_.category->currentIndex() + 1};
     const bool adding = dialog_.mode() == DialogMode::AddEntry;
     const EntrySave::Outcome outcome = adding ? entrySave_.add(boxes) : entrySave_.edit(boxes);
     controls_.address->setText(boxes.address);

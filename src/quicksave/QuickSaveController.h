@@ -11,6 +11,7 @@
 class CommandGuard;
 class QuickSaveDialog;
 class SkinnedButton;
+class TitleFetcher;
 struct QuickSaveControls;
 
 // The quick-save dialog at work: picking a harvested page, the save, the typed address kept
@@ -21,9 +22,10 @@ class QuickSaveController : public QObject {
 public:
     // Lives as long as the dialog.
     QuickSaveController(QuickSaveDialog& dialog, Library& library, Dialogs& dialogs,
-                        const CommandGuard& guard);
+                        TitleFetcher& titleFetcher, const CommandGuard& guard);
 
-    // Fills both lists, pairwise, in the given order.
+    // Fills both lists, pairwise, in the given order; a page without a title of its own shows
+    // its address in the title list.
     void showPages(const QList<OpenPage>& pages);
 
 signals:
@@ -35,6 +37,8 @@ protected:
 
 private:
     void onClick(const SkinnedButton* button, const std::function<void()>& command);
+    // Fills the boxes with the page's address and its name: its title, else the one fetched
+    // in the background (the host name until it comes), cut to what a name may hold.
     void pickPage(int row);
     void save();
     void closeDown();
@@ -42,5 +46,7 @@ private:
     QuickSaveDialog& dialog_;
     const QuickSaveControls& controls_;
     const CommandGuard& guard_;
+    TitleFetcher& titleFetcher_;
     EntrySave entrySave_;
+    QList<OpenPage> pages_;
 };

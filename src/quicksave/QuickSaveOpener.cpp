@@ -40,7 +40,8 @@ QuickSaveDialog* QuickSaveOpener::open(DialogMode mode) {
         windowSystem_.keepOnTop(dialog, true);
     Library& library = context_.library();
     dialog->applySkin(context_.skin(), library.document().categoryNames(), aboutPicture);
-    auto* controller = new QuickSaveController(*dialog, library, context_.dialogs(), guard_);
+    auto* controller =
+        new QuickSaveController(*dialog, library, context_.dialogs(), titleFetcher_, guard_);
     connect(controller, &QuickSaveController::closed, this, &QuickSaveOpener::closed);
     if (mode == DialogMode::AddEntry) {
         harvester_.harvest(controller, [controller](const QList<OpenPage>& pages) {

@@ -2,6 +2,8 @@
 
 #include "DialogMode.h"
 #include "PageHarvester.h"
+#include "TitleFetcher.h"
+#include "platform/QtHttpClient.h"
 
 #include <QList>
 #include <QObject>
@@ -44,5 +46,7 @@ private:
     WindowSystem& windowSystem_;
     const CommandGuard& guard_;
     PageHarvester harvester_;
+    QtHttpClient titleHttp_{TitleFetcher::timeLimit, TitleFetcher::maxBytes};
+    TitleFetcher titleFetcher_{titleHttp_};
     QList<QPointer<QuickSaveDialog>> dialogs_;
 };

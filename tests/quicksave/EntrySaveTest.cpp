@@ -41,38 +41,43 @@ using Outcome = EntrySave::Outcome;
 
 TEST_F(EntrySaveTest, AddRulesInTheirOrder) {
     const struct {
-        QString address, name, category;
+        QString address, name;
+        int category;
         Outcome outcome;
         QString message;    // empty: none
         QString written;    // the line appended; empty: the file stays as it was
         QString addressBox; // what TxtUrl shows afterwards
     } cases[] = {
-        {"", "名", "新闻", Outcome::Refused, "请输入完整的信息！", "", ""},
-        {"www.example.com", "Ex", "新闻", Outcome::Saved, "",
+        {"", "名", 1, Outcome::Refused, "请输入完整的信息！", "", ""},
+        {"www.example.com", "Ex", 1, Outcome::Saved, "",
          "932767AEx             http://www.example.com", ""},
-        {"https://secure.example/", "S", "搜索", Outcome::Saved, "",
+        {"https://secure.example/", "S", 2, Outcome::Saved, "",
          "932767BS              https://secure.example/", ""},
-        {"HTTP://UP.example/", "U", "新闻", Outcome::Saved, "",
+        {"HTTP://UP.example/", "U", 1, Outcome::Saved, "",
          "932767AU              HTTP://UP.example/", ""},
-        {"mms://media.example/", "M", "新闻", Outcome::Saved, "",
+        {"mms://media.example/", "M", 1, Outcome::Saved, "",
          "932767AM              mms://media.example/", ""},
-        {"  http://sina.example/  ", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！",
-         "", "  http://sina.example/  "},
-        {"http://baidu.example/", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！", "",
+        {"  http://sina.example/  ", "X", 1, Outcome::Refused, "网页地址已经保存在列表中！", "",
+         "  http://sina.example/  "},
+        {"http://baidu.example/", "X", 1, Outcome::Refused, "网页地址已经保存在列表中！", "",
          "http://baidu.example/"},
-        {"sina.example/", "X", "新闻", Outcome::Refused, "网页地址已经保存在列表中！", "",
+        {"sina.example/", "X", 1, Outcome::Refused, "网页地址已经保存在列表中！", "",
          "http://sina.example/"},
-        {"http://n.example/", "123456789012345", "新闻", Outcome::Saved, "",
+        {"http://n.example/", "123456789012345", 1, Outcome::Saved, "",
          "932767A123456789012345http://n.example/", ""},
-        {"http://n.example/", "1234567890123456", "新闻", Outcome::NameTooLong,
+        {"http://n.example/", "1234567890123456", 1, Outcome::NameTooLong,
          "网名内容的字符数不能超过15！", "", "http://n.example/"},
-        {"http://n.example/", " 12345678901234 ", "新闻", Outcome::NameTooLong,
+        {"http://n.example/", " 12345678901234 ", 1, Outcome::NameTooLong,
          "网名内容的字符数不能超过15！", "", "http://n.example/"},
-        {"http://c.example/", "一二三四五六七八九十一二三四五", "新闻", Outcome::Saved, "",
+        {"http://c.example/", "一二三四五六七八九十一二三四五", 1, Outcome::Saved, "",
          "932767A一二三四五六七八九十一二三四五http://c.example/", ""},
-        {"http://e.example/", "", "搜索", Outcome::Saved, "",
+        {"http://e.example/", "", 2, Outcome::Saved, "",
          "932767B没有该网址的网名！      http://e.example/", ""},
-        {"http://f.example/", "F", "购物", Outcome::NoCategory, "", "", "http://f.example/"},
+        {"http://f.example/", "F", 3, Outcome::NoCategory, "", "", "http://f.example/"},
+        {"http://f.example/", "F", 0, Outcome::NoCategory, "", "", "http://f.example/"},
+        {"http://g.example/\uD55C\U0001F600", "G\u20a9\uD55C", 1, Outcome::Refused,
+         "网址或网名中有无法保存的字符：\uD55C\U0001F600\u20a9", "",
+         "http://g.example/\uD55C\U0001F600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString() + " / " + c.name.toStdString());
@@ -94,8 +99,8 @@ TEST_F(EntrySaveTest, AddRulesInTheirOrder) {
 }
 
 TEST_F(EntrySaveTest, SeveralPagesAddedOneAfterAnother) {
-    EntrySave::Boxes first{"http://one.example/", "One", "新闻"};
-    EntrySave::Boxes second{"two.example", "Two", "新闻"};
+    EntrySave::Boxes first{"http://one.example/", "One", 1};
+    EntrySave::Boxes second{"two.example", "Two", 1};
     ASSERT_EQ(save.add(first), Outcome::Saved);
     ASSERT_EQ(save.add(second), Outcome::Saved);
     EXPECT_EQ(lines().mid(3), (QStringList{"932767AOne            http://one.example/",
@@ -108,7 +113,7 @@ TEST_F(EntrySaveTest, SeveralPagesAddedOneAfterAnother) {
 
 TEST_F(EntrySaveTest, EditKeepsThePrefixAndMovesTheEntryToTheEnd) {
     library.selection().setAddress("http://baidu.example/news");
-    EntrySave::Boxes boxes{"http://baidu.example/today", "今日", ""};
+    EntrySave::Boxes boxes{"http://baidu.example/today", "今日", 0};
     EXPECT_EQ(save.edit(boxes), Outcome::Saved);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     const QString edited = "832766A今日             http://baidu.example/today";
@@ -120,7 +125,7 @@ TEST_F(EntrySaveTest, EditKeepsThePrefixAndMovesTheEntryToTheEnd) {
 
 TEST_F(EntrySaveTest, EditMayTakeAnotherEntrysAddress) {
     library.selection().setAddress("http://sina.example/");
-    EntrySave::Boxes boxes{"http://baidu.example/", "Twin", ""};
+    EntrySave::Boxes boxes{"http://baidu.example/", "Twin", 0};
     EXPECT_EQ(save.edit(boxes), Outcome::Saved);
     EXPECT_EQ(lines().last(), "932766ATwin           http://baidu.example/");
     EXPECT_EQ(lines().size(), 3);
@@ -128,7 +133,7 @@ TEST_F(EntrySaveTest, EditMayTakeAnotherEntrysAddress) {
 
 TEST_F(EntrySaveTest, EditWithTooLongANameChangesNothingUntilShortened) {
     library.selection().setAddress("http://sina.example/");
-    EntrySave::Boxes boxes{"http://sina.example/", "a name far too long", ""};
+    EntrySave::Boxes boxes{"http://sina.example/", "a name far too long", 0};
     EXPECT_EQ(save.edit(boxes), Outcome::NameTooLong);
     EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
     boxes.siteName = "short";
@@ -139,16 +144,28 @@ TEST_F(EntrySaveTest, EditWithTooLongANameChangesNothingUntilShortened) {
 
 TEST_F(EntrySaveTest, EditWithoutAnEntryForTheAddressIsRefusedAndWritesNothing) {
     library.selection().setAddress("http://typed.example/");
-    EntrySave::Boxes boxes{"http://typed.example/", "Typed", ""};
+    EntrySave::Boxes boxes{"http://typed.example/", "Typed", 0};
     EXPECT_EQ(save.edit(boxes), Outcome::Refused);
     EXPECT_EQ(messages(), QStringList{"没有可修改的网址，请先选中\n\r要修改的网址在进行此操作！"});
     EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
     EXPECT_EQ(lines().size(), 3);
 }
 
-TEST_F(EntrySaveTest, TwoCategoriesOfOneNameGetTheEntryOnceInTheFirst) {
+TEST_F(EntrySaveTest, OfTwoCategoriesOfOneNameTheChosenOneTakesTheEntry) {
     open("twins.wf3", crlf({" 2 ", gbk::News, gbk::News}));
-    EntrySave::Boxes boxes{"http://one.example/", "One", "新闻"};
-    EXPECT_EQ(save.add(boxes), Outcome::Saved);
-    EXPECT_EQ(lines(), QStringList{"932767AOne            http://one.example/"});
+    EntrySave::Boxes second{"http://two.example/", "Two", 2};
+    EntrySave::Boxes first{"http://one.example/", "One", 1};
+    EXPECT_EQ(save.add(second), Outcome::Saved);
+    EXPECT_EQ(save.add(first), Outcome::Saved);
+    EXPECT_EQ(lines(), (QStringList{"932767BTwo            http://two.example/",
+                                    "932767AOne            http://one.example/"}));
+}
+
+TEST_F(EntrySaveTest, AnEditWithCharactersALibraryCannotHoldIsRefusedAndWritesNothing) {
+    library.selection().setAddress("http://sina.example/");
+    EntrySave::Boxes boxes{"http://sina.example/", QStringLiteral("Caf\uD55C \u20a9"), 0};
+    EXPECT_EQ(save.edit(boxes), Outcome::Refused);
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("网址或网名中有无法保存的字符：\uD55C\u20a9")});
+    EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
 }

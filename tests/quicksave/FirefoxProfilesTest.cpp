@@ -77,15 +77,15 @@ void writeSession(const QString& folder, const QString& address) {
 
 TEST(FirefoxProfiles, ListsTheProfileSectionsOfEachInstallInFileOrder) {
     const FirefoxHome home;
-    EXPECT_EQ(FirefoxProfiles(home.path()).folders(),
+    EXPECT_EQ(FirefoxProfiles(home.path(), {}).folders(),
               (QStringList{home.relativeFolder(), home.absoluteFolder(), home.snapFolder(),
                            home.flatpakFolder()}));
 }
 
 TEST(FirefoxProfiles, AHomeWithoutProfilesListsNothing) {
     TempProgramFolder empty;
-    EXPECT_TRUE(FirefoxProfiles(empty.path()).folders().isEmpty());
-    EXPECT_TRUE(FirefoxProfiles(empty.path()).openPages().isEmpty());
+    EXPECT_TRUE(FirefoxProfiles(empty.path(), {}).folders().isEmpty());
+    EXPECT_TRUE(FirefoxProfiles(empty.path(), {}).openPages().isEmpty());
 }
 
 TEST(FirefoxProfiles, RunsWhileTheLockNamesALiveProcess) {
@@ -128,5 +128,5 @@ TEST(FirefoxProfiles, ListsThePagesOfTheRunningProfilesInProfileOrder) {
         {"HTMLDocument", "T", "https://second.example/"},
         {"HTMLDocument", "T", "https://snap.example/"},
     };
-    EXPECT_EQ(FirefoxProfiles(home.path()).openPages(), expected);
+    EXPECT_EQ(FirefoxProfiles(home.path(), {}).openPages(), expected);
 }

@@ -4,6 +4,7 @@
 #include "platform/Codec.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "support/LocalHttpServer.h"
 #include "support/StartedProgram.h"
 
 #include <QClipboard>
@@ -186,6 +187,80 @@ TEST_F(QuickSaveDialogTest, CancelClosesWithoutSavingAndBringsTheMainWindowBack)
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(dataFile(), libraryA);
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToANamesLength) {
+    LocalHttpServer site;
+    const QString longTitle = QStringLiteral("一个很长很长的网页标题，超过十五个字");
+    site.server.Get("/untitled", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(("<title>" + longTitle + "</title>").toUtf8().toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    site.start();
+    const QString untitled = site.url("/untitled");
+    app.openPages.pages = {web("", untitled), web(longTitle, "http://long.example/"),
+                           web("", "ftp://files.example/a.html")};
+    start();
+    trigger(MenuCommand::AddEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles(d)->count() == 3; }));
+    EXPECT_EQ(texts(titles(d)), (QStringList{untitled, longTitle, "ftp://files.example/a.html"}));
+
+    clickRow(titles(d), 1);
+    EXPECT_EQ(nameBox(d)->text(), longTitle.left(15));
+    clickRow(titles(d), 2);
+    EXPECT_EQ(nameBox(d)->text(), "files.example");
+    clickRow(titles(d), 0);
+    EXPECT_EQ(nameBox(d)->text(), "127.0.0.1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == longTitle.left(15); }));
+    click(control(d, "ImgComOK"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library.document().entries().lines().last(),
+              QStringLiteral("932767A") + longTitle.left(15) + untitled);
+}
+
+TEST_F(QuickSaveDialogTest, EnterConfirmsAndEscapeCancelsInEveryMode) {
+    start();
+    QuickSaveDialog* d = openForAdding();
+    ASSERT_TRUE(d);
+    clickRow(titles(d), 0);
+    QTest::keyClick(titles(d), Qt::Key_Return);
+    const QByteArray added =
+        entryBytes("932767A", Codec::encode(QStringLiteral("首页 - 示例")), 7, "http://a.example/");
+    EXPECT_EQ(Codec::decode(dataFile()).toStdString(),
+              Codec::decode(libraryA + added + "\r\n").toStdString());
+    addressBox(d)->setText("http://unsaved.example/");
+    QTest::keyClick(addressBox(d), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(window.isVisible());
+
+    library.selection().setSelectedRow(1);
+    library.selection().setAddress("http://baidu.example/news");
+    trigger(MenuCommand::EditEntry);
+    d = dialog();
+    ASSERT_TRUE(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    nameBox(d)->setText("新名");
+    QTest::keyClick(nameBox(d), Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), 0);
+    EXPECT_EQ(library.document().entries().lines().last().mid(7, 2).toStdString(), "新名");
+
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        trigger(MenuCommand::About);
+        d = dialog();
+        ASSERT_TRUE(d);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key(key));
+        settle();
+        EXPECT_EQ(dialog(), nullptr) << key;
+        EXPECT_TRUE(window.isEnabled());
+    }
 }
 
 TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntry) {

@@ -4,14 +4,10 @@
 
 #include "quicksave/BrowserSessions.h"
 #include "support/LocalHttpServer.h"
-#include "support/ProcessGroup.h"
-#include "support/RealBrowsers.h"
-#include "support/TempProgramFolder.h"
-#include "support/VirtualDisplay.h"
+#include "support/RealBrowserTest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <string>
@@ -84,23 +80,8 @@ std::string described(const QList<OpenPage>& pages) {
     return text.toStdString();
 }
 
-class RealBrowserHarvest : public ::testing::Test {
+class RealBrowserHarvest : public RealBrowserTest {
 protected:
-    // Skips the test when the browser or Xvfb is missing; the caller returns when skipped.
-    void requireBrowser(const QString& program) {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            GTEST_SKIP() << program.toStdString() << " is not installed";
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        display_ = std::make_unique<VirtualDisplay>();
-        ASSERT_TRUE(display_->isRunning()) << "no virtual display could be started";
-    }
-
-    void startBrowser(const QString& program, const QStringList& arguments) {
-        browser_.setEnvironment(RealBrowsers::environment(home_, display_->name()));
-        ASSERT_TRUE(browser_.start(program, arguments)) << program.toStdString();
-    }
-
     BrowserSessions sessions() const { return {home_.path(), home_.file(".config")}; }
 
     // The harvest lists the shown pages in order while the browser runs, and nothing after.
@@ -112,10 +93,6 @@ protected:
         browser_.end();
         EXPECT_EQ(described(sessions().openPages()), "");
     }
-
-    TempProgramFolder home_;
-    std::unique_ptr<VirtualDisplay> display_;
-    ProcessGroup browser_; // ends before the display does
 };
 
 } // namespace

@@ -56,18 +56,22 @@ inline QString firefoxProfile(const TempProgramFolder& home, const QByteArray& m
     return home.file(".mozilla/firefox/test.profile");
 }
 
-// Chromium quiet at first start with its user data in userDataFolder.
-inline QStringList chromiumArguments(const QString& userDataFolder) {
+// Chromium quiet at first start, its user data where it keeps it by itself.
+inline QStringList chromiumQuietArguments() {
     QStringList arguments{QStringLiteral("--no-first-run"),
                           QStringLiteral("--no-default-browser-check"),
                           QStringLiteral("--password-store=basic"),
                           QStringLiteral("--disable-background-networking"),
                           QStringLiteral("--disable-component-update"),
-                          QStringLiteral("--disable-sync"),
-                          QStringLiteral("--user-data-dir=") + userDataFolder};
+                          QStringLiteral("--disable-sync")};
     if (geteuid() == 0)
         arguments << QStringLiteral("--no-sandbox"); // its sandbox refuses to run as root
     return arguments;
+}
+
+// Chromium quiet at first start with its user data in userDataFolder.
+inline QStringList chromiumArguments(const QString& userDataFolder) {
+    return chromiumQuietArguments() << QStringLiteral("--user-data-dir=") + userDataFolder;
 }
 
 } // namespace RealBrowsers
