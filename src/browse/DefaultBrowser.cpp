@@ -1,5 +1,6 @@
 #include "DefaultBrowser.h"
 
+#include "NetworkGate.h"
 #include "config/Registry.h"
 #include "platform/CommandLine.h"
 #include "platform/Dialogs.h"
@@ -28,12 +29,15 @@ std::optional<QString> programOf(const QString& command) {
 } // namespace
 
 DefaultBrowser::DefaultBrowser(Dialogs& dialogs, Registry& registry, Launcher& launcher,
-                               std::function<bool()> messagePageFetched)
-    : dialogs_(dialogs), registry_(registry), launcher_(launcher),
-      messagePageFetched_(std::move(messagePageFetched)) {}
+                               NetworkGate& gate)
+    : dialogs_(dialogs), registry_(registry), launcher_(launcher), gate_(gate) {}
 
 void DefaultBrowser::open(const QString& address) {
-    if (!messagePageFetched_()) {
+    if (gate_.state() == NetworkGate::State::Undecided) {
+        gate_.whenDecided([this, address] { open(address); });
+        return;
+    }
+    if (gate_.state() == NetworkGate::State::Closed) {
         dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"),
                          QStringLiteral("提示"), Dialogs::Icon::Exclamation);
         return;

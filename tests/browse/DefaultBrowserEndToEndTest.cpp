@@ -5,6 +5,7 @@
 #include "platform/GioLauncher.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
+#include "support/OpenGate.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
@@ -23,7 +24,8 @@ protected:
     DesktopRegistryBackend backend{DesktopRegistryBackend::userConfigFolder()};
     Registry registry{dialogs, backend};
     GioLauncher launcher;
-    DefaultBrowser browser{dialogs, registry, launcher, [] { return true; }};
+    OpenGate gate;
+    DefaultBrowser browser{dialogs, registry, launcher, gate};
 
     // Markers that a command smuggled into an address would create.
     QString marker(int n) const {

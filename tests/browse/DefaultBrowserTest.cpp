@@ -1,7 +1,9 @@
 #include "browse/DefaultBrowser.h"
 
+#include "browse/NetworkGate.h"
 #include "config/Registry.h"
 #include "support/MemoryRegistryBackend.h"
+#include "support/OpenGate.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedDialogs.h"
 
@@ -20,8 +22,8 @@ protected:
     MemoryRegistryBackend backend;
     Registry registry{dialogs, backend};
     RecordingLauncher launcher;
-    bool fetched = true;
-    DefaultBrowser browser{dialogs, registry, launcher, [this] { return fetched; }};
+    OpenGate gate;
+    DefaultBrowser browser{dialogs, registry, launcher, gate};
 };
 
 TEST_F(DefaultBrowserTest, RegisteredCommandsThatNameAProgramStartTheHandler) {
@@ -87,9 +89,11 @@ TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
 
 TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
     registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
-    fetched = false;
-    browser.open(QStringLiteral("http://127.0.0.1:47315/"));
-    browser.open(QStringLiteral("no address"));
+    NetworkGate closed;
+    closed.decide(false);
+    DefaultBrowser refusing(dialogs, registry, launcher, closed);
+    refusing.open(QStringLiteral("http://127.0.0.1:47315/"));
+    refusing.open(QStringLiteral("no address"));
     EXPECT_TRUE(launcher.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Shown& shown : dialogs.messages) {
@@ -136,6 +140,41 @@ TEST_F(DefaultBrowserTest, AProgramThatCannotStartIsReported) {
     browser.open(QStringLiteral("http://a.test/"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/nowhere/web")));
+}
+
+TEST_F(DefaultBrowserTest, AddressesOpenedBeforeTheGateIsDecidedWaitForTheDecision) {
+    registerHandler(QStringLiteral("http"), QStringLiteral("web %1"));
+    const QStringList addresses = {QStringLiteral("http://a.test/1"), QStringLiteral("no address"),
+                                   QStringLiteral("http://a.test/2")};
+    using Start = RecordingLauncher::Start;
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        launcher.starts.clear();
+        dialogs.messages.clear();
+        NetworkGate undecided;
+        DefaultBrowser waiting(dialogs, registry, launcher, undecided);
+        for (const QString& address : addresses)
+            waiting.open(address);
+        EXPECT_TRUE(launcher.starts.isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+
+        undecided.decide(open);
+        if (open) {
+            EXPECT_EQ(launcher.starts, (QList<Start>{{QStringLiteral("http"), addresses[0]},
+                                                     {QStringLiteral("http"), addresses[2]}}));
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("没有有效的URL连接"));
+        } else {
+            EXPECT_TRUE(launcher.starts.isEmpty());
+            ASSERT_EQ(dialogs.messages.size(), 3);
+            for (const ScriptedDialogs::Shown& shown : dialogs.messages)
+                EXPECT_EQ(shown.text, QStringLiteral("不能连接网络，请检查后重启本软件！"));
+        }
+        // Decided once: later opens follow the decision at once.
+        undecided.decide(!open);
+        waiting.open(addresses[0]);
+        EXPECT_EQ(launcher.starts.size(), open ? 3 : 0);
+    }
 }
 
 } // namespace

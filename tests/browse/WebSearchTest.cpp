@@ -4,6 +4,7 @@
 #include "config/Registry.h"
 #include "config/WebHosts.h"
 #include "support/MemoryRegistryBackend.h"
+#include "support/OpenGate.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScriptedDialogs.h"
 
@@ -80,7 +81,8 @@ TEST(WebSearchTest, GoogleOpensTwoBrowsersGooglesFirst) {
         RegistryBackend::Value{RegistryBackend::ValueType::String, QStringLiteral("web %1"), 0});
     Registry registry(dialogs, backend);
     RecordingLauncher launcher;
-    DefaultBrowser browser(dialogs, registry, launcher, [] { return true; });
+    OpenGate gate;
+    DefaultBrowser browser(dialogs, registry, launcher, gate);
     const WebHosts hosts = testHosts();
     const WebSearch search(hosts, browser);
 

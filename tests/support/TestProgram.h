@@ -24,8 +24,10 @@ public:
         : TestProgram(programFolder, registry, launcher, pagesInUse) {}
     TestProgram(const QString& programFolder, RegistryBackend& registryBackend,
                 Launcher& launcherInUse, OpenPageSource& pagesInUse)
-        : program({dialogs, http, clock, registryBackend, launcherInUse, windows, pagesInUse},
-                  programFolder, programFolder + QStringLiteral("/linkvane")) {}
+        : TestProgram(programFolder, http, registryBackend, launcherInUse, pagesInUse) {}
+    // The maker's pages from another client, such as a real one on a local server.
+    TestProgram(const QString& programFolder, HttpClient& httpInUse)
+        : TestProgram(programFolder, httpInUse, registry, launcher, openPages) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
@@ -35,4 +37,11 @@ public:
     RecordingWindowSystem windows;
     CannedOpenPages openPages;
     Program program;
+
+private:
+    TestProgram(const QString& programFolder, HttpClient& httpInUse,
+                RegistryBackend& registryBackend, Launcher& launcherInUse,
+                OpenPageSource& pagesInUse)
+        : program({dialogs, httpInUse, clock, registryBackend, launcherInUse, windows, pagesInUse},
+                  programFolder, programFolder + QStringLiteral("/linkvane")) {}
 };
