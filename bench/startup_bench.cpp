@@ -210,8 +210,9 @@ int main(int argc, char** argv) {
                                     "bare Qt window", "BM_BareWindow", 0);
             reporter.printCounterRatio("Chinese-text window peak memory", "MB", "peak_MB",
                                        "BM_ChineseWindow", "bare Qt window", "BM_BareWindow", 0);
-            reporter.printTimeLimit("start-up, maker's host silent", "BM_ProgramStartupSilentHost",
-                                    1200);
+            // The window waits at most a second for the message page, while the other steps run.
+            reporter.printTimeExcess("start-up, maker's host silent", "BM_ProgramStartupSilentHost",
+                                     "host refusing", "BM_ProgramStartup", 1000);
             reporter.printTimeRatio("buku -p, the same 32767 bookmarks", "BM_BukuPrintAll",
                                     "this program's start-up", "BM_ProgramStartup", 0);
         },
