@@ -2,25 +2,12 @@
 #include "RatioReporter.h"
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
-#include "platform/Dialogs.h"
-#include "platform/HttpClient.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-    Answer message(const QString&, const QString&, Icon, Buttons) override { return Answer::Ok; }
-    QString input(const QString&, const QString&) override { return QString(); }
-};
-
-class NoHttp : public HttpClient {
-public:
-    void getAsync(const QUrl&, QObject*, Done done) override { done({}); }
-};
 
 // A page of the largest size accepted, made of short GBK links.
 QByteArray largestPage() {
@@ -44,15 +31,14 @@ BENCHMARK(decodeLargestPage)->Unit(benchmark::kMillisecond);
 void listGoOnLargestPage(benchmark::State& state) {
     SteadyClock clock;
     const PageDecoder decoder(clock);
-    NoHttp http;
-    NoDialogs dialogs;
-    MessagePage page(http, decoder, dialogs);
-    page.pageText = decoder.decode(largestPage());
+    const QString text = decoder.decode(largestPage());
+    qsizetype links = 0;
     for (auto _ : state) {
-        page.extractLinks();
-        benchmark::DoNotOptimize(page.links);
+        const MessagePage page = MessagePage::arrived(text);
+        links = page.links().size();
+        benchmark::DoNotOptimize(page.links());
     }
-    state.counters["links"] = double(page.links.size());
+    state.counters["links"] = double(links);
 }
 BENCHMARK(listGoOnLargestPage)->Unit(benchmark::kMillisecond);
 

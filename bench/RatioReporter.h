@@ -62,6 +62,18 @@ public:
         std::printf("| %s | %s | - | - | - | <= %g ms | %s |\n", what, timeOf(measured).c_str(),
                     limit, m->second <= limit ? "met" : "MISSED");
     }
+    // How much longer measured takes than baseline, against a limit in milliseconds.
+    void printTimeExcess(const char* what, const std::string& measured, const char* baselineWhat,
+                         const std::string& baseline, double limit) const {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end())
+            return printMissing(what);
+        const double excess = m->second - b->second;
+        std::printf("| %s | %s | %s | %s | +%s ms | <= +%g ms | %s |\n", what,
+                    timeOf(measured).c_str(), baselineWhat, timeOf(baseline).c_str(),
+                    number(excess).c_str(), limit, excess <= limit ? "met" : "MISSED");
+    }
     // The time of measured, for reference.
     void printTime(const char* what, const std::string& measured) const {
         if (!times_.count(measured))
@@ -84,7 +96,7 @@ private:
     }
     static void printJudgement(double ratio, double target) {
         if (target > 0)
-            std::printf(" %.2fx | <= %.1fx | %s |\n", ratio, target,
+            std::printf(" %.2fx | <= %gx | %s |\n", ratio, target,
                         ratio <= target ? "met" : "MISSED");
         else
             std::printf(" %.2fx | report | - |\n", ratio);

@@ -1,8 +1,10 @@
-// Start-up of the program to its main window on the screen, against a bare Qt window
-// program, each a fresh process per iteration (offscreen platform): wall time from the
-// start of the process to its window being exposed, and the process's peak resident memory.
-// The program opens a library of 32767 entries with Set1 on, and the maker's host refuses
-// connections.
+// Start-up of the program to its main window on the screen, against two baselines: a bare Qt
+// window, and a window of Chinese text (a label, an address box and 20 list rows in the
+// desktop's font). Each is a fresh process per iteration (offscreen platform), the three
+// taking turns: wall time from the start of the process to its window being exposed, and the
+// process's peak resident memory. The program opens a library of 32767 entries with Set1 on,
+// and the maker's host refuses connections; once more with a host that accepts and never
+// answers, where the window must not wait for the message page much longer than a second.
 //
 // Beside it, a bookmark manager a user might pick instead: buku printing the same 32767
 // bookmarks (buku -p), its database written directly with the sqlite3 program.
@@ -12,7 +14,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -20,6 +24,20 @@ constexpr int entryCount = 32767;
 
 StartupFolder& startupFolder() {
     static StartupFolder folder(entryCount);
+    return folder;
+}
+
+// The maker's host as a socket that takes connections and never answers: nothing here ever
+// accepts or reads them.
+QByteArray silentHost() {
+    static QTcpServer silent;
+    if (!silent.isListening())
+        silent.listen(QHostAddress::LocalHost);
+    return "127.0.0.1:" + QByteArray::number(silent.serverPort());
+}
+
+StartupFolder& silentHostFolder() {
+    static StartupFolder folder(entryCount, silentHost());
     return folder;
 }
 
@@ -58,8 +76,16 @@ void BM_BareWindow(benchmark::State& state) {
     measureStartup(state, QStringLiteral(BARE_WINDOW_PROBE), {});
 }
 
+void BM_ChineseWindow(benchmark::State& state) {
+    measureStartup(state, QStringLiteral(CHINESE_WINDOW_PROBE), {});
+}
+
 void BM_ProgramStartup(benchmark::State& state) {
     measureStartup(state, QStringLiteral(LINKVANE_STARTUP_PROBE), {startupFolder().path()});
+}
+
+void BM_ProgramStartupSilentHost(benchmark::State& state) {
+    measureStartup(state, QStringLiteral(LINKVANE_STARTUP_PROBE), {silentHostFolder().path()});
 }
 
 // A text as an SQL string literal.
@@ -145,7 +171,14 @@ void BM_BukuPrintAll(benchmark::State& state) {
         ->ReportAggregatesOnly(true)
 
 STARTUP_BENCHMARK(BM_BareWindow);
+STARTUP_BENCHMARK(BM_ChineseWindow);
 STARTUP_BENCHMARK(BM_ProgramStartup);
+BENCHMARK(BM_ProgramStartupSilentHost)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BukuPrintAll)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -157,13 +190,29 @@ BENCHMARK(BM_BukuPrintAll)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The programs take turns, repetition by repetition, so that a busy machine weighs on all.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = int(arguments.size());
     return runWithRatios(
-        argc, argv,
+        count, arguments.data(),
         [](const RatioReporter& reporter) {
+            reporter.printTimeRatio("start-up to main window, 32767 entries", "BM_ProgramStartup",
+                                    "Chinese-text window", "BM_ChineseWindow", 1.25);
+            reporter.printCounterRatio("peak memory (VmHWM)", "MB", "peak_MB", "BM_ProgramStartup",
+                                       "Chinese-text window", "BM_ChineseWindow", 1.2);
             reporter.printTimeRatio("start-up to main window, 32767 entries", "BM_ProgramStartup",
                                     "bare Qt window", "BM_BareWindow", 2);
             reporter.printCounterRatio("peak memory (VmHWM)", "MB", "peak_MB", "BM_ProgramStartup",
                                        "bare Qt window", "BM_BareWindow", 1.5);
+            reporter.printTimeRatio("Chinese-text window to shown", "BM_ChineseWindow",
+                                    "bare Qt window", "BM_BareWindow", 0);
+            reporter.printCounterRatio("Chinese-text window peak memory", "MB", "peak_MB",
+                                       "BM_ChineseWindow", "bare Qt window", "BM_BareWindow", 0);
+            // The window waits at most a second for the message page, while the other steps run.
+            reporter.printTimeExcess("start-up, maker's host silent", "BM_ProgramStartupSilentHost",
+                                     "host refusing", "BM_ProgramStartup", 1000);
             reporter.printTimeRatio("buku -p, the same 32767 bookmarks", "BM_BukuPrintAll",
                                     "this program's start-up", "BM_ProgramStartup", 0);
         },

@@ -2,26 +2,21 @@
 #include "FuzzCheck.h"
 #include "app/MessagePage.h"
 #include "app/PageDecoder.h"
-#include "support/CannedHttpClient.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TestClock.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ScriptedDialogs dialogs;
-    CannedHttpClient network;
     TestClock clock;
     const PageDecoder decoder(clock);
-    MessagePage page(network, decoder, dialogs);
-    page.pageText =
-        decoder.decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    FUZZ_CHECK(page.pageText.size() <= qsizetype(size));
-    page.extractLinks();
-    for (const QString& link : page.links) {
-        FUZZ_CHECK(link.size() <= page.pageText.size());
+    const MessagePage page = MessagePage::fromResponse(
+        {true, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), QString()},
+        decoder);
+    FUZZ_CHECK(page.text().size() <= qsizetype(size));
+    for (const QString& link : page.links()) {
+        FUZZ_CHECK(link.size() <= page.text().size());
         MessagePage::isNewerEdition(link, QStringLiteral("3.1"));
     }
-    page.checkEdition(QStringLiteral("3.1"));
+    page.announcesNewerEdition(QStringLiteral("3.1"));
     return 0;
 }

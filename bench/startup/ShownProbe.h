@@ -14,6 +14,14 @@ class ShownProbe : public QObject {
 public:
     explicit ShownProbe(QString windowName) : windowName_(std::move(windowName)) {}
 
+    // Shows a baseline's window and runs the application until it is on the screen.
+    static int showAndRun(QCoreApplication& app, QWidget& window) {
+        ShownProbe probe{QString()};
+        app.installEventFilter(&probe);
+        window.show();
+        return app.exec();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);

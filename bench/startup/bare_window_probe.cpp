@@ -6,10 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ShownProbe probe{QString()};
-    app.installEventFilter(&probe);
     QWidget window;
     window.resize(395, 420);
-    window.show();
-    return app.exec();
+    return ShownProbe::showAndRun(app, window);
 }

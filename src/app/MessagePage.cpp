@@ -1,8 +1,6 @@
 #include "MessagePage.h"
 
 #include "app/PageDecoder.h"
-#include "platform/Dialogs.h"
-#include "platform/HttpClient.h"
 
 namespace {
 
@@ -82,32 +80,30 @@ QString linkTarget(QString t) {
 
 } // namespace
 
-MessagePage::MessagePage(HttpClient& http, const PageDecoder& decoder, Dialogs& dialogs)
-    : http_(http), decoder_(decoder), dialogs_(dialogs) {}
-
-QString MessagePage::fetch(const QString& address) {
-    const HttpClient::Response response = http_.get(QUrl(address));
-    fetched = response.received;
-    if (!response.received) {
-        errorText = response.error;
-        return QString();
-    }
-    errorText.clear();
-    return decoder_.decode(response.body);
-}
-
-void MessagePage::extractLinks() {
-    links.clear();
-    const QStringList pieces = linkPieces(pageText);
+MessagePage::MessagePage(bool fetched, QString text, QString errorText)
+    : fetched_(fetched), text_(std::move(text)), errorText_(std::move(errorText)) {
+    const QStringList pieces = linkPieces(text_);
     for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece)
-        links << linkTarget(*piece);
+        links_ << linkTarget(*piece);
 }
 
-void MessagePage::checkEdition(const QString& edition) {
-    if (links.isEmpty() || !isNewerEdition(links.first(), edition))
-        return;
-    dialogs_.message(QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"),
-                     QStringLiteral("提示"), Dialogs::Icon::Exclamation);
+MessagePage MessagePage::fromResponse(const HttpClient::Response& response,
+                                      const PageDecoder& decoder) {
+    if (!response.received)
+        return failed(response.error);
+    return arrived(decoder.decode(response.body));
+}
+
+MessagePage MessagePage::arrived(const QString& text) {
+    return MessagePage(true, text, QString());
+}
+
+MessagePage MessagePage::failed(const QString& errorText) {
+    return MessagePage(false, QString(), errorText);
+}
+
+bool MessagePage::announcesNewerEdition(const QString& edition) const {
+    return !links_.isEmpty() && isNewerEdition(links_.first(), edition);
 }
 
 bool MessagePage::isNewerEdition(const QString& latest, const QString& edition) {

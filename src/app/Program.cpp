@@ -1,8 +1,8 @@
 #include "Program.h"
 
 #include "FileErrorReporter.h"
-#include "StartupSequence.h"
 #include "platform/FileError.h"
+#include "skin/SkinLabel.h"
 #include "small/SmallWindow.h"
 
 Program::Program(const PlatformServices& services, const QString& programFolder,
@@ -10,23 +10,25 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
     : services_(services), ini_(services.dialogs, programFolder), decoder_(services.clock),
       context_(programFolder, services.dialogs, ini_), guard_(services.dialogs),
       autostart_(services.autostartEntry, executablePath), hosts_(WebHosts::load(programFolder)),
-      messagePage_(services.http, decoder_, services.dialogs),
-      browser_(services.dialogs, services.schemeHandlers, [this] { return messagePage_.fetched; }),
+      messagePage_(services.http, decoder_),
+      browser_(services.dialogs, services.schemeHandlers, gate_),
       skins_(programFolder, ini_, services.dialogs),
       commands_(context_.library(), services.dialogs),
       mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
-      menuCommands_(menus_, guard_, context_.options()),
-      smallWindow_({context_, services.windowSystem, services.http, messagePage_, hosts_, news_,
-                    browser_, menuCommands_, guard_},
+      news_(context_, hosts_), menuCommands_(menus_, guard_, context_.options()),
+      smallWindow_({context_, services.windowSystem, services.http, hosts_, news_, browser_,
+                    menuCommands_, guard_},
                    [this] { windows_.backToMainWindow(); }),
       windows_(mainWindow_, smallWindow_),
       mainController_(mainWindow_, context_.library(), context_.options(), commands_,
                       services.dialogs, browser_, menuCommands_, windows_, guard_),
       quickSave_(context_, services.windowSystem, services.openPages, guard_),
       menuCommandSet_({context_, menuCommands_, quickSave_, autostart_, services.windowSystem,
-                       mainWindow_, skins_, news_, hosts_, browser_,
-                       [this] { return messagePage_.fetched; }}) {
-    news_.addView(mainWindow_.controls().news);
+                       mainWindow_, skins_, news_, hosts_, browser_}),
+      startup_(context_, messagePage_, gate_, hosts_, skins_, mainWindow_, menuCommands_,
+               autostart_, services.windowSystem, news_, windows_) {
+    news_.addStrip(mainWindow_.controls().newsStrip, mainWindow_.controls().news);
+    news_.setStatusLine(mainWindow_.controls().statusLine);
     QObject::connect(&quickSave_, &QuickSaveOpener::opened, &mainWindow_,
                      [this](DialogMode mode) { windows_.quickSaveOpened(mode); });
     QObject::connect(&quickSave_, &QuickSaveOpener::closed, &mainWindow_,
@@ -40,9 +42,7 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
 
 void Program::start() {
     try {
-        StartupSequence(context_, messagePage_, hosts_, skins_, mainWindow_, menuCommands_,
-                        autostart_, services_.windowSystem, news_, windows_)
-            .run();
+        startup_.run();
     } catch (const FileError& error) {
         FileErrorReporter(services_.dialogs).report(error);
     }

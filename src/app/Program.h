@@ -4,12 +4,14 @@
 #include "CommandGuard.h"
 #include "MainWindow.h"
 #include "MainWindowController.h"
-#include "MessagePage.h"
+#include "MessagePageFetch.h"
 #include "NewsRefresher.h"
 #include "PageDecoder.h"
 #include "PlatformServices.h"
+#include "StartupSequence.h"
 #include "WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
+#include "browse/NetworkGate.h"
 #include "config/Autostart.h"
 #include "config/IniFile.h"
 #include "config/WebHosts.h"
@@ -29,15 +31,16 @@ public:
     Program(const PlatformServices& services, const QString& programFolder,
             const QString& executablePath);
 
-    // Runs the start-up and shows the first window. A file that cannot be written is
-    // reported and start-up goes on; throws ProgramEnd when a setting or the skin cannot be
-    // read (the reason has been shown).
+    // Runs the start-up and shows the first window; the message page may still be on its
+    // way. A file that cannot be written is reported and start-up goes on; throws ProgramEnd
+    // when a setting or the skin cannot be read (the reason has been shown).
     void start();
 
     AppContext& context() { return context_; }
     MainWindow& mainWindow() { return mainWindow_; }
     MenuTree& menus() { return menus_; }
-    MessagePage& messagePage() { return messagePage_; }
+    // The message page, once its fetch has an outcome.
+    const std::optional<MessagePage>& messagePage() const { return messagePage_.page(); }
     const WebHosts& hosts() const { return hosts_; }
     NewsRefresher& news() { return news_; }
     QuickSaveOpener& quickSave() { return quickSave_; }
@@ -53,7 +56,8 @@ private:
     CommandGuard guard_;
     Autostart autostart_;
     WebHosts hosts_;
-    MessagePage messagePage_;
+    MessagePageFetch messagePage_;
+    NetworkGate gate_;
     DefaultBrowser browser_;
     SkinLoader skins_;
     LibraryCommands commands_;
@@ -66,4 +70,5 @@ private:
     MainWindowController mainController_;
     QuickSaveOpener quickSave_;
     MenuCommandSet menuCommandSet_;
+    StartupSequence startup_;
 };

@@ -4,32 +4,34 @@
 #include "FileErrorReporter.h"
 #include "MainWindow.h"
 #include "MessagePage.h"
+#include "MessagePageFetch.h"
 #include "NewsRefresher.h"
 #include "Startup.h"
 #include "WindowSwitcher.h"
+#include "browse/NetworkGate.h"
 #include "config/Autostart.h"
 #include "config/WebHosts.h"
 #include "menus/MenuCommands.h"
+#include "platform/Dialogs.h"
 #include "platform/FileError.h"
 #include "platform/WindowSystem.h"
-#include "skin/SkinLabel.h"
 #include "skin/SkinLoader.h"
 
 #include <QDir>
 
-StartupSequence::StartupSequence(AppContext& context, MessagePage& messagePage,
-                                 const WebHosts& hosts, const SkinLoader& skins,
+StartupSequence::StartupSequence(AppContext& context, MessagePageFetch& messagePage,
+                                 NetworkGate& gate, const WebHosts& hosts, const SkinLoader& skins,
                                  MainWindow& mainWindow, MenuCommands& menus,
                                  const Autostart& autostart, WindowSystem& windowSystem,
                                  NewsRefresher& news, WindowSwitcher& windows)
-    : context_(context), messagePage_(messagePage), hosts_(hosts), skins_(skins),
+    : context_(context), messagePage_(messagePage), gate_(gate), hosts_(hosts), skins_(skins),
       mainWindow_(mainWindow), menus_(menus), autostart_(autostart), windowSystem_(windowSystem),
       news_(news), windows_(windows) {}
 
 void StartupSequence::run() {
     Startup core(context_);
-    fetchMessagePage();
-    messagePage_.extractLinks();
+    const QDeadlineTimer pageWait(messagePageWait);
+    messagePage_.start(QUrl(hosts_.messagePageUrl()));
     core.setOptionsPath();
     context_.skinNames() = skins_.listSkins();
     core.readSkinName();
@@ -49,7 +51,8 @@ void StartupSequence::run() {
         windowSystem_.keepOnTop(&mainWindow_, true);
     if (context_.options().isOn(Options::Switch::StartInSmallWindow))
         windows_.switchToSmallWindow();
-    showNoticeAndNews();
+    messagePage_.waitUntil(pageWait);
+    messagePage_.whenKnown([this](const MessagePage& page) { showNoticeAndNews(page); });
     windows_.loadSmallWindow();
 }
 
@@ -61,26 +64,16 @@ void StartupSequence::reportingFileErrors(const std::function<void()>& step) {
     }
 }
 
-void StartupSequence::fetchMessagePage() {
-    messagePage_.pageText = messagePage_.fetch(hosts_.messagePageUrl());
-    if (messagePage_.fetched)
-        return;
-    mainWindow_.controls().statusLine->setText(messagePage_.errorText);
-    news_.stop();
-}
-
 void StartupSequence::dressMainWindow() {
     context_.skin() = skins_.load(context_.options().skinPath());
     mainWindow_.applySkin(context_.skin());
 }
 
-void StartupSequence::showNoticeAndNews() {
-    if (!messagePage_.fetched) {
-        mainWindow_.controls().statusLine->show();
-        return;
-    }
-    messagePage_.checkEdition(context_.options().edition());
-    const int newsKind = context_.options().value(Options::Switch::EntertainmentNews);
-    news_.show(QUrl(hosts_.newsPageUrl(newsKind, context_.skin().newsIndex)));
-    mainWindow_.controls().newsStrip->show();
+void StartupSequence::showNoticeAndNews(const MessagePage& page) {
+    if (page.announcesNewerEdition(context_.options().edition()))
+        context_.dialogs().message(
+            QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"),
+            QStringLiteral("提示"), Dialogs::Icon::Exclamation);
+    news_.settle(page);
+    gate_.decide(page.isFetched());
 }

@@ -1,14 +1,18 @@
 #include "DefaultBrowser.h"
 
+#include "NetworkGate.h"
 #include "platform/Dialogs.h"
 #include "platform/SchemeHandlers.h"
 
-DefaultBrowser::DefaultBrowser(Dialogs& dialogs, SchemeHandlers& handlers,
-                               std::function<bool()> messagePageFetched)
-    : dialogs_(dialogs), handlers_(handlers), messagePageFetched_(std::move(messagePageFetched)) {}
+DefaultBrowser::DefaultBrowser(Dialogs& dialogs, SchemeHandlers& handlers, NetworkGate& gate)
+    : dialogs_(dialogs), handlers_(handlers), gate_(gate) {}
 
 void DefaultBrowser::open(const QString& address) {
-    if (!messagePageFetched_()) {
+    if (gate_.state() == NetworkGate::State::Undecided) {
+        gate_.whenDecided([this, address] { open(address); });
+        return;
+    }
+    if (gate_.state() == NetworkGate::State::Closed) {
         dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"),
                          QStringLiteral("提示"), Dialogs::Icon::Exclamation);
         return;

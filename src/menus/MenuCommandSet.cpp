@@ -15,8 +15,7 @@ MenuCommandSet::MenuCommandSet(const Parts& parts)
       settings_(parts.context.options(), parts.context.library(), parts.autostart,
                 parts.windowSystem, parts.mainWindow, parts.news, parts.hosts,
                 parts.context.skin()),
-      skinChooser_(parts.context, parts.skins, parts.mainWindow, parts.news, parts.hosts,
-                   parts.messagePageFetched) {
+      skinChooser_(parts.context, parts.skins, parts.mainWindow, parts.news) {
     bindAll(parts);
 }
 

@@ -22,7 +22,6 @@ public:
         NewsRefresher& news;
         const WebHosts& hosts;
         DefaultBrowser& browser;
-        std::function<bool()> messagePageFetched;
     };
 
     explicit MenuCommandSet(const Parts& parts);

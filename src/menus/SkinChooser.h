@@ -1,25 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class AppContext;
 class MainWindow;
 class NewsRefresher;
 class SkinLoader;
-class WebHosts;
 struct Skin;
 
 // The skin chooser: loads the chosen installed skin, has every open skinned window put it
-// on, remembers it in Options.ini and shows the news page again.
+// on, remembers it in Options.ini and shows the news page, or the status line, again.
 class SkinChooser : public QObject {
     Q_OBJECT
 
 public:
-    // messagePageFetched answers whether the start-up fetch of the message page succeeded.
     SkinChooser(AppContext& context, const SkinLoader& skins, MainWindow& mainWindow,
-                NewsRefresher& news, const WebHosts& hosts,
-                std::function<bool()> messagePageFetched);
+                NewsRefresher& news);
 
     // Skin `index` of the installed skins (0 for the first).
     void choose(int index);
@@ -34,6 +30,4 @@ private:
     const SkinLoader& skins_;
     MainWindow& mainWindow_;
     NewsRefresher& news_;
-    const WebHosts& hosts_;
-    std::function<bool()> messagePageFetched_;
 };

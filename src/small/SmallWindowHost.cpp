@@ -3,10 +3,8 @@
 #include "SmallWindow.h"
 #include "SmallWindowController.h"
 #include "app/AppContext.h"
-#include "app/MessagePage.h"
 #include "app/NewsRefresher.h"
 #include "app/NewsView.h"
-#include "config/WebHosts.h"
 
 SmallWindowHost::SmallWindowHost(const Services& services, std::function<void()> backToMainWindow)
     : services_(services), backToMainWindow_(std::move(backToMainWindow)),
@@ -27,8 +25,7 @@ void SmallWindowHost::load() {
     window_ = new SmallWindow(context.buttonPress(), services_.windowSystem, services_.http);
     window_->fitHeightTo(context.skin());
     window_->applySkin(context.skin(), searchMode_);
-    showNews();
-    services_.news.addView(window_->controls().news);
+    services_.news.addStrip(window_->controls().newsStrip, window_->controls().news);
     // The controller lives and dies with its window.
     controller_ = new SmallWindowController(
         *window_, context.library(), context.options(), context.skin(), services_.browser, search_,
@@ -62,18 +59,4 @@ void SmallWindowHost::applySkin() {
     if (!window_)
         return;
     window_->applySkin(services_.context.skin(), searchMode_);
-    showNews();
-}
-
-void SmallWindowHost::showNews() {
-    if (!window_)
-        return;
-    const bool fetched = services_.messagePage.fetched;
-    if (fetched) {
-        AppContext& context = services_.context;
-        const int newsKind = context.options().value(Options::Switch::EntertainmentNews);
-        window_->controls().news->navigate(
-            QUrl(services_.hosts.newsPageUrl(newsKind, context.skin().newsIndex)));
-    }
-    window_->controls().newsStrip->setVisible(fetched);
 }

@@ -9,7 +9,6 @@ class AppContext;
 class CommandGuard;
 class HttpClient;
 class MenuCommands;
-class MessagePage;
 class NewsRefresher;
 class QScreen;
 class SmallWindow;
@@ -26,7 +25,6 @@ public:
         AppContext& context;
         WindowSystem& windowSystem;
         HttpClient& http;
-        const MessagePage& messagePage;
         const WebHosts& hosts;
         NewsRefresher& news;
         DefaultBrowser& browser;
@@ -52,9 +50,6 @@ public:
 
     // Dresses a loaded strip with the current skin again (the skin chooser); its height stays.
     void applySkin();
-    // Points a loaded strip's news pane at the news page of the current settings and skin,
-    // shown only when the message page was fetched.
-    void showNews();
 
 private:
     Services services_;

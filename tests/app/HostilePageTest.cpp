@@ -1,7 +1,7 @@
 // Pages built to crash, freeze or exhaust whoever shows them, served by a real local server:
 // the news strip and the message page stay answering and within bounded memory.
 #include "app/FlatNewsPage.h"
-#include "app/MessagePage.h"
+#include "app/MessagePageFetch.h"
 #include "app/NewsView.h"
 #include "app/PageDecoder.h"
 #include "platform/QtHttpClient.h"
@@ -9,7 +9,6 @@
 #include "support/EventLoopGaps.h"
 #include "support/HostileSite.h"
 #include "support/PeakMemory.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -65,16 +64,16 @@ using HostileMessagePageTest = HostilePageTest;
 TEST_P(HostileMessagePageTest, FetchingAndReadingTheMessagePageStaysAnsweringAndBounded) {
     SteadyClock clock;
     const PageDecoder decoder(clock);
-    ScriptedDialogs dialogs;
-    MessagePage page(http, decoder, dialogs);
+    MessagePageFetch fetch(http, decoder);
 
     const PeakMemory memory;
     const EventLoopGaps gaps;
-    page.pageText = page.fetch(site.url(GetParam()));
-    page.extractLinks();
+    fetch.start(QUrl(site.url(GetParam())));
+    fetch.waitUntil(QDeadlineTimer::Forever);
 
-    EXPECT_TRUE(page.fetched) << page.errorText.toStdString();
-    EXPECT_LE(page.pageText.size(), QtHttpClient::defaultSizeLimit);
+    ASSERT_TRUE(fetch.page());
+    EXPECT_TRUE(fetch.page()->isFetched()) << fetch.page()->errorText().toStdString();
+    EXPECT_LE(fetch.page()->text().size(), QtHttpClient::defaultSizeLimit);
     EXPECT_LT(gaps.longest(), longestAllowedGap);
     EXPECT_LT(memory.growthMiB(), allowedGrowthMiB);
 }

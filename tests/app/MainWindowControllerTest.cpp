@@ -47,11 +47,13 @@ protected:
 
     virtual QByteArray set2() const { return "1"; }
     virtual QByteArray firstLibrary() const { return libraryA; }
+    // The browser opens addresses only once the message page arrived.
+    virtual bool servesMessagePage() const { return true; }
 
     void start() {
+        if (servesMessagePage())
+            app.http.bodies.insert(program.hosts().messagePageUrl(), "<html></html>");
         program.start();
-        // As if the message page had arrived: the browser opens addresses only then.
-        program.messagePage().fetched = true;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
@@ -231,8 +233,11 @@ TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChanges
     EXPECT_EQ(folder.read("DataFile/a.wf3"), libraryA);
 }
 
-TEST_F(MainWindowControllerTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
-    program.messagePage().fetched = false;
+class OfflineMainWindowTest : public MainWindowControllerTest {
+    bool servesMessagePage() const override { return false; }
+};
+
+TEST_F(OfflineMainWindowTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
     clickRow(0);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCenter(0));
     ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal";

@@ -1,35 +1,13 @@
 #include "app/MessagePage.h"
 
 #include "app/PageDecoder.h"
-#include "platform/HttpClient.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers every request at once with a fixed response.
-class CannedHttpClient : public HttpClient {
-public:
-    void getAsync(const QUrl& url, QObject*, Done done) override {
-        requested << url;
-        done(response);
-    }
-    Response response;
-    QList<QUrl> requested;
-};
-
-class MessagePageTest : public ::testing::Test {
-protected:
-    TestClock clock;
-    PageDecoder decoder{clock};
-    CannedHttpClient http;
-    ScriptedDialogs dialogs;
-    MessagePage page{http, decoder, dialogs};
-};
-
-TEST_F(MessagePageTest, ListGoCollectsLinkTargetsLastLinkFirst) {
+TEST(MessagePageTest, ListGoCollectsLinkTargetsLastLinkFirst) {
     struct Case {
         const char* name;
         QString html;
@@ -57,14 +35,11 @@ TEST_F(MessagePageTest, ListGoCollectsLinkTargetsLastLinkFirst) {
              "<a href=\"1.htm\">1</a>\r\n<a\thref=\"2.htm\">2</a>\r\n<a\r\n href=\"3.1\">3</a>"),
          {QStringLiteral("3.1"), QStringLiteral("2.htm"), QStringLiteral("1.htm")}},
     };
-    for (const Case& c : cases) {
-        page.pageText = c.html;
-        page.extractLinks();
-        EXPECT_EQ(page.links, c.urls) << c.name;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(MessagePage::arrived(c.html).links(), c.urls) << c.name;
 }
 
-TEST_F(MessagePageTest, EditionsCompareCharacterByCharacter) {
+TEST(MessagePageTest, EditionsCompareCharacterByCharacter) {
     struct Case {
         QString latest;
         QString edition;
@@ -87,36 +62,42 @@ TEST_F(MessagePageTest, EditionsCompareCharacterByCharacter) {
     }
 }
 
-TEST_F(MessagePageTest, NoticeFollowsThePagesLastLink) {
-    page.pageText = QStringLiteral("<a href=\"/3.2\">x</a>");
-    page.extractLinks();
-    page.checkEdition(QStringLiteral("3.1"));
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"));
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("提示"));
-    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
-
-    dialogs.messages.clear();
-    page.pageText = QStringLiteral("<a href=\"3.2\">x</a><a href=\"3.1\">y</a>");
-    page.extractLinks();
-    page.checkEdition(QStringLiteral("3.1"));
-    page.links.clear();
-    page.checkEdition(QStringLiteral("3.1"));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+TEST(MessagePageTest, TheNewerEditionFollowsThePagesLastLink) {
+    const struct {
+        QString html;
+        bool newer;
+    } cases[] = {
+        {QStringLiteral("<a href=\"/3.2\">x</a>"), true},
+        {QStringLiteral("<a href=\"3.2\">x</a><a href=\"3.1\">y</a>"), false},
+        {QStringLiteral("<a href=\"3.1\">x</a><a href=\"3.2\">y</a>"), true},
+        {QStringLiteral("<p>no links</p>"), false},
+        {QString(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MessagePage::arrived(c.html).announcesNewerEdition(QStringLiteral("3.1")),
+                  c.newer)
+            << c.html.toStdString();
+    }
+    EXPECT_FALSE(MessagePage::failed(QStringLiteral("Connection refused"))
+                     .announcesNewerEdition(QStringLiteral("3.1")));
 }
 
-TEST_F(MessagePageTest, GetUrlDecodesAnyResponseAndRecordsFailures) {
-    http.response = {true, QByteArray("<a href=\"3.1\">") + "\xb0\xe6\xb1\xbe" + "</a>", QString()};
-    EXPECT_EQ(page.fetch(QStringLiteral("http://h.test/msg.htm")),
-              QStringLiteral("<a href=\"3.1\">版本</a>"));
-    EXPECT_TRUE(page.fetched);
-    EXPECT_EQ(http.requested, QList<QUrl>{QUrl(QStringLiteral("http://h.test/msg.htm"))});
+TEST(MessagePageTest, AnyResponseIsDecodedAndAFailureKeepsItsDescription) {
+    TestClock clock;
+    const PageDecoder decoder(clock);
+    const MessagePage page = MessagePage::fromResponse(
+        {true, QByteArray("<a href=\"3.1\">") + "\xb0\xe6\xb1\xbe" + "</a>", QString()}, decoder);
+    EXPECT_TRUE(page.isFetched());
+    EXPECT_EQ(page.text(), QStringLiteral("<a href=\"3.1\">版本</a>"));
+    EXPECT_EQ(page.links(), QStringList{QStringLiteral("3.1")});
+    EXPECT_TRUE(page.errorText().isEmpty());
 
-    http.response = {false, QByteArray(), QStringLiteral("Connection refused")};
-    EXPECT_EQ(page.fetch(QStringLiteral("http://h.test/msg.htm")), QString());
-    EXPECT_FALSE(page.fetched);
-    EXPECT_EQ(page.errorText, QStringLiteral("Connection refused"));
+    const MessagePage refused = MessagePage::fromResponse(
+        {false, QByteArray("ignored"), QStringLiteral("Connection refused")}, decoder);
+    EXPECT_FALSE(refused.isFetched());
+    EXPECT_TRUE(refused.text().isEmpty());
+    EXPECT_TRUE(refused.links().isEmpty());
+    EXPECT_EQ(refused.errorText(), QStringLiteral("Connection refused"));
 }
 
 TEST(PageDecoderTest, DecodesAsciiAndGbkPairs) {

@@ -70,7 +70,6 @@ protected:
     MemoryAutostartEntry& autostart = app.autostart;
     RecordingWindowSystem& windows = app.windows;
     AppContext& context = program.context();
-    MessagePage& page = program.messagePage();
     const WebHosts& hosts = program.hosts();
     MenuTree& menus = program.menus();
     MainWindow& window = program.mainWindow();
@@ -81,8 +80,9 @@ protected:
 TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
     serveMessagePage("3.1");
     run();
-    EXPECT_TRUE(page.fetched);
-    EXPECT_EQ(page.links.value(0), "3.1");
+    ASSERT_TRUE(program.messagePage());
+    EXPECT_TRUE(program.messagePage()->isFetched());
+    EXPECT_EQ(program.messagePage()->links().value(0), "3.1");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     EXPECT_EQ(menus.skinItems().size(), 2);
@@ -113,16 +113,18 @@ TEST_F(StartupSequenceTest, ANewerEditionOnTheMessagePageShowsTheNotice) {
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Vanelink已有新版本更新，\n\r请到我们的网站下载最新版本！"));
     EXPECT_EQ(dialogs.messages[0].title, "提示");
+    EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
 }
 
 TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
     run();
-    EXPECT_FALSE(page.fetched);
+    ASSERT_TRUE(program.messagePage());
+    EXPECT_FALSE(program.messagePage()->isFetched());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     auto* label = window.findChild<QLabel*>("LabMsg");
     EXPECT_FALSE(label->isHidden());
-    EXPECT_EQ(label->text(), page.errorText);
-    EXPECT_FALSE(page.errorText.isEmpty());
+    EXPECT_EQ(label->text(), program.messagePage()->errorText());
+    EXPECT_FALSE(label->text().isEmpty());
     EXPECT_TRUE(control("PicMsg")->isHidden());
     EXPECT_FALSE(timer()->isActive());
     EXPECT_TRUE(window.controls().news->address().isEmpty());

@@ -34,8 +34,9 @@ struct Side {
 
     void start() {
         app = std::make_unique<TestProgram>(folder.path());
+        // The message page arrives, so visits open their addresses.
+        app->http.bodies.insert(app->program.hosts().messagePageUrl(), "<html></html>");
         app->program.start();
-        app->program.messagePage().fetched = true;
     }
 
     Library& lib() { return app->program.context().library(); }

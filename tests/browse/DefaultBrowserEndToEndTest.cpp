@@ -3,6 +3,7 @@
 #include "platform/GioSchemeHandlers.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
+#include "support/OpenGate.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
@@ -20,7 +21,8 @@ protected:
     FakeBrowser fake; // before anything reads the XDG variables
     ScriptedDialogs dialogs;
     GioSchemeHandlers handlers;
-    DefaultBrowser browser{dialogs, handlers, [] { return true; }};
+    OpenGate gate;
+    DefaultBrowser browser{dialogs, handlers, gate};
 
     // Markers that a command smuggled into an address would create.
     QString marker(int n) const {

@@ -1,5 +1,7 @@
 #include "browse/DefaultBrowser.h"
 
+#include "browse/NetworkGate.h"
+#include "support/OpenGate.h"
 #include "support/RecordingSchemeHandlers.h"
 #include "support/ScriptedDialogs.h"
 
@@ -13,8 +15,8 @@ protected:
 
     ScriptedDialogs dialogs;
     RecordingSchemeHandlers handlers;
-    bool fetched = true;
-    DefaultBrowser browser{dialogs, handlers, [this] { return fetched; }};
+    OpenGate gate;
+    DefaultBrowser browser{dialogs, handlers, gate};
 };
 
 TEST_F(DefaultBrowserTest, TheSchemesHandlerGetsTheAddressAndAFailedStartNamesItsProgram) {
@@ -54,9 +56,11 @@ TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
 
 TEST_F(DefaultBrowserTest, RefusesEverythingWithoutTheNetwork) {
     handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
-    fetched = false;
-    browser.open(QStringLiteral("http://127.0.0.1:47315/"));
-    browser.open(QStringLiteral("no address"));
+    NetworkGate closed;
+    closed.decide(false);
+    DefaultBrowser refusing(dialogs, handlers, closed);
+    refusing.open(QStringLiteral("http://127.0.0.1:47315/"));
+    refusing.open(QStringLiteral("no address"));
     EXPECT_TRUE(handlers.starts.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 2);
     for (const ScriptedDialogs::Shown& shown : dialogs.messages) {
@@ -103,6 +107,40 @@ TEST_F(DefaultBrowserTest, AProgramThatCannotStartIsReported) {
     browser.open(QStringLiteral("http://a.test/"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/nowhere/web")));
+}
+
+TEST_F(DefaultBrowserTest, AddressesOpenedBeforeTheGateIsDecidedWaitForTheDecision) {
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
+    const QStringList addresses = {QStringLiteral("http://a.test/1"), QStringLiteral("no address"),
+                                   QStringLiteral("http://a.test/2")};
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        handlers.starts.clear();
+        dialogs.messages.clear();
+        NetworkGate undecided;
+        DefaultBrowser waiting(dialogs, handlers, undecided);
+        for (const QString& address : addresses)
+            waiting.open(address);
+        EXPECT_TRUE(handlers.starts.isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+
+        undecided.decide(open);
+        if (open) {
+            EXPECT_EQ(handlers.starts, (QList<Start>{{QStringLiteral("http"), addresses[0]},
+                                                     {QStringLiteral("http"), addresses[2]}}));
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("没有有效的URL连接"));
+        } else {
+            EXPECT_TRUE(handlers.starts.isEmpty());
+            ASSERT_EQ(dialogs.messages.size(), 3);
+            for (const ScriptedDialogs::Shown& shown : dialogs.messages)
+                EXPECT_EQ(shown.text, QStringLiteral("不能连接网络，请检查后重启本软件！"));
+        }
+        // Decided once: later opens follow the decision at once.
+        undecided.decide(!open);
+        waiting.open(addresses[0]);
+        EXPECT_EQ(handlers.starts.size(), open ? 3 : 0);
+    }
 }
 
 } // namespace

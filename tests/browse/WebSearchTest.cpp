@@ -4,6 +4,7 @@
 #include "config/WebHosts.h"
 #include "platform/GioSchemeHandlers.h"
 #include "support/FakeBrowser.h"
+#include "support/OpenGate.h"
 #include "support/RecordingSchemeHandlers.h"
 #include "support/ScriptedDialogs.h"
 
@@ -112,7 +113,8 @@ TEST(WebSearchTest, TheFakeBrowserReceivesEachAddressExactly) {
     FakeBrowser fake; // before anything reads the XDG variables
     ScriptedDialogs dialogs;
     GioSchemeHandlers handlers;
-    DefaultBrowser browser(dialogs, handlers, [] { return true; });
+    OpenGate gate;
+    DefaultBrowser browser(dialogs, handlers, gate);
     const WebHosts hosts = testHosts();
     const WebSearch search(hosts, browser);
 
@@ -149,7 +151,8 @@ TEST(WebSearchTest, GoogleOpensTwoBrowsersGooglesFirst) {
     ScriptedDialogs dialogs;
     RecordingSchemeHandlers handlers;
     handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
-    DefaultBrowser browser(dialogs, handlers, [] { return true; });
+    OpenGate gate;
+    DefaultBrowser browser(dialogs, handlers, gate);
     const WebHosts hosts = testHosts();
     const WebSearch search(hosts, browser);
 

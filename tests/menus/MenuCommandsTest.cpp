@@ -168,13 +168,21 @@ TEST_F(MenuCommandsTest, TheSkinChooserChecksOnlyTheChosenSkinAndDressesTheMainW
 
 TEST_F(MenuCommandsTest, ChoosingASkinShowsTheNewsOnlyAfterTheMessagePageArrived) {
     start();
+    const QString news = program.hosts().newsPageUrl(0, "7");
+    app.http.asked.clear();
     menus.skinItems()[0]->trigger();
     EXPECT_TRUE(control(&window, "PicMsg")->isVisible());
-    EXPECT_TRUE(app.http.asked.contains(program.hosts().newsPageUrl(0, "7")));
-    program.messagePage().fetched = false;
-    menus.skinItems()[0]->trigger();
-    EXPECT_FALSE(control(&window, "PicMsg")->isVisible());
-    EXPECT_TRUE(control(&window, "LabMsg")->isVisible());
+    EXPECT_FALSE(control(&window, "LabMsg")->isVisible());
+    EXPECT_TRUE(app.http.asked.contains(news));
+
+    TestProgram offline(folder.path()); // its message page fails
+    offline.program.start();
+    offline.http.asked.clear();
+    offline.program.menus().skinItems()[0]->trigger();
+    MainWindow& offlineWindow = offline.program.mainWindow();
+    EXPECT_TRUE(control(&offlineWindow, "PicMsg")->isHidden());
+    EXPECT_FALSE(control(&offlineWindow, "LabMsg")->isHidden());
+    EXPECT_FALSE(offline.http.asked.contains(news));
 }
 
 TEST_F(MenuCommandsTest, NewsChannelsSwitchOnlyWhenTheOtherIsChecked) {

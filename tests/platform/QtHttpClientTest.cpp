@@ -1,12 +1,11 @@
 #include "platform/QtHttpClient.h"
 
-#include "app/MessagePage.h"
+#include "app/MessagePageFetch.h"
 #include "app/PageDecoder.h"
 #include "platform/SteadyClock.h"
 #include "support/HostileSite.h"
 #include "support/LocalHttpServer.h"
 #include "support/PeakMemory.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -126,21 +125,23 @@ TEST_F(QtHttpClientTest, GetUrlFetchesTheMessagePageFromARealServer) {
     QtHttpClient http;
     SteadyClock clock;
     PageDecoder decoder(clock);
-    ScriptedDialogs dialogs;
-    MessagePage page(http, decoder, dialogs);
-
-    page.pageText = page.fetch(local.url(QStringLiteral("/msg.htm")));
-    EXPECT_TRUE(page.fetched);
-    EXPECT_EQ(page.pageText, QStringLiteral("<a href=\"3.1\">版本</a>"));
-    page.extractLinks();
-    EXPECT_EQ(page.links, QStringList{QStringLiteral("3.1")});
+    MessagePageFetch fetch(http, decoder);
+    fetch.start(QUrl(local.url(QStringLiteral("/msg.htm"))));
+    fetch.waitUntil(QDeadlineTimer::Forever);
+    ASSERT_TRUE(fetch.page());
+    EXPECT_TRUE(fetch.page()->isFetched());
+    EXPECT_EQ(fetch.page()->text(), QStringLiteral("<a href=\"3.1\">版本</a>"));
+    EXPECT_EQ(fetch.page()->links(), QStringList{QStringLiteral("3.1")});
 
     local.server.stop();
     QtHttpClient fresh; // no kept-alive connection to the stopped server
-    MessagePage refused(fresh, decoder, dialogs);
-    EXPECT_EQ(refused.fetch(local.url(QStringLiteral("/msg.htm"))), QString());
-    EXPECT_FALSE(refused.fetched);
-    EXPECT_FALSE(refused.errorText.isEmpty());
+    MessagePageFetch refused(fresh, decoder);
+    refused.start(QUrl(local.url(QStringLiteral("/msg.htm"))));
+    refused.waitUntil(QDeadlineTimer::Forever);
+    ASSERT_TRUE(refused.page());
+    EXPECT_FALSE(refused.page()->isFetched());
+    EXPECT_TRUE(refused.page()->text().isEmpty());
+    EXPECT_FALSE(refused.page()->errorText().isEmpty());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         folder.write("DataFile/a.wf3", library);
         app.http.bodies.insert(program.hosts().messagePageUrl(), "<html><body></body></html>");
         program.start();
-        ASSERT_TRUE(program.messagePage().fetched);
+        ASSERT_TRUE(program.messagePage() && program.messagePage()->isFetched());
         program.windows().switchToSmallWindow();
         ASSERT_TRUE(strip());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(strip()));

@@ -36,10 +36,11 @@ protected:
 
     void writeOptions(const QByteArray& bytes) { folder.write("Options.ini", bytes); }
 
+    // Starts with the message page served: addresses open only once it arrived.
     void start() {
+        app.http.bodies.insert(program.hosts().messagePageUrl(), "<html><body></body></html>");
         program.start();
-        // As if the message page had arrived: addresses open only then.
-        program.messagePage().fetched = true;
+        ASSERT_TRUE(program.messagePage() && program.messagePage()->isFetched());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 

@@ -20,11 +20,13 @@ public:
         : TestProgram(programFolder, handlersInUse, openPages) {}
     // The open pages from another source, such as the browsers' sessions of a test home.
     TestProgram(const QString& programFolder, OpenPageSource& pagesInUse)
-        : TestProgram(programFolder, schemeHandlers, pagesInUse) {}
+        : TestProgram(programFolder, http, schemeHandlers, pagesInUse) {}
     TestProgram(const QString& programFolder, SchemeHandlers& handlersInUse,
                 OpenPageSource& pagesInUse)
-        : program({dialogs, http, clock, autostart, handlersInUse, windows, pagesInUse},
-                  programFolder, programFolder + QStringLiteral("/linkvane")) {}
+        : TestProgram(programFolder, http, handlersInUse, pagesInUse) {}
+    // The maker's pages from another client, such as a real one on a local server.
+    TestProgram(const QString& programFolder, HttpClient& httpInUse)
+        : TestProgram(programFolder, httpInUse, schemeHandlers, openPages) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
@@ -34,4 +36,10 @@ public:
     RecordingWindowSystem windows;
     CannedOpenPages openPages;
     Program program;
+
+private:
+    TestProgram(const QString& programFolder, HttpClient& httpInUse, SchemeHandlers& handlersInUse,
+                OpenPageSource& pagesInUse)
+        : program({dialogs, httpInUse, clock, autostart, handlersInUse, windows, pagesInUse},
+                  programFolder, programFolder + QStringLiteral("/linkvane")) {}
 };

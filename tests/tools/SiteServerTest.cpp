@@ -1,8 +1,7 @@
-#include "app/MessagePage.h"
+#include "app/MessagePageFetch.h"
 #include "app/PageDecoder.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QProcess>
@@ -98,16 +97,14 @@ TEST_F(SiteServerTest, TheShippedSiteNamesTheCurrentEditionAndServesEveryPage) {
     QtHttpClient http;
     SteadyClock clock;
     const PageDecoder decoder(clock);
-    ScriptedDialogs dialogs;
-    MessagePage page(http, decoder, dialogs);
-    page.pageText = page.fetch(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port));
-    ASSERT_TRUE(page.fetched);
-    EXPECT_TRUE(page.pageText.contains(QStringLiteral("欢迎使用")));
-    page.extractLinks();
-    ASSERT_FALSE(page.links.isEmpty());
-    EXPECT_EQ(page.links.first(), QStringLiteral("3.1"));
-    page.checkEdition(QStringLiteral("3.1"));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    MessagePageFetch fetch(http, decoder);
+    fetch.start(QUrl(QStringLiteral("http://127.0.0.1:%1/msg.htm").arg(port)));
+    fetch.waitUntil(QDeadlineTimer::Forever);
+    ASSERT_TRUE(fetch.page() && fetch.page()->isFetched());
+    EXPECT_TRUE(fetch.page()->text().contains(QStringLiteral("欢迎使用")));
+    ASSERT_FALSE(fetch.page()->links().isEmpty());
+    EXPECT_EQ(fetch.page()->links().first(), QStringLiteral("3.1"));
+    EXPECT_FALSE(fetch.page()->announcesNewerEdition(QStringLiteral("3.1")));
 
     for (const char* path :
          {"/", "/new/realnews/1.htm", "/new/realnews/2.htm", "/new/entnews/1.htm",

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "browse/NetworkGate.h"
+
+// A network gate decided open, as once the message page has arrived.
+class OpenGate : public NetworkGate {
+public:
+    OpenGate() { decide(true); }
+};
