@@ -48,8 +48,7 @@ protected:
     QByteArray memory() const { return LibraryFile::bytes(library.document().content()); }
 
 public:
-    EntrySave::Boxes boxes{QStringLiteral("http://n1.cn/"), QStringLiteral("n1"),
-                           QStringLiteral("two")};
+    EntrySave::Boxes boxes{QStringLiteral("http://n1.cn/"), QStringLiteral("n1"), 2};
     EntrySave entrySave{library, dialogs};
     LibraryCommands commands{library, dialogs};
 };
@@ -86,7 +85,7 @@ QList<Command> commandsOfEachKind() {
         {"dialog edit",
          [](LibraryWritersTest& t) {
              t.library.selection().setAddress("http://a1.cn/");
-             t.boxes = {"http://a1.cn/new", "a1new", "one"};
+             t.boxes = {"http://a1.cn/new", "a1new", 1};
              t.entrySave.edit(t.boxes);
          }},
     };
@@ -109,7 +108,7 @@ TEST_F(LibraryWritersTest, EachCommandIsMadeAgainOnWhatAnotherWriterSaved) {
     for (qsizetype i = 0; i < commands.size(); ++i) {
         SCOPED_TRACE(commands[i].what);
         open("a.wf3", opened);
-        boxes = {"http://n1.cn/", "n1", "two"};
+        boxes = {"http://n1.cn/", "n1", 2};
         writeElsewhere(changedElsewhere);
         commands[i].run(*this);
         EXPECT_EQ(dataFile("a.wf3"), expected[i]);
@@ -155,7 +154,7 @@ TEST_F(LibraryWritersTest, TheDialogsAddOrEditThatNoLongerAppliesFailsAsASave) {
         {"edit of an entry deleted elsewhere",
          [&] {
              library.selection().setAddress("http://a1.cn/");
-             boxes.category = "one";
+             boxes.category = 1;
              entrySave.edit(boxes);
          }},
     };
@@ -186,7 +185,7 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
         for (const Command& command : commandsOfEachKind()) {
             SCOPED_TRACE(std::string(failure.how) + ": " + command.what);
             open("a.wf3", opened);
-            boxes = {"http://n1.cn/", "n1", "two"};
+            boxes = {"http://n1.cn/", "n1", 2};
             failure.makeFail();
             const QByteArray before = memory();
             const QStringList rows = library.urlList().rows();
