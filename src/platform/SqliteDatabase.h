@@ -3,15 +3,20 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 struct sqlite3;
 
-// An SQLite database file opened for queries.
+// An SQLite database file opened for queries. Databases come from other programs, so a
+// statement stops past a time budget and a value past a size bound fails it.
 class SqliteDatabase {
 public:
+    static constexpr std::chrono::milliseconds statementBudget{2000};
+    static constexpr qsizetype maxValueBytes = 8 << 20;
+
     enum class Access {
         readWrite, // a private copy the program may change (its log is replayed)
         immutable, // a file another program owns: read-only, no locks, nothing written
@@ -21,9 +26,12 @@ public:
     static std::optional<SqliteDatabase> open(const QString& path, Access access);
 
     // Runs one statement with its "?" parameters bound to texts, calling row with the
-    // columns of each result row (text, integer or null). False when it fails.
+    // columns of each result row (text, integer or null). False when it fails, runs past
+    // statementBudget or meets a value larger than maxValueBytes.
     bool query(const char* sql, const QStringList& parameters,
                const std::function<void(const QVariantList&)>& row) const;
+    // True when name is a table (not a view, whose query could be endless).
+    bool isTable(const QString& name) const;
 
 private:
     struct Closer {

@@ -1,5 +1,6 @@
 #include "quicksave/ChromiumProfiles.h"
 
+#include "platform/OutsideFile.h"
 #include "quicksave/ChromiumHistory.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/SingletonLock.h"
@@ -46,10 +47,14 @@ QList<OpenPage> ChromiumProfiles::openPages() const {
         if (!SingletonLock::isHeld(userData.path()))
             continue;
         for (const QString& profile : profileFoldersOf(userData)) {
-            QFile file(sessionFileOf(profile));
-            if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            const QString sessionFile = sessionFileOf(profile);
+            if (sessionFile.isEmpty())
                 continue;
-            QList<OpenPage> ofProfile = ChromiumSession(file.read(maxSessionBytes)).openPages();
+            const auto bytes =
+                OutsideFile::read(sessionFile, maxSessionBytes, OutsideFile::Beyond::cut);
+            if (!std::holds_alternative<QByteArray>(bytes))
+                continue;
+            QList<OpenPage> ofProfile = ChromiumSession(std::get<QByteArray>(bytes)).openPages();
             ChromiumHistory(profile).fillMissingTitles(ofProfile);
             pages += ofProfile;
         }

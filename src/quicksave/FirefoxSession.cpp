@@ -1,8 +1,8 @@
 #include "quicksave/FirefoxSession.h"
 
+#include "platform/OutsideFile.h"
 #include "quicksave/MozLz4.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,8 +43,9 @@ QList<OpenPage> FirefoxSession::openPages(QByteArrayView fileBytes) {
 }
 
 QList<OpenPage> FirefoxSession::readOpenPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MozLz4::maxContainerSize)
+    const auto bytes =
+        OutsideFile::read(path, MozLz4::maxContainerSize, OutsideFile::Beyond::refuse);
+    if (!std::holds_alternative<QByteArray>(bytes))
         return {};
-    return openPages(file.readAll());
+    return openPages(std::get<QByteArray>(bytes));
 }
