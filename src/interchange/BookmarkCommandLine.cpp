@@ -117,8 +117,9 @@ int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringL
 int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
                              QTextStream& err) const {
     int status = dispatch(arguments, out, err);
-    if (!isWritten(out, err))
+    if (status == 0 && !isWritten(out, err))
         status = failure;
+    out.flush();
     err.flush();
     return status;
 }

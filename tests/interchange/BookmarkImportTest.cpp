@@ -398,4 +398,5 @@ TEST(BookmarkImport, ExportToAFullDeviceFails) {
     EXPECT_TRUE(errors.startsWith(QStringLiteral("linkvane: cannot write to standard output: ")))
         << errors.toStdString();
     EXPECT_FALSE(errors.contains(QLatin1String("exported")));
+    EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
 }
