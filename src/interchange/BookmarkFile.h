@@ -9,10 +9,10 @@
 // bookmark file. Only a regular file is read, and only up to a size for its kind.
 class BookmarkFile {
 public:
-    // A Netscape file is read a chunk at a time.
-    static constexpr qint64 maxHtmlBytes = qint64(256) << 20;
-    // A JSON file is parsed whole.
-    static constexpr qint64 maxJsonBytes = qint64(64) << 20;
+    // A Netscape file is read a chunk at a time; the parser keeps about its size.
+    static constexpr qint64 maxHtmlBytes = qint64(128) << 20;
+    // A JSON file is parsed whole, into about six times its size.
+    static constexpr qint64 maxJsonBytes = qint64(32) << 20;
 
     // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
     // sentence), or an empty string.

@@ -60,9 +60,9 @@ bool ChromiumBookmarks::looksLikeJson(QByteArrayView bytes) {
     return start.startsWith('{');
 }
 
-bool ChromiumBookmarks::read(QByteArrayView bytes, const BookmarkSink& sink) {
+bool ChromiumBookmarks::read(const QByteArray& bytes, const BookmarkSink& sink) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonValue roots = document.object().value(u"roots");
     if (error.error != QJsonParseError::NoError || !roots.isObject())
         return false;
@@ -75,7 +75,8 @@ bool ChromiumBookmarks::read(QByteArrayView bytes, const BookmarkSink& sink) {
 
 std::optional<QList<Bookmark>> ChromiumBookmarks::read(QByteArrayView bytes) {
     QList<Bookmark> bookmarks;
-    if (!read(bytes, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
+    if (!read(bytes.toByteArray(),
+              [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
         return std::nullopt;
     return bookmarks;
 }

@@ -14,7 +14,7 @@ public:
     static bool looksLikeJson(QByteArrayView bytes);
     // Hands the bookmarks to sink root by root, each in tree order, folders of any depth
     // folded into their top folder; false when the text is not JSON with a "roots" object.
-    static bool read(QByteArrayView bytes, const BookmarkSink& sink);
+    static bool read(const QByteArray& bytes, const BookmarkSink& sink);
     // The same as a list; nullopt when the text is not such a file.
     static std::optional<QList<Bookmark>> read(QByteArrayView bytes);
 };

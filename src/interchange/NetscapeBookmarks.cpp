@@ -71,14 +71,22 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
+    // The parser reads the same however the text is cut into chunks when each piece it is
+    // given ends after a tag, and is valid UTF-8 (bytes that are not become U+FFFD here):
+    // what follows the last ">" of a chunk waits for the next one.
     void feed(QByteArrayView chunk) {
         for (qsizetype at = 0; at < chunk.size(); at += 1 << 20) {
-            const qsizetype size = std::min<qsizetype>(chunk.size() - at, 1 << 20);
-            htmlParseChunk(parser_, chunk.data() + at, int(size), 0);
+            QByteArray bytes = std::exchange(pending_, {});
+            bytes += chunk.sliced(at, std::min<qsizetype>(chunk.size() - at, 1 << 20));
+            const qsizetype complete = bytes.lastIndexOf('>') + 1;
+            pending_ = bytes.sliced(complete);
+            bytes.truncate(complete);
+            parse(bytes);
         }
     }
 
     bool finish() {
+        parse(std::exchange(pending_, {}));
         htmlParseChunk(parser_, nullptr, 0, 1);
         endLink();
         return isBookmarkFile_;
@@ -86,6 +94,11 @@ public:
 
 private:
     enum class Collecting { nothing, heading, link };
+
+    void parse(const QByteArray& bytes) {
+        const QByteArray text = QString::fromUtf8(bytes).toUtf8();
+        htmlParseChunk(parser_, text.constData(), int(text.size()), 0);
+    }
 
     void documentType(QByteArrayView name) {
         if (name.compare(doctype, Qt::CaseInsensitive) == 0)
@@ -180,6 +193,7 @@ private:
     };
 
     BookmarkSink sink_;
+    QByteArray pending_; // what followed the last tag of the chunks fed
     htmlParserCtxtPtr parser_ = nullptr;
     QList<OpenList> lists_;
     std::optional<Heading> heading_; // the folder whose list comes next
