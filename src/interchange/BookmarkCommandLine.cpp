@@ -256,7 +256,8 @@ int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& 
             const int category = EntryLine::letter(line).isEmpty()
                                      ? 0
                                      : EntryLine::letter(line).front().unicode() - u'A' + 1;
-            if (category < 1 || category > folders.size() || EntryLine::address(line).isEmpty())
+            if (category < 1 || category > folders.size() ||
+                !LibraryImport::isWebAddress(EntryLine::address(line)))
                 continue;
             folders[category - 1].bookmarks.append(
                 {EntryLine::siteName(line), EntryLine::address(line).toString()});

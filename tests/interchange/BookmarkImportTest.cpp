@@ -400,3 +400,21 @@ TEST(BookmarkImport, ExportToAFullDeviceFails) {
     EXPECT_FALSE(errors.contains(QLatin1String("exported")));
     EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
 }
+
+// Only web addresses leave the program: an entry of another scheme is not exported.
+TEST(BookmarkImport, ExportWritesOnlyWebAddresses) {
+    const TempProgramFolder program;
+    program.write("DataFile/a.wf3",
+                  library({QStringLiteral(" 1 "), QStringLiteral("News"),
+                           entry(u'A', QStringLiteral("J"), "javascript://%0Aalert(1)"),
+                           entry(u'A', QStringLiteral("F"), "file:///etc/passwd"),
+                           entry(u'A', QStringLiteral("A"), "http://a.cn/")}));
+    const CommandResult run =
+        runCommand(program, {QStringLiteral("--export"), QStringLiteral("a")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(QLatin1String("http://a.cn/")));
+    EXPECT_FALSE(run.out.contains(QLatin1String("javascript")));
+    EXPECT_FALSE(run.out.contains(QLatin1String("file:")));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("a.wf3: 1 bookmark in 1 category exported")))
+        << run.err.toStdString();
+}
