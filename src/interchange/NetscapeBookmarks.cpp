@@ -136,7 +136,9 @@ private:
         if (name == "a") {
             endLink();
         } else if (name == "h3" && collecting_ == Collecting::heading) {
-            heading_->name = QString::fromUtf8(collected_).simplified();
+            // A list opened inside the heading has taken it already.
+            if (heading_)
+                heading_->name = QString::fromUtf8(collected_).simplified();
             collecting_ = Collecting::nothing;
         } else if (name == "dl") {
             endLink();
