@@ -1,6 +1,6 @@
-// Netscape bookmark files and Chromium Bookmarks files, read and merged into an empty
-// library: every line of the library stays one GBK line, every entry names a category that
-// exists and carries a name of at most 15 characters and a web address.
+// Netscape bookmark files and Chromium Bookmarks files, read and merged into an empty library:
+// every line of the library stays one GBK line, every entry names a category that exists and
+// carries a name of at most 15 characters and a web address.
 #include "FuzzCheck.h"
 #include "interchange/ChromiumBookmarks.h"
 #include "interchange/LibraryImport.h"
@@ -22,7 +22,9 @@ void check(const std::optional<QList<Bookmark>>& bookmarks) {
         return;
     LibraryContent library;
     const LibraryImport::Summary summary = LibraryImport::merge(library, *bookmarks);
-    FUZZ_CHECK(summary.added + summary.alreadyPresent + summary.notWebAddress == bookmarks->size());
+    FUZZ_CHECK(summary.added + summary.alreadyPresent + summary.notWebAddress +
+                   summary.pastEntryLimit ==
+               bookmarks->size());
     FUZZ_CHECK(library.categoryCount == library.categoryNames.size());
     FUZZ_CHECK(library.categoryCount <= LibraryFile::maxCategories);
     FUZZ_CHECK(library.entries.size() == summary.added);
@@ -41,7 +43,8 @@ void check(const std::optional<QList<Bookmark>>& bookmarks) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView input(data, qsizetype(size));
-    check(NetscapeBookmarks::read(input));
+    const std::optional<QList<Bookmark>> whole = NetscapeBookmarks::read(input);
+    check(whole);
     check(NetscapeBookmarks::read(QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>").append(input)));
     check(ChromiumBookmarks::read(input));
     return 0;

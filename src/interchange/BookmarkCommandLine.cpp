@@ -12,8 +12,10 @@
 #include "platform/TextFile.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int usageError = 2;
 constexpr int failure = 1;
 
 const QString libraryExtension = QStringLiteral(".wf3");
+constexpr qsizetype maxNameBytes = 255;
 
 const char* const foldingHelp =
     "Importing reads a Netscape bookmark file (as Firefox, Chromium and buku export\n"
@@ -36,16 +39,32 @@ const char* const foldingHelp =
     "a single folder whose bookmarks carry tags (as buku exports) is grouped by each\n"
     "bookmark's first tag.\n"
     "\n"
-    "Titles become site names of at most 15 characters. Addresses already in the\n"
-    "library file and addresses that are not web addresses (javascript:, place:) are\n"
-    "skipped. Characters GBK cannot hold become \"?\" in names and are percent-encoded\n"
-    "in addresses, host names in their ASCII form.\n";
+    "Titles become site names of at most 15 characters. Only http, https and ftp\n"
+    "addresses are imported; addresses already in the library file are skipped, and\n"
+    "so are bookmarks past the 32767 entries a library file holds. Characters GBK\n"
+    "cannot hold become \"?\" in names and are percent-encoded in addresses, host\n"
+    "names in their ASCII form.\n";
 
 // NAME, or NAME with ".wf3" added; empty when it is not a plain file name.
 QString libraryFileName(const QString& name) {
     if (!PlainName::isPlain(name))
         return {};
     return name.endsWith(libraryExtension) ? name : name + libraryExtension;
+}
+
+// Why name cannot name a library file, or an empty string. Options.ini keeps the name on
+// one line, and the file system takes at most 255 bytes.
+QString problemWithName(const QString& libraryName, const QString& name) {
+    const auto unfit = [](char32_t character) {
+        return character < 0x20 || (character >= 0x7f && character < 0xa0) || character == 0xfffd ||
+               (character >= 0xd800 && character < 0xe000);
+    };
+    const QList<uint> characters = libraryName.toUcs4();
+    if (name.isEmpty() || std::any_of(characters.begin(), characters.end(), unfit))
+        return QStringLiteral("'%1' is not a library file name").arg(libraryName);
+    if (QFile::encodeName(name).size() > maxNameBytes)
+        return QStringLiteral("'%1' is too long for a file name").arg(libraryName);
+    return {};
 }
 
 // The content of the library file at path; an empty library when there is none. Throws
@@ -98,10 +117,21 @@ int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringL
 
 int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
                              QTextStream& err) const {
-    const int status = dispatch(arguments, out, err);
+    int status = dispatch(arguments, out, err);
+    if (status == 0 && !isWritten(out, err))
+        status = failure;
     out.flush();
     err.flush();
     return status;
+}
+
+bool BookmarkCommandLine::isWritten(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    err << "linkvane: cannot write to standard output: "
+        << (out.device() ? out.device()->errorString() : QStringLiteral("write failed")) << '\n';
+    return false;
 }
 
 int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out,
@@ -130,6 +160,11 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
     };
     if (!parser.parse(arguments))
         return usage(parser.errorText());
+    for (const QCommandLineOption& option : {importOption, intoOption, exportOption}) {
+        if (parser.values(option).size() > 1)
+            return usage(
+                QStringLiteral("--%1 is given more than once").arg(option.names().first()));
+    }
     if (!parser.positionalArguments().isEmpty())
         return usage(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
@@ -158,13 +193,8 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
 int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QTextStream& out,
                                     QTextStream& err) const {
     const QString name = libraryFileName(libraryName);
-    if (name.isEmpty()) {
-        err << "linkvane: '" << libraryName << "' is not a library file name\n";
-        return failure;
-    }
-    auto read = BookmarkFile::read(file);
-    if (const QString* problem = std::get_if<QString>(&read)) {
-        err << "linkvane: " << *problem << "; nothing was written\n";
+    if (const QString problem = problemWithName(libraryName, name); !problem.isEmpty()) {
+        err << "linkvane: " << problem << '\n';
         return failure;
     }
     try {
@@ -176,9 +206,21 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
             err << "linkvane: " << path << " is read-only; nothing was written\n";
             return failure;
         }
+        const bool isNew = !QFileInfo::exists(path);
+        if (isNew && dataFolder.libraryFileNames().size() >= DataFolder::maxLibraryFiles) {
+            err << "linkvane: " << dataFolder.path() << " already holds "
+                << DataFolder::maxLibraryFiles << " library files; nothing was written\n";
+            return failure;
+        }
         LibraryContent library = loadOrEmpty(path);
-        const LibraryImport::Summary summary =
-            LibraryImport::merge(library, std::get<QList<Bookmark>>(std::move(read)));
+        LibraryImport import(library);
+        const QString problem =
+            BookmarkFile::read(file, [&import](Bookmark&& bookmark) { import.take(bookmark); });
+        if (!problem.isEmpty()) {
+            err << "linkvane: " << problem << "; nothing was written\n";
+            return failure;
+        }
+        const LibraryImport::Summary summary = import.addTo(library);
         if (summary.added > 0) {
             dataFolder.create();
             TextFile::writeBytes(path, LibraryFile::bytes(library.categoryCount,
@@ -188,7 +230,13 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
             << summary.alreadyPresent + summary.notWebAddress << " skipped ("
             << summary.alreadyPresent << " already in the file, " << summary.notWebAddress
             << " not a web address), "
-            << countOf(summary.foldedFolders, "folder folded", "folders folded") << '\n';
+            << countOf(summary.foldedFolders, "folder folded", "folders folded");
+        if (summary.pastEntryLimit > 0) {
+            out << "; " << countOf(summary.pastEntryLimit, "bookmark", "bookmarks")
+                << " not added: a library file holds at most " << LibraryFile::maxEntries
+                << " entries";
+        }
+        out << '\n';
         return 0;
     } catch (const FileError& error) {
         err << "linkvane: " << error.path() << ' ' << error.reason() << "; nothing was written\n";
@@ -215,13 +263,16 @@ int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& 
             const int category = EntryLine::letter(line).isEmpty()
                                      ? 0
                                      : EntryLine::letter(line).front().unicode() - u'A' + 1;
-            if (category < 1 || category > folders.size() || EntryLine::address(line).isEmpty())
+            if (category < 1 || category > folders.size() ||
+                !LibraryImport::isWebAddress(EntryLine::address(line)))
                 continue;
             folders[category - 1].bookmarks.append(
                 {EntryLine::siteName(line), EntryLine::address(line).toString()});
             ++exported;
         }
         out << QString::fromUtf8(NetscapeBookmarks::write(folders));
+        if (!isWritten(out, err))
+            return failure;
         err << name << ": " << countOf(exported, "bookmark", "bookmarks") << " in "
             << countOf(int(folders.size()), "category", "categories") << " exported\n";
         return 0;

@@ -28,6 +28,8 @@ private:
     int importFile(const QString& file, QString libraryName, QTextStream& out,
                    QTextStream& err) const;
     int exportLibrary(const QString& libraryName, QTextStream& out, QTextStream& err) const;
+    // Flushes out; false, with the reason on err, when what was written did not all arrive.
+    static bool isWritten(QTextStream& out, QTextStream& err);
 
     QString programFolder_;
 };

@@ -3,31 +3,46 @@
 #include "interchange/ChromiumBookmarks.h"
 #include "interchange/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
+#include "platform/OutsideFile.h"
 
-#include <QFile>
+namespace {
 
-std::variant<QList<Bookmark>, QString> BookmarkFile::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-    const QByteArray start = file.peek(64);
-    if (FirefoxPlaces::isSqliteFile(start)) {
-        file.close();
-        if (auto bookmarks = FirefoxPlaces::read(path))
-            return *bookmarks;
+// Enough of the start to tell the formats apart.
+constexpr qint64 startBytes = 4096;
+
+QString cannotRead(const QString& path, const QString& reason) {
+    return QStringLiteral("cannot read %1: %2").arg(path, reason);
+}
+
+} // namespace
+
+QString BookmarkFile::read(const QString& path, const BookmarkSink& sink) {
+    const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
+    if (const QString* problem = std::get_if<QString>(&start))
+        return cannotRead(path, *problem);
+    const QByteArray& startBytes = std::get<QByteArray>(start);
+    if (FirefoxPlaces::isSqliteFile(startBytes)) {
+        if (FirefoxPlaces::read(path, sink))
+            return {};
         return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
     }
-    if (file.size() > maxTextBytes)
-        return QStringLiteral("%1 is too large for a bookmark file").arg(path);
-    const QByteArray bytes = file.readAll();
-    if (NetscapeBookmarks::isNetscapeFile(bytes)) {
-        if (auto bookmarks = NetscapeBookmarks::read(bytes))
-            return *bookmarks;
-    } else if (ChromiumBookmarks::looksLikeJson(bytes)) {
-        if (auto bookmarks = ChromiumBookmarks::read(bytes))
-            return *bookmarks;
+    if (ChromiumBookmarks::looksLikeJson(startBytes)) {
+        const auto json = OutsideFile::read(path, maxJsonBytes, OutsideFile::Beyond::refuse);
+        if (const QString* problem = std::get_if<QString>(&json))
+            return cannotRead(path, *problem);
+        if (ChromiumBookmarks::read(std::get<QByteArray>(json), sink))
+            return {};
         return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
     }
+    NetscapeBookmarks netscape(sink);
+    const QString problem = OutsideFile::readChunks(path, maxHtmlBytes, [&](QByteArrayView chunk) {
+        netscape.feed(chunk);
+        return true;
+    });
+    if (!problem.isEmpty())
+        return cannotRead(path, problem);
+    if (netscape.finish())
+        return {};
     return QStringLiteral("%1 is not a bookmark file (Netscape bookmark HTML, Chromium "
                           "Bookmarks or Firefox places.sqlite)")
         .arg(path);

@@ -2,16 +2,19 @@
 
 #include "interchange/Bookmark.h"
 
-#include <QList>
 #include <QString>
-#include <variant>
 
 // A bookmark file of any of the formats this program reads, told apart by its content: a
-// Netscape bookmark file, a Chromium "Bookmarks" file or a Firefox "places.sqlite" database.
+// Firefox "places.sqlite" database, a Chromium "Bookmarks" file (JSON) or else a Netscape
+// bookmark file. Only a regular file is read, and only up to a size for its kind.
 class BookmarkFile {
 public:
-    static constexpr qint64 maxTextBytes = qint64(256) << 20;
+    // A Netscape file is read a chunk at a time; the parser keeps about its size.
+    static constexpr qint64 maxHtmlBytes = qint64(128) << 20;
+    // A JSON file is parsed whole, into about six times its size.
+    static constexpr qint64 maxJsonBytes = qint64(32) << 20;
 
-    // The bookmarks of the file, or the reason they cannot be read (one English sentence).
-    static std::variant<QList<Bookmark>, QString> read(const QString& path);
+    // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
+    // sentence), or an empty string.
+    static QString read(const QString& path, const BookmarkSink& sink);
 };

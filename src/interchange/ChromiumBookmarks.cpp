@@ -6,22 +6,52 @@
 
 namespace {
 
-// The bookmarks below node; path is the folder path of node's children.
-void collect(const QJsonObject& node, const QStringList& path, QList<Bookmark>& bookmarks,
-             int depth) {
-    constexpr int maxDepth = 200; // deeper trees are cut there rather than overflow the stack
-    if (depth > maxDepth)
-        return;
-    for (const QJsonValue child : node.value(u"children").toArray()) {
-        const QJsonObject object = child.toObject();
-        const QString type = object.value(u"type").toString();
-        const QString name = object.value(u"name").toString();
-        if (type == u"url")
-            bookmarks.append({path, name, object.value(u"url").toString(), {}});
-        else if (type == u"folder")
-            collect(object, path + QStringList{name}, bookmarks, depth + 1);
+// Walks the tree below a root without recursion, so any depth is read.
+class TreeWalk {
+public:
+    TreeWalk(const BookmarkSink& sink, qint64& deeperFolders)
+        : sink_(sink), deeperFolders_(deeperFolders) {}
+
+    void walk(const QJsonObject& root) {
+        const QString rootName = root.value(u"name").toString();
+        pending_.append({root.value(u"children").toArray(), 0, {}, 0});
+        while (!pending_.isEmpty()) {
+            Level& level = pending_.last();
+            if (level.next >= level.children.size()) {
+                pending_.removeLast();
+                continue;
+            }
+            const QJsonObject node = level.children.at(level.next++).toObject();
+            const QString type = node.value(u"type").toString();
+            const QString name = node.value(u"name").toString();
+            if (type == u"url") {
+                sink_({level.folder.isNull() ? rootName : level.folder,
+                       level.deeperFolder,
+                       name,
+                       node.value(u"url").toString(),
+                       {}});
+            } else if (type == u"folder") {
+                const bool isTop = level.folder.isNull();
+                Level inner{node.value(u"children").toArray(), 0,
+                            isTop ? (name.isNull() ? QStringLiteral("") : name) : level.folder,
+                            isTop ? 0 : ++deeperFolders_};
+                pending_.append(std::move(inner));
+            }
+        }
     }
-}
+
+private:
+    struct Level {
+        QJsonArray children;
+        qsizetype next = 0;
+        QString folder; // the top folder; null at the root
+        qint64 deeperFolder = 0;
+    };
+
+    const BookmarkSink& sink_;
+    qint64& deeperFolders_;
+    QList<Level> pending_;
+};
 
 } // namespace
 
@@ -30,23 +60,23 @@ bool ChromiumBookmarks::looksLikeJson(QByteArrayView bytes) {
     return start.startsWith('{');
 }
 
-std::optional<QList<Bookmark>> ChromiumBookmarks::read(QByteArrayView bytes) {
+bool ChromiumBookmarks::read(const QByteArray& bytes, const BookmarkSink& sink) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonValue roots = document.object().value(u"roots");
     if (error.error != QJsonParseError::NoError || !roots.isObject())
-        return std::nullopt;
+        return false;
+    qint64 deeperFolders = 0;
+    // A root's own bookmarks sit in a folder of its name; its folders are top folders.
+    for (const char16_t* rootName : {u"bookmark_bar", u"other", u"synced"})
+        TreeWalk(sink, deeperFolders).walk(roots.toObject().value(rootName).toObject());
+    return true;
+}
+
+std::optional<QList<Bookmark>> ChromiumBookmarks::read(QByteArrayView bytes) {
     QList<Bookmark> bookmarks;
-    for (const char16_t* rootName : {u"bookmark_bar", u"other", u"synced"}) {
-        const QJsonObject root = roots.toObject().value(rootName).toObject();
-        // A root's own bookmarks sit in a folder of its name; its folders are top folders.
-        QList<Bookmark> ofRoot;
-        collect(root, {}, ofRoot, 0);
-        for (Bookmark& bookmark : ofRoot) {
-            if (bookmark.folders.isEmpty())
-                bookmark.folders = {root.value(u"name").toString()};
-        }
-        bookmarks += ofRoot;
-    }
+    if (!read(bytes.toByteArray(),
+              [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
+        return std::nullopt;
     return bookmarks;
 }

@@ -12,7 +12,9 @@ class ChromiumBookmarks {
 public:
     // True when the text is a JSON object (the first character that is not a space is "{").
     static bool looksLikeJson(QByteArrayView bytes);
-    // The bookmarks root by root, each in tree order; nullopt when the text is not JSON with
-    // a "roots" object.
+    // Hands the bookmarks to sink root by root, each in tree order, folders of any depth
+    // folded into their top folder; false when the text is not JSON with a "roots" object.
+    static bool read(const QByteArray& bytes, const BookmarkSink& sink);
+    // The same as a list; nullopt when the text is not such a file.
     static std::optional<QList<Bookmark>> read(QByteArrayView bytes);
 };

@@ -3,6 +3,7 @@
 #include "platform/SqliteSnapshot.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -10,6 +11,8 @@ constexpr QByteArrayView sqliteHeader("SQLite format 3\0", 16);
 
 constexpr int bookmarkType = 1;
 constexpr int folderType = 2;
+// Titles are cut to this many characters in the query: a site name keeps 15.
+constexpr int maxTitleLength = 1024;
 
 struct Node {
     qint64 id = 0;
@@ -31,45 +34,74 @@ class BookmarkTree {
 public:
     // False when the tables cannot be read.
     bool load(const SqliteDatabase& database) {
-        return database.query("SELECT b.id, b.parent, b.type, b.title, p.url, b.guid "
-                              "FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk "
-                              "ORDER BY b.parent, b.position, b.id",
-                              {}, [this](const QVariantList& row) {
-                                  const Node node{row[0].toLongLong(), row[2].toInt(),
-                                                  row[3].toString(), row[4].toString()};
-                                  children_[row[1].toLongLong()].append(node);
-                                  idOfGuid_.insert(row[5].toString(), node.id);
-                              });
+        if (!database.isTable(QStringLiteral("moz_bookmarks")) ||
+            !database.isTable(QStringLiteral("moz_places")))
+            return false;
+        const QByteArray sql = "SELECT b.id, b.parent, b.type, substr(b.title, 1, " +
+                               QByteArray::number(maxTitleLength) +
+                               "), p.url, b.guid "
+                               "FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk "
+                               "ORDER BY b.parent, b.position, b.id";
+        return database.query(sql.constData(), {}, [this](const QVariantList& row) {
+            const Node node{row[0].toLongLong(), row[2].toInt(), row[3].toString(),
+                            row[4].toString()};
+            children_[row[1].toLongLong()].append(node);
+            if (!idOfGuid_.contains(row[5].toString()))
+                idOfGuid_.insert(row[5].toString(), node.id);
+        });
     }
 
-    QList<Bookmark> bookmarks() const {
-        QList<Bookmark> bookmarks;
+    void walk(const BookmarkSink& sink) const {
+        QSet<qint64> walked;
+        qint64 deeperFolders = 0;
         for (const auto& [guid, category] : roots) {
             const auto root = idOfGuid_.constFind(QLatin1String(guid));
-            if (root == idOfGuid_.cend())
-                continue;
-            QList<Bookmark> ofRoot;
-            collect(*root, {}, ofRoot, 0);
-            for (Bookmark& bookmark : ofRoot) {
-                if (bookmark.folders.isEmpty())
-                    bookmark.folders = {QString::fromUtf8(category)};
-            }
-            bookmarks += ofRoot;
+            if (root != idOfGuid_.cend())
+                walkRoot(*root, QString::fromUtf8(category), sink, walked, deeperFolders);
         }
-        return bookmarks;
     }
 
 private:
-    void collect(qint64 folder, const QStringList& path, QList<Bookmark>& bookmarks,
-                 int depth) const {
-        constexpr int maxDepth = 200; // a database with a loop in its tree stops here
-        if (depth > maxDepth)
+    struct Level {
+        const QList<Node>* children;
+        qsizetype next = 0;
+        QString folder; // the top folder; null in the root itself
+        qint64 deeperFolder = 0;
+    };
+
+    // The tree below root without recursion; a folder already walked is skipped.
+    void walkRoot(qint64 root, const QString& category, const BookmarkSink& sink,
+                  QSet<qint64>& walked, qint64& deeperFolders) const {
+        static const QList<Node> none;
+        const auto childrenOf = [&](qint64 folder) {
+            const auto found = children_.constFind(folder);
+            return found == children_.cend() ? &none : &*found;
+        };
+        if (walked.contains(root))
             return;
-        for (const Node& child : children_.value(folder)) {
-            if (child.type == bookmarkType && !child.address.isEmpty())
-                bookmarks.append({path, child.title, child.address, {}});
-            else if (child.type == folderType)
-                collect(child.id, path + QStringList{child.title}, bookmarks, depth + 1);
+        walked.insert(root);
+        QList<Level> pending{{childrenOf(root), 0, {}, 0}};
+        while (!pending.isEmpty()) {
+            Level& level = pending.last();
+            if (level.next >= level.children->size()) {
+                pending.removeLast();
+                continue;
+            }
+            const Node& child = level.children->at(level.next++);
+            if (child.type == bookmarkType && !child.address.isEmpty()) {
+                sink({level.folder.isNull() ? category : level.folder,
+                      level.deeperFolder,
+                      child.title,
+                      child.address,
+                      {}});
+            } else if (child.type == folderType && !walked.contains(child.id)) {
+                walked.insert(child.id);
+                const bool isTop = level.folder.isNull();
+                pending.append({childrenOf(child.id), 0,
+                                isTop ? (child.title.isNull() ? QStringLiteral("") : child.title)
+                                      : level.folder,
+                                isTop ? 0 : ++deeperFolders});
+            }
         }
     }
 
@@ -83,10 +115,18 @@ bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
     return bytes.startsWith(sqliteHeader);
 }
 
-std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path) {
+bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink) {
     const std::optional<SqliteSnapshot> places = SqliteSnapshot::of(path);
     BookmarkTree tree;
     if (!places || !tree.load(places->database()))
+        return false;
+    tree.walk(sink);
+    return true;
+}
+
+std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path) {
+    QList<Bookmark> bookmarks;
+    if (!read(path, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
         return std::nullopt;
-    return tree.bookmarks();
+    return bookmarks;
 }

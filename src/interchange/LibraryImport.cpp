@@ -3,30 +3,7 @@
 #include "interchange/GbkSafeText.h"
 #include "library/EntryLine.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
 namespace {
-
-// With every bookmark in the one same folder and some of them tagged, the tagged ones go
-// to a folder named after their first tag.
-void groupByFirstTag(QList<Bookmark>& bookmarks) {
-    if (bookmarks.isEmpty() || bookmarks.first().folders.isEmpty())
-        return;
-    const QStringList folder = bookmarks.first().folders;
-    bool tagged = false;
-    for (const Bookmark& bookmark : bookmarks) {
-        if (bookmark.folders != folder)
-            return;
-        tagged = tagged || !bookmark.tags.isEmpty();
-    }
-    if (!tagged)
-        return;
-    for (Bookmark& bookmark : bookmarks) {
-        if (!bookmark.tags.isEmpty())
-            bookmark.folders = {bookmark.tags.first()};
-    }
-}
 
 QString letterOf(int category) {
     return QString(QChar(u'A' + category - 1));
@@ -39,44 +16,76 @@ QString LibraryImport::looseBookmarksCategory() {
 }
 
 bool LibraryImport::isWebAddress(QStringView address) {
-    static const QRegularExpression webAddress(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://\\S"));
-    return webAddress.match(address.trimmed().toString()).hasMatch();
+    const QStringView trimmed = address.trimmed();
+    for (const QStringView scheme : {u"http://", u"https://", u"ftp://"}) {
+        if (trimmed.size() > scheme.size() && trimmed.startsWith(scheme, Qt::CaseInsensitive) &&
+            !trimmed[scheme.size()].isSpace())
+            return true;
+    }
+    return false;
 }
 
-LibraryImport::Summary LibraryImport::merge(LibraryContent& library, QList<Bookmark> bookmarks) {
-    groupByFirstTag(bookmarks);
-    Summary summary;
-    QSet<QString> addresses;
+LibraryImport::LibraryImport(const LibraryContent& library)
+    : room_(std::max(0, LibraryFile::maxEntries - int(library.entries.size()))) {
     for (const QString& line : library.entries.lines())
-        addresses.insert(EntryLine::address(line).toString());
+        addresses_.insert(EntryLine::address(line).toString());
+}
+
+void LibraryImport::take(const Bookmark& bookmark) {
+    const std::pair<QString, qint64> folder{bookmark.folder, bookmark.deeperFolder};
+    if (!onlyFolder_)
+        onlyFolder_ = folder;
+    oneFolder_ = oneFolder_ && *onlyFolder_ == folder;
+    tagged_ = tagged_ || !bookmark.tags.isEmpty();
+    if (!isWebAddress(bookmark.address)) {
+        ++summary_.notWebAddress;
+        return;
+    }
+    QString address = GbkSafeText::address(bookmark.address);
+    if (addresses_.contains(address)) {
+        ++summary_.alreadyPresent;
+        return;
+    }
+    if (taken_.size() >= room_) {
+        ++summary_.pastEntryLimit;
+        return;
+    }
+    addresses_.insert(address);
+    taken_.append({bookmark.folder, bookmark.deeperFolder, bookmark.tags.value(0),
+                   GbkSafeText::siteName(bookmark.title), std::move(address)});
+}
+
+LibraryImport::Summary LibraryImport::addTo(LibraryContent& library) {
+    // With every bookmark in the one same folder and some of them tagged, the tagged ones go
+    // to a folder named after their first tag.
+    const bool byFirstTag = onlyFolder_ && !onlyFolder_->first.isEmpty() && oneFolder_ && tagged_;
     QSet<QString> foldedFolders;
-    for (const Bookmark& bookmark : std::as_const(bookmarks)) {
-        if (!isWebAddress(bookmark.address)) {
-            ++summary.notWebAddress;
-            continue;
-        }
-        const QString address = GbkSafeText::address(bookmark.address);
-        if (addresses.contains(address)) {
-            ++summary.alreadyPresent;
-            continue;
-        }
-        const QString name =
-            GbkSafeText::categoryName(bookmark.folders.value(0), looseBookmarksCategory());
-        if (bookmark.folders.size() > 1)
-            foldedFolders.insert(bookmark.folders.join(QChar(0)));
+    for (const Taken& entry : std::as_const(taken_)) {
+        const bool tagFolder = byFirstTag && !entry.firstTag.isEmpty();
+        const QString folder = tagFolder ? entry.firstTag : entry.folder;
+        if (!tagFolder && entry.deeperFolder != 0)
+            foldedFolders.insert(QStringLiteral("\n%1").arg(entry.deeperFolder));
+        const QString name = GbkSafeText::categoryName(folder, looseBookmarksCategory());
         int category = int(library.categoryNames.indexOf(name)) + 1;
         if (category == 0 && library.categoryCount < LibraryFile::maxCategories) {
             library.categoryNames.append(name);
             category = ++library.categoryCount;
         } else if (category == 0) {
-            foldedFolders.insert(bookmark.folders.value(0));
+            foldedFolders.insert(folder);
             category = LibraryFile::maxCategories;
         }
-        library.entries.append(
-            EntryLine::make(letterOf(category), GbkSafeText::siteName(bookmark.title), address));
-        addresses.insert(address);
-        ++summary.added;
+        library.entries.append(EntryLine::make(letterOf(category), entry.siteName, entry.address));
     }
-    summary.foldedFolders = int(foldedFolders.size());
-    return summary;
+    summary_.added = int(taken_.size());
+    summary_.foldedFolders = int(foldedFolders.size());
+    taken_.clear();
+    return summary_;
+}
+
+LibraryImport::Summary LibraryImport::merge(LibraryContent& library,
+                                            const QList<Bookmark>& bookmarks) {
+    LibraryImport import(library);
+    for (const Bookmark& bookmark : bookmarks)
+        import.take(bookmark);
+    return import.addTo(library);
 }

@@ -1,155 +1,35 @@
 #include "interchange/NetscapeBookmarks.h"
 
-#include <QHash>
+#include <QList>
+#include <libxml/HTMLparser.h>
 #include <optional>
 
 namespace {
 
-constexpr QByteArrayView doctype = "<!DOCTYPE NETSCAPE-Bookmark-file-1>";
+constexpr QByteArrayView doctype = "NETSCAPE-Bookmark-file-1";
+// Titles are cut to this many bytes as they are read: a site name keeps 15 characters.
+constexpr qsizetype maxTitleBytes = 1024;
 
-// One tag of the file: its lower-case name ("/dl" for an end tag) and its attributes with
-// lower-case names.
-struct Tag {
-    QByteArray name;
-    QHash<QByteArray, QByteArray> attributes;
+// One list of the file: the folder whose heading came before it, and what decides the
+// category of the bookmarks in it, carried down from the enclosing lists.
+struct OpenList {
+    QString topFolder;       // the first named folder that is not a browser's root
+    QString innermostRoot;   // the innermost named root, for bookmarks in no other folder
+    qint64 deeperFolder = 0; // the innermost folder below the top folder, numbered
 };
 
-QString decodedText(QByteArrayView raw) {
-    static const QHash<QByteArray, QString> named = {
-        {"amp", QStringLiteral("&")},  {"lt", QStringLiteral("<")},
-        {"gt", QStringLiteral(">")},   {"quot", QStringLiteral("\"")},
-        {"apos", QStringLiteral("'")}, {"nbsp", QString(QChar(0xa0))},
-    };
-    const QString text = QString::fromUtf8(raw);
-    QString decoded;
-    decoded.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype semicolon = text[i] == u'&' ? text.indexOf(u';', i) : -1;
-        if (semicolon > i + 1 && semicolon - i <= 10) {
-            const QStringView entity = QStringView(text).sliced(i + 1, semicolon - i - 1);
-            bool isNumber = false;
-            uint code = 0;
-            if (entity.startsWith(u"#x") || entity.startsWith(u"#X"))
-                code = entity.sliced(2).toUInt(&isNumber, 16);
-            else if (entity.startsWith(u'#'))
-                code = entity.sliced(1).toUInt(&isNumber, 10);
-            if (isNumber && code > 0 && code <= 0x10ffff) {
-                const char32_t character = code;
-                decoded += QString::fromUcs4(&character, 1);
-                i = semicolon;
-                continue;
-            }
-            if (const auto found = named.constFind(entity.toLatin1()); found != named.cend()) {
-                decoded += *found;
-                i = semicolon;
-                continue;
-            }
-        }
-        decoded += text[i];
-    }
-    return decoded;
+QByteArrayView text(const xmlChar* characters) {
+    return characters ? QByteArrayView(reinterpret_cast<const char*>(characters))
+                      : QByteArrayView();
 }
 
-// Reads the tags and the text between them, one at a time.
-class TagReader {
-public:
-    explicit TagReader(QByteArrayView bytes) : bytes_(bytes) {}
-
-    bool atEnd() const { return position_ >= bytes_.size(); }
-
-    // The raw text up to the next tag, which is then read into tag.
-    QByteArrayView nextTag(Tag& tag) {
-        const qsizetype open = bytes_.indexOf('<', position_);
-        const qsizetype textEnd = open < 0 ? bytes_.size() : open;
-        const QByteArrayView text = bytes_.sliced(position_, textEnd - position_);
-        position_ = textEnd;
-        tag = {};
-        if (open >= 0)
-            readTag(tag);
-        return text;
+// The value of attribute name (lower case, as the parser gives it), or nullopt.
+std::optional<QByteArrayView> attribute(const xmlChar** attributes, QByteArrayView name) {
+    for (; attributes && attributes[0]; attributes += 2) {
+        if (text(attributes[0]) == name)
+            return text(attributes[1]);
     }
-
-private:
-    void readTag(Tag& tag) {
-        if (bytes_.sliced(position_).startsWith("<!--")) {
-            const qsizetype end = bytes_.indexOf("-->", position_);
-            position_ = end < 0 ? bytes_.size() : end + 3;
-            return;
-        }
-        ++position_; // '<'
-        tag.name = readName();
-        while (!atEnd() && bytes_[position_] != '>') {
-            skipSpaces();
-            const QByteArray attribute = readName();
-            if (attribute.isEmpty()) {
-                ++position_;
-                continue;
-            }
-            skipSpaces();
-            QByteArray value;
-            if (!atEnd() && bytes_[position_] == '=') {
-                ++position_;
-                skipSpaces();
-                value = readValue();
-            }
-            tag.attributes.insert(attribute, value);
-        }
-        ++position_; // '>'
-    }
-
-    QByteArray readName() {
-        const qsizetype start = position_;
-        while (!atEnd() && !QByteArrayView(" \t\r\n=>").contains(bytes_[position_]))
-            ++position_;
-        return bytes_.sliced(start, position_ - start).toByteArray().toLower();
-    }
-
-    QByteArray readValue() {
-        if (atEnd())
-            return {};
-        const char quote = bytes_[position_];
-        if (quote == '"' || quote == '\'') {
-            const qsizetype end = bytes_.indexOf(quote, position_ + 1);
-            const qsizetype stop = end < 0 ? bytes_.size() : end;
-            const QByteArray value =
-                bytes_.sliced(position_ + 1, stop - position_ - 1).toByteArray();
-            position_ = std::min(stop + 1, bytes_.size());
-            return value;
-        }
-        const qsizetype start = position_;
-        while (!atEnd() && !QByteArrayView(" \t\r\n>").contains(bytes_[position_]))
-            ++position_;
-        return bytes_.sliced(start, position_ - start).toByteArray();
-    }
-
-    void skipSpaces() {
-        while (!atEnd() && QByteArrayView(" \t\r\n").contains(bytes_[position_]))
-            ++position_;
-    }
-
-    QByteArrayView bytes_;
-    qsizetype position_ = 0;
-};
-
-struct OpenFolder {
-    QString name;
-    bool isRoot = false;
-    bool isNamed = false; // false for the file's outermost list
-};
-
-QStringList folderPathOf(const QList<OpenFolder>& open) {
-    QStringList path;
-    for (const OpenFolder& folder : open) {
-        if (folder.isNamed && !folder.isRoot)
-            path.append(folder.name);
-    }
-    if (path.isEmpty()) {
-        for (const OpenFolder& folder : open) {
-            if (folder.isNamed)
-                path = {folder.name};
-        }
-    }
-    return path;
+    return std::nullopt;
 }
 
 QByteArray escaped(const QString& text) {
@@ -162,61 +42,189 @@ QByteArray escaped(const QString& text) {
 
 } // namespace
 
-bool NetscapeBookmarks::isNetscapeFile(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    const QByteArrayView start = bytes.trimmed();
-    return start.size() >= doctype.size() &&
-           start.first(doctype.size()).compare(doctype, Qt::CaseInsensitive) == 0;
+// The parser's callbacks: lists, headings and links as they open and close.
+class NetscapeBookmarks::Reader {
+public:
+    explicit Reader(BookmarkSink sink) : sink_(std::move(sink)) {
+        htmlSAXHandler handler{};
+        handler.internalSubset = [](void* self, const xmlChar* name, const xmlChar*,
+                                    const xmlChar*) {
+            static_cast<Reader*>(self)->documentType(text(name));
+        };
+        handler.startElement = [](void* self, const xmlChar* name, const xmlChar** attributes) {
+            static_cast<Reader*>(self)->start(text(name), attributes);
+        };
+        handler.endElement = [](void* self, const xmlChar* name) {
+            static_cast<Reader*>(self)->end(text(name));
+        };
+        handler.characters = [](void* self, const xmlChar* characters, int length) {
+            static_cast<Reader*>(self)->characters(
+                QByteArrayView(reinterpret_cast<const char*>(characters), length));
+        };
+        handler.ignorableWhitespace = handler.characters;
+        parser_ =
+            htmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
+        htmlCtxtUseOptions(parser_, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+                                        HTML_PARSE_IGNORE_ENC);
+    }
+    ~Reader() { htmlFreeParserCtxt(parser_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The parser reads the same however the text is cut into chunks when each piece it is
+    // given ends after a tag, and is valid UTF-8 (bytes that are not become U+FFFD here):
+    // what follows the last ">" of a chunk waits for the next one.
+    void feed(QByteArrayView chunk) {
+        for (qsizetype at = 0; at < chunk.size(); at += 1 << 20) {
+            QByteArray bytes = std::exchange(pending_, {});
+            bytes += chunk.sliced(at, std::min<qsizetype>(chunk.size() - at, 1 << 20));
+            const qsizetype complete = bytes.lastIndexOf('>') + 1;
+            pending_ = bytes.sliced(complete);
+            bytes.truncate(complete);
+            parse(bytes);
+        }
+    }
+
+    bool finish() {
+        parse(std::exchange(pending_, {}));
+        htmlParseChunk(parser_, nullptr, 0, 1);
+        endLink();
+        return isBookmarkFile_;
+    }
+
+private:
+    enum class Collecting { nothing, heading, link };
+
+    void parse(const QByteArray& bytes) {
+        const QByteArray text = QString::fromUtf8(bytes).toUtf8();
+        htmlParseChunk(parser_, text.constData(), int(text.size()), 0);
+    }
+
+    void documentType(QByteArrayView name) {
+        if (name.compare(doctype, Qt::CaseInsensitive) == 0)
+            isBookmarkFile_ = true;
+    }
+
+    void start(QByteArrayView name, const xmlChar** attributes) {
+        if (name != "b" && name != "i" && name != "em" && name != "strong" && name != "span")
+            endLink();
+        if (name == "dl") {
+            openList();
+        } else if (name == "h3") {
+            heading_ = Heading{{},
+                               attribute(attributes, "personal_toolbar_folder").has_value() ||
+                                   attribute(attributes, "unfiled_bookmarks_folder").has_value()};
+            collect(Collecting::heading);
+        } else if (name == "a") {
+            const std::optional<QByteArrayView> address = attribute(attributes, "href");
+            // A link outside every list counts in a file that names its format.
+            if (!address || (lists_.isEmpty() && !isBookmarkFile_))
+                return;
+            link_ = lists_.isEmpty() ? Bookmark{} : linkIn(lists_.last());
+            link_.address = QString::fromUtf8(*address);
+            for (const QString& tag :
+                 QString::fromUtf8(attribute(attributes, "tags").value_or(QByteArrayView()))
+                     .split(u',', Qt::SkipEmptyParts)) {
+                if (!tag.trimmed().isEmpty())
+                    link_.tags.append(tag.trimmed());
+            }
+            collect(Collecting::link);
+        }
+    }
+
+    void end(QByteArrayView name) {
+        if (name == "a") {
+            endLink();
+        } else if (name == "h3" && collecting_ == Collecting::heading) {
+            // A list opened inside the heading has taken it already.
+            if (heading_)
+                heading_->name = QString::fromUtf8(collected_).simplified();
+            collecting_ = Collecting::nothing;
+        } else if (name == "dl") {
+            endLink();
+            if (!lists_.isEmpty())
+                lists_.removeLast();
+        }
+    }
+
+    void characters(QByteArrayView characters) {
+        if (collecting_ != Collecting::nothing && collected_.size() < maxTitleBytes)
+            collected_ += characters.first(std::min(characters.size(), maxTitleBytes));
+    }
+
+    void collect(Collecting what) {
+        collecting_ = what;
+        collected_.clear();
+    }
+
+    void endLink() {
+        if (collecting_ != Collecting::link)
+            return;
+        collecting_ = Collecting::nothing;
+        link_.title = QString::fromUtf8(collected_).simplified();
+        isBookmarkFile_ = true;
+        sink_(std::move(link_));
+        link_ = {};
+    }
+
+    // A new list: the folder of the heading before it, if any, inside the list enclosing it.
+    void openList() {
+        OpenList list = lists_.isEmpty() ? OpenList{} : lists_.last();
+        if (heading_) {
+            isBookmarkFile_ = isBookmarkFile_ || !lists_.isEmpty();
+            if (heading_->isRoot)
+                list.innermostRoot = heading_->name;
+            else if (list.topFolder.isNull())
+                list.topFolder = heading_->name.isNull() ? QStringLiteral("") : heading_->name;
+            else
+                list.deeperFolder = ++deeperFolders_;
+        }
+        heading_.reset();
+        lists_.append(list);
+    }
+
+    static Bookmark linkIn(const OpenList& list) {
+        if (list.topFolder.isNull())
+            return {list.innermostRoot, 0, {}, {}, {}};
+        return {list.topFolder, list.deeperFolder, {}, {}, {}};
+    }
+
+    struct Heading {
+        QString name;
+        bool isRoot = false;
+    };
+
+    BookmarkSink sink_;
+    QByteArray pending_; // what followed the last tag of the chunks fed
+    htmlParserCtxtPtr parser_ = nullptr;
+    QList<OpenList> lists_;
+    std::optional<Heading> heading_; // the folder whose list comes next
+    Collecting collecting_ = Collecting::nothing;
+    QByteArray collected_;
+    Bookmark link_;
+    qint64 deeperFolders_ = 0;
+    bool isBookmarkFile_ = false;
+};
+
+NetscapeBookmarks::NetscapeBookmarks(BookmarkSink sink)
+    : reader_(std::make_unique<Reader>(std::move(sink))) {}
+
+NetscapeBookmarks::~NetscapeBookmarks() = default;
+
+void NetscapeBookmarks::feed(QByteArrayView chunk) {
+    reader_->feed(chunk);
+}
+
+bool NetscapeBookmarks::finish() {
+    return reader_->finish();
 }
 
 std::optional<QList<Bookmark>> NetscapeBookmarks::read(QByteArrayView bytes) {
-    if (!isNetscapeFile(bytes))
-        return std::nullopt;
     QList<Bookmark> bookmarks;
-    QList<OpenFolder> open;
-    std::optional<OpenFolder> heading; // the folder whose list comes next
-    enum class Collecting { nothing, heading, link } collecting = Collecting::nothing;
-    QByteArray collected;
-    Bookmark link;
-    TagReader reader(bytes);
-    while (!reader.atEnd()) {
-        Tag tag;
-        const QByteArrayView text = reader.nextTag(tag);
-        if (collecting != Collecting::nothing)
-            collected += text;
-        if (tag.name == "h3") {
-            heading = OpenFolder{{},
-                                 tag.attributes.contains("personal_toolbar_folder") ||
-                                     tag.attributes.contains("unfiled_bookmarks_folder"),
-                                 true};
-            collecting = Collecting::heading;
-            collected.clear();
-        } else if (tag.name == "/h3" && collecting == Collecting::heading) {
-            heading->name = decodedText(collected).simplified();
-            collecting = Collecting::nothing;
-        } else if (tag.name == "a") {
-            link =
-                Bookmark{folderPathOf(open),
-                         {},
-                         decodedText(tag.attributes.value("href")),
-                         decodedText(tag.attributes.value("tags")).split(u',', Qt::SkipEmptyParts)};
-            for (QString& tagName : link.tags)
-                tagName = tagName.trimmed();
-            link.tags.removeAll(QString());
-            collecting = Collecting::link;
-            collected.clear();
-        } else if (tag.name == "/a" && collecting == Collecting::link) {
-            link.title = decodedText(collected).simplified();
-            bookmarks.append(link);
-            collecting = Collecting::nothing;
-        } else if (tag.name == "dl") {
-            open.append(heading.value_or(OpenFolder{}));
-            heading.reset();
-        } else if (tag.name == "/dl" && !open.isEmpty()) {
-            open.removeLast();
-        }
-    }
+    NetscapeBookmarks reader([&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); });
+    reader.feed(bytes);
+    if (!reader.finish())
+        return std::nullopt;
     return bookmarks;
 }
 

@@ -12,6 +12,8 @@ class LibraryFile {
 public:
     static constexpr int maxCategories = 20;
     static constexpr int olderLayoutCategories = 11;
+    // The entry list is indexed by a 16-bit number.
+    static constexpr int maxEntries = 32767;
 
     // ".wf3" layout from the file's bytes; nullopt when the count line is not a whole number
     // from 0 to 20. The entries keep the bytes as their storage.

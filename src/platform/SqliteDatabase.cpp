@@ -2,7 +2,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <sqlite3.h>
+
+namespace {
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Stops a statement past its deadline (SQLite calls it every few thousand steps).
+int pastDeadline(void* deadline) {
+    return std::chrono::steady_clock::now() > *static_cast<const Deadline*>(deadline) ? 1 : 0;
+}
+
+} // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -17,6 +29,7 @@ std::optional<SqliteDatabase> SqliteDatabase::open(const QString& path) {
     SqliteDatabase database(raw);
     if (opened != SQLITE_OK)
         return std::nullopt;
+    sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, int(maxValueBytes));
     return database;
 }
 
@@ -33,6 +46,11 @@ bool SqliteDatabase::query(const char* sql, const QStringList& parameters,
                               SQLITE_TRANSIENT) != SQLITE_OK)
             return false;
     }
+    Deadline deadline = std::chrono::steady_clock::now() + statementBudget;
+    sqlite3_progress_handler(database_.get(), 1000, pastDeadline, &deadline);
+    const std::unique_ptr<sqlite3, void (*)(sqlite3*)> handlerRemover(
+        database_.get(),
+        [](sqlite3* database) { sqlite3_progress_handler(database, 0, nullptr, nullptr); });
     int step;
     QVariantList columns;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -54,4 +72,11 @@ bool SqliteDatabase::query(const char* sql, const QStringList& parameters,
         row(columns);
     }
     return step == SQLITE_DONE;
+}
+
+bool SqliteDatabase::isTable(const QString& name) const {
+    bool isTable = false;
+    query("SELECT type = 'table' FROM sqlite_master WHERE name = ?", {name},
+          [&](const QVariantList& row) { isTable = row[0].toLongLong() == 1; });
+    return isTable;
 }

@@ -1,5 +1,7 @@
 #include "platform/SqliteSnapshot.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +36,7 @@ bool copyAll(const QString& path, const QString& copy) {
         const QFileInfo file(from);
         if (!file.exists() && *suffix)
             continue;
-        if (!copyable(file) || !QFile::copy(from, to))
+        if (!copyable(file) || !OutsideFile::copy(from, to, SqliteSnapshot::maxFileBytes).isEmpty())
             return false;
         QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -46,8 +48,10 @@ bool copyAll(const QString& path, const QString& copy) {
 SqliteSnapshot::SqliteSnapshot(std::unique_ptr<QTemporaryDir> folder, SqliteDatabase database)
     : folder_(std::move(folder)), database_(std::move(database)) {}
 
-std::optional<SqliteSnapshot> SqliteSnapshot::of(const QString& path) {
-    if (!copyable(QFileInfo(path)))
+std::optional<SqliteSnapshot> SqliteSnapshot::of(const QString& given) {
+    // Behind a link, the log and journal lie beside the database itself.
+    const QString path = QFileInfo(given).canonicalFilePath();
+    if (path.isEmpty() || !copyable(QFileInfo(path)))
         return std::nullopt;
     auto folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid())

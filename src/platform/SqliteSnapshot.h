@@ -11,7 +11,8 @@
 // is copied together with its write-ahead log ("-wal") or rollback journal ("-journal"), so
 // that opening the copy replays or rolls back what the owner had in flight and sees its last
 // committed state; a copy taken while the owner wrote is taken again. The original is never
-// opened, locked or written.
+// opened, locked or written. A link is followed first, so the companions beside the database
+// itself are copied.
 class SqliteSnapshot {
 public:
     // Larger files, and anything that is not a plain file, are not copied.

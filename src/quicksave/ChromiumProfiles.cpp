@@ -1,5 +1,6 @@
 #include "quicksave/ChromiumProfiles.h"
 
+#include "platform/OutsideFile.h"
 #include "quicksave/BrowserHistory.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/SingletonLock.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -41,11 +43,15 @@ QList<OpenPage> ChromiumProfiles::openPages() const {
         if (!SingletonLock::isHeld(userData.path()))
             continue;
         for (const QString& profile : profileFoldersOf(userData)) {
-            QFile file(sessionFileOf(profile));
-            if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+            const QString sessionFile = sessionFileOf(profile);
+            if (sessionFile.isEmpty())
                 continue;
-            const QDateTime writtenAt = file.fileTime(QFileDevice::FileModificationTime);
-            QList<OpenPage> ofProfile = ChromiumSession(file.read(maxSessionBytes)).openPages();
+            const QDateTime writtenAt = QFileInfo(sessionFile).lastModified();
+            const auto bytes =
+                OutsideFile::read(sessionFile, maxSessionBytes, OutsideFile::Beyond::cut);
+            if (!std::holds_alternative<QByteArray>(bytes))
+                continue;
+            QList<OpenPage> ofProfile = ChromiumSession(std::get<QByteArray>(bytes)).openPages();
             BrowserHistory::ofChromium(profile).update(ofProfile, writtenAt);
             pages += ofProfile;
         }

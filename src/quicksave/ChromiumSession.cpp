@@ -141,10 +141,20 @@ bool ChromiumSession::updateNavigation(QByteArrayView payload) {
         navigations.begin(), navigations.end(), *index,
         [](const Navigation& navigation, int32_t wanted) { return navigation.index < wanted; });
     Navigation navigation{*index, QString::fromUtf8(*address), *title};
-    if (at != navigations.end() && at->index == *index)
+    if (at != navigations.end() && at->index == *index) {
         *at = std::move(navigation);
-    else
-        navigations.insert(at, std::move(navigation));
+        return true;
+    }
+    navigations.insert(at, std::move(navigation));
+    if (navigations.size() > maxNavigationsPerTab) {
+        // The one farthest from the selected navigation goes: the first or the last.
+        const int32_t selected = tabs_[*tabId].selectedNavigation;
+        if (qint64(selected) - navigations.first().index >
+            qint64(navigations.last().index) - selected)
+            navigations.removeFirst();
+        else
+            navigations.removeLast();
+    }
     return true;
 }
 

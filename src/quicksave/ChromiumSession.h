@@ -9,10 +9,14 @@
 
 // The open windows and tabs of a Chromium-family session file ("SNSS", version 1 or 3, then
 // commands of a 16-bit size, an 8-bit id and a payload), replayed from its commands. A
-// command that cannot be read ends the replay with what was read before it.
+// command that cannot be read ends the replay with what was read before it. Each command
+// costs at most a bounded amount of work, so the replay is linear in the file.
 class ChromiumSession {
 public:
     static constexpr int maxCommands = 1 << 20;
+    // A tab keeps this many navigations, those nearest its selected one (the browser itself
+    // writes a few around it); so inserting and pruning stay cheap.
+    static constexpr qsizetype maxNavigationsPerTab = 64;
 
     explicit ChromiumSession(QByteArrayView file);
 

@@ -1,22 +1,26 @@
 #include "quicksave/FirefoxProfiles.h"
 
+#include "platform/OutsideFile.h"
 #include "quicksave/BrowserHistory.h"
 #include "quicksave/FirefoxSession.h"
 #include "quicksave/LiveProcess.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
+constexpr qint64 maxProfilesIniBytes = 1 << 20;
+
 // The profile folders one profiles.ini lists, in the order of its "ProfileN" sections.
 QStringList listedFolders(const QString& installFolder) {
-    QFile file(QDir(installFolder).filePath(QStringLiteral("profiles.ini")));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes =
+        OutsideFile::read(QDir(installFolder).filePath(QStringLiteral("profiles.ini")),
+                          maxProfilesIniBytes, OutsideFile::Beyond::refuse);
+    if (!std::holds_alternative<QByteArray>(bytes))
         return {};
     static const QRegularExpression profileSection(QStringLiteral("^\\[Profile\\d+\\]$"));
     QStringList folders;
@@ -31,7 +35,7 @@ QStringList listedFolders(const QString& installFolder) {
         }
         keys.clear();
     };
-    for (const QByteArray& rawLine : file.readAll().split('\n')) {
+    for (const QByteArray& rawLine : std::get<QByteArray>(bytes).split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
         if (line.startsWith(u'[')) {
             endSection();

@@ -9,7 +9,7 @@
 class MozLz4 {
 public:
     // Larger decompressed sizes are refused before anything is allocated.
-    static constexpr qsizetype maxDecompressedSize = 256 * 1024 * 1024;
+    static constexpr qsizetype maxDecompressedSize = 64 * 1024 * 1024;
     // The largest container whose block can stay within that bound (header plus lz4's
     // worst-case block size).
     static constexpr qsizetype maxContainerSize =

@@ -3,26 +3,63 @@
 #include "ListedPages.h"
 #include "OpenPageSource.h"
 
-#include <QThread>
-#include <memory>
+#include <mutex>
+#include <thread>
+
+// What a worker shares with the harvester: the harvester to tell, cleared when it goes.
+struct PageHarvester::Run {
+    std::mutex mutex;
+    PageHarvester* harvester = nullptr;
+};
 
 PageHarvester::PageHarvester(const OpenPageSource& source, QObject* parent)
-    : QObject(parent), source_(source) {}
+    : QObject(parent), source_(source) {
+    patienceTimer_.setSingleShot(true);
+    patienceTimer_.setInterval(patience);
+    connect(&patienceTimer_, &QTimer::timeout, this, [this] { deliver({}); });
+}
 
 PageHarvester::~PageHarvester() {
-    for (const QPointer<QThread>& thread : std::as_const(running_)) {
-        if (thread)
-            thread->wait();
+    if (running_) {
+        const std::lock_guard lock(running_->mutex);
+        running_->harvester = nullptr;
     }
 }
 
 void PageHarvester::harvest(QObject* receiver, std::function<void(const QList<OpenPage>&)> done) {
-    auto pages = std::make_shared<QList<OpenPage>>();
-    QThread* thread = QThread::create([this, pages] { *pages = listedPages(source_.openPages()); });
-    running_.removeIf([](const QPointer<QThread>& done) { return done.isNull(); });
-    running_.append(thread);
-    connect(thread, &QThread::finished, receiver,
-            [pages, done = std::move(done)] { done(*pages); });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    waiting_.append({receiver, std::move(done)});
+    if (!patienceTimer_.isActive())
+        patienceTimer_.start();
+    if (!running_)
+        start();
+}
+
+void PageHarvester::start() {
+    running_ = std::make_shared<Run>();
+    running_->harvester = this;
+    // Detached: a worker stuck in a read must not keep the program from ending.
+    std::thread([run = running_, &source = source_] {
+        const QList<OpenPage> pages = listedPages(source.openPages());
+        const std::lock_guard lock(run->mutex);
+        if (PageHarvester* harvester = run->harvester) {
+            QMetaObject::invokeMethod(
+                harvester, [harvester, run, pages] { harvester->finished(run, pages); },
+                Qt::QueuedConnection);
+        }
+    }).detach();
+}
+
+void PageHarvester::finished(const std::shared_ptr<Run>& run, const QList<OpenPage>& pages) {
+    if (run == running_)
+        running_.reset();
+    deliver(pages);
+}
+
+void PageHarvester::deliver(const QList<OpenPage>& pages) {
+    patienceTimer_.stop();
+    const QList<Waiting> waiting = std::exchange(waiting_, {});
+    for (const Waiting& entry : waiting) {
+        if (entry.receiver)
+            entry.done(pages);
+    }
 }

@@ -1,10 +1,13 @@
 #include "interchange/BookmarkCommandLine.h"
+#include "library/DataFolder.h"
+#include "library/LibraryFile.h"
 #include "platform/TextFile.h"
 #include "support/LibraryFixture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +160,18 @@ QList<Case> cases() {
          {},
          "new.wf3: 0 bookmarks added, 1 skipped (0 already in the file, 1 not a web address), "
          "0 folders folded"},
+        {"only http, https and ftp addresses come in, in any letter case, after spaces",
+         {},
+         netscape(anchor("javascript://%0Aalert(1)", "J") + anchor("JaVaScRiPt:alert(1)", "K") +
+                  anchor("data://text/html,x", "D") + anchor("vbscript://x", "V") +
+                  anchor("file:///etc/passwd", "F") + anchor(" HTTPS://a.cn/ ", "A") +
+                  anchor("Ftp://f.cn/", "B") + anchor("http:// x", "S")),
+         0,
+         library({QStringLiteral(" 1 "), QStringLiteral("书签"),
+                  entry(u'A', QStringLiteral("A"), "HTTPS://a.cn/"),
+                  entry(u'A', QStringLiteral("B"), "Ftp://f.cn/")}),
+         "new.wf3: 2 bookmarks added, 6 skipped (0 already in the file, 6 not a web address), "
+         "0 folders folded"},
         {"a malformed file writes nothing", existing, "<html><body>not bookmarks</body></html>", 1,
          existing, "linkvane: IMPORTED is not a bookmark file"},
         {"truncated Chromium JSON writes nothing", existing,
@@ -239,6 +254,31 @@ TEST(BookmarkImport, UsageErrors) {
          {QStringLiteral("--import"), file, QStringLiteral("--into"), QStringLiteral("../x")},
          1,
          "is not a library file name"},
+        {"control character in the library name",
+         {QStringLiteral("--import"), file, QStringLiteral("--into"), QStringLiteral("a\nb")},
+         1,
+         "is not a library file name"},
+        {"carriage return in the library name",
+         {QStringLiteral("--import"), file, QStringLiteral("--into"), QStringLiteral("a\rb")},
+         1,
+         "is not a library file name"},
+        {"invalid UTF-8 in the library name (decoded as U+FFFD)",
+         {QStringLiteral("--import"), file, QStringLiteral("--into"), QStringLiteral("a\ufffd")},
+         1,
+         "is not a library file name"},
+        {"library name too long for the file system",
+         {QStringLiteral("--import"), file, QStringLiteral("--into"), QString(300, u'n')},
+         1,
+         "is too long for a file name"},
+        {"repeated --import",
+         {QStringLiteral("--import"), file, QStringLiteral("--import"), file},
+         2,
+         "--import is given more than once"},
+        {"repeated --into",
+         {QStringLiteral("--import"), file, QStringLiteral("--into"), QStringLiteral("a"),
+          QStringLiteral("--into"), QStringLiteral("b")},
+         2,
+         "--into is given more than once"},
         {"missing import file",
          {QStringLiteral("--import"), program.file("none.html")},
          1,
@@ -285,4 +325,96 @@ TEST(BookmarkImport, OnlyItsOwnOptionsTakeTheCommandLine) {
     for (const auto& c : cases)
         EXPECT_EQ(BookmarkCommandLine::isAsked(int(c.argv.size()), c.argv.data()), c.asked)
             << c.argv.back();
+}
+
+// Devices, pipes and links to them are refused at once, never read until memory runs out or
+// waited on.
+TEST(BookmarkImport, OnlyRegularFilesAreRead) {
+    const TempProgramFolder program;
+    const QString fifo = program.file("fifo.html");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), program.file("zero.html")));
+    for (const QString& file : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), fifo,
+                                program.file("zero.html"), program.path()}) {
+        const CommandResult run =
+            runCommand(program, {QStringLiteral("--import"), file, QStringLiteral("--into"),
+                                 QStringLiteral("x")});
+        EXPECT_EQ(run.status, 1) << file.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("not a regular file")) ||
+                    run.err.contains(QLatin1String("Is a directory")))
+            << run.err.toStdString();
+    }
+    EXPECT_FALSE(program.exists("DataFile"));
+}
+
+TEST(BookmarkImport, ALibraryFileTakesAtMost32767EntriesAndDataFile100Files) {
+    const TempProgramFolder program;
+    QByteArray anchors;
+    for (int i = 0; i < LibraryFile::maxEntries + 5; ++i)
+        anchors += anchor("http://a" + QByteArray::number(i) + ".cn/", "A");
+    program.write("big.html", netscape(anchors));
+    const CommandResult full =
+        runCommand(program, {QStringLiteral("--import"), program.file("big.html")});
+    EXPECT_EQ(full.status, 0);
+    EXPECT_TRUE(full.out.startsWith(QStringLiteral("big.wf3: 32767 bookmarks added")));
+    EXPECT_TRUE(full.out.endsWith(
+        QStringLiteral("; 5 bookmarks not added: a library file holds at most 32767 entries\n")))
+        << full.out.toStdString();
+    const auto content = LibraryFile::parse(program.read("DataFile/big.wf3"));
+    ASSERT_TRUE(content.has_value());
+    EXPECT_EQ(content->entries.size(), LibraryFile::maxEntries);
+
+    const TempProgramFolder crowded;
+    for (int i = 0; i < DataFolder::maxLibraryFiles; ++i)
+        crowded.write(QStringLiteral("DataFile/f%1.wf3").arg(i), library({QStringLiteral(" 0 ")}));
+    crowded.write("b.html", netscape(anchor("http://a.cn/", "A")));
+    const CommandResult refused =
+        runCommand(crowded, {QStringLiteral("--import"), crowded.file("b.html")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QLatin1String("already holds 100 library files")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(crowded.exists("DataFile/b.wf3"));
+    const CommandResult intoExisting =
+        runCommand(crowded, {QStringLiteral("--import"), crowded.file("b.html"),
+                             QStringLiteral("--into"), QStringLiteral("f7")});
+    EXPECT_EQ(intoExisting.status, 0) << intoExisting.err.toStdString();
+}
+
+// An export that does not reach its reader says so and fails.
+TEST(BookmarkImport, ExportToAFullDeviceFails) {
+    const TempProgramFolder program;
+    program.write("DataFile/a.wf3", library({QStringLiteral(" 1 "), QStringLiteral("News"),
+                                             entry(u'A', QStringLiteral("A"), "http://a.cn/")}));
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    QTextStream out(&full);
+    QString errors;
+    QTextStream err(&errors);
+    EXPECT_EQ(
+        BookmarkCommandLine(program.path())
+            .run({QStringLiteral("linkvane"), QStringLiteral("--export"), QStringLiteral("a")}, out,
+                 err),
+        1);
+    EXPECT_TRUE(errors.startsWith(QStringLiteral("linkvane: cannot write to standard output: ")))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QLatin1String("exported")));
+    EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
+}
+
+// Only web addresses leave the program: an entry of another scheme is not exported.
+TEST(BookmarkImport, ExportWritesOnlyWebAddresses) {
+    const TempProgramFolder program;
+    program.write("DataFile/a.wf3",
+                  library({QStringLiteral(" 1 "), QStringLiteral("News"),
+                           entry(u'A', QStringLiteral("J"), "javascript://%0Aalert(1)"),
+                           entry(u'A', QStringLiteral("F"), "file:///etc/passwd"),
+                           entry(u'A', QStringLiteral("A"), "http://a.cn/")}));
+    const CommandResult run =
+        runCommand(program, {QStringLiteral("--export"), QStringLiteral("a")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(QLatin1String("http://a.cn/")));
+    EXPECT_FALSE(run.out.contains(QLatin1String("javascript")));
+    EXPECT_FALSE(run.out.contains(QLatin1String("file:")));
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("a.wf3: 1 bookmark in 1 category exported")))
+        << run.err.toStdString();
 }

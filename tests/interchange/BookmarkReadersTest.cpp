@@ -1,6 +1,7 @@
 #include "interchange/ChromiumBookmarks.h"
 #include "interchange/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
+#include "platform/SqliteDatabase.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,16 @@
 #include <sqlite3.h>
 
 void PrintTo(const Bookmark& bookmark, std::ostream* out) {
-    *out << '{' << bookmark.folders.join(u'/').toStdString() << " | "
+    *out << '{' << bookmark.folder.toStdString() << " #" << bookmark.deeperFolder << " | "
          << bookmark.title.toStdString() << " | " << bookmark.address.toStdString() << " | "
          << bookmark.tags.join(u',').toStdString() << '}';
 }
 
 namespace {
 
-Bookmark bookmark(const QStringList& folders, const QString& title, const QString& address,
-                  const QStringList& tags = {}) {
-    return {folders, title, address, tags};
+Bookmark bookmark(const QString& folder, const QString& title, const QString& address,
+                  const QStringList& tags = {}, qint64 deeperFolder = 0) {
+    return {folder, deeperFolder, title, address, tags};
 }
 
 // Runs SQL on the database at path, in write-ahead-log mode when asked, and leaves it
@@ -88,11 +89,11 @@ TEST(NetscapeBookmarks, BrowserRootsAreNotFoldersOfTheirOwn) {
 </DL>
 )";
     const QList<Bookmark> expected = {
-        bookmark({}, "Menu <one>", "https://menu.example/?a=1&b=2"),
-        bookmark({"Menu folder"}, QStringLiteral("In 中文"), "http://in-menu-folder.example/"),
-        bookmark({"Bookmarks Toolbar"}, "Bar", "http://bar.example/"),
-        bookmark({"Work", "Deep"}, "Deep one", "http://deep.example/", {"x", "y", "z"}),
-        bookmark({"Other Bookmarks"}, "Recent", "place:sort=8"),
+        bookmark("", "Menu <one>", "https://menu.example/?a=1&b=2"),
+        bookmark("Menu folder", QStringLiteral("In 中文"), "http://in-menu-folder.example/"),
+        bookmark("Bookmarks Toolbar", "Bar", "http://bar.example/"),
+        bookmark("Work", "Deep one", "http://deep.example/", {"x", "y", "z"}, 1),
+        bookmark("Other Bookmarks", "Recent", "place:sort=8"),
     };
     EXPECT_EQ(NetscapeBookmarks::read(file), expected);
 }
@@ -109,11 +110,125 @@ TEST(NetscapeBookmarks, OnlyFilesOfTheFormatAreRead) {
         {"cut off inside a tag", "<!DOCTYPE NETSCAPE-Bookmark-file-1><DL><DT><A HREF=\"http://a",
          true},
         {"plain HTML", "<!DOCTYPE html><html><a href=\"http://a/\">A</a></html>", false},
+        {"plain HTML with an empty list", "<html><dl><dt>term<dd>text</dl></html>", false},
+        {"a list of links without a document type", "<DL><DT><A HREF=\"http://a/\" >A</A></DL>",
+         true},
         {"empty", "", false},
         {"JSON", "{\"roots\": {}}", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NetscapeBookmarks::read(c.bytes).has_value(), c.read) << c.what;
+}
+
+// Files in the shapes other programs export, each with its own spacing, letter case and
+// optional tags; a file is a bookmark file by what it holds, also without a document type.
+TEST(NetscapeBookmarks, ExportsOfOtherProgramsAreReadWhole) {
+    const struct {
+        const char* program;
+        QByteArray file;
+        QList<Bookmark> expected;
+    } cases[] = {
+        {"Chromium",
+         R"(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<!-- This is an automatically generated file. -->
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks</H1>
+<DL><p>
+    <DT><H3 ADD_DATE="1" LAST_MODIFIED="2" PERSONAL_TOOLBAR_FOLDER="true">Bookmarks bar</H3>
+    <DL><p>
+        <DT><A HREF="https://a.example/" ADD_DATE="1" ICON="data:image/png;base64,iVBO">A</A>
+        <DT><H3 ADD_DATE="1">Sub</H3>
+        <DL><p>
+            <DT><A HREF="https://b.example/">B</A>
+        </DL><p>
+    </DL><p>
+</DL><p>
+)",
+         {bookmark("Bookmarks bar", "A", "https://a.example/"),
+          bookmark("Sub", "B", "https://b.example/")}},
+        {"Internet Explorer 11",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\r\n<!-- This is an automatically generated file.\r\n"
+         "It will be read and overwritten.\r\nDo Not Edit! -->\r\n<TITLE>Bookmarks</TITLE>\r\n"
+         "<H1>Bookmarks</H1>\r\n<DL><p>\r\n<DT><H3 FOLDED ADD_DATE=\"1\">Favorites Bar</H3>\r\n"
+         "<DL><p>\r\n<DT><A HREF=\"http://go.example/?LinkId=1\" ADD_DATE=\"1\" LAST_VISIT=\"1\" "
+         "LAST_MODIFIED=\"1\" >Suggested Sites</A>\r\n</DL><p>\r\n"
+         "<DT><A HREF=\"http://ie.example/\" ADD_DATE=\"1\" >Loose</A>\r\n</DL><p>\r\n",
+         {bookmark("Favorites Bar", "Suggested Sites", "http://go.example/?LinkId=1"),
+          bookmark("", "Loose", "http://ie.example/")}},
+        {"Safari",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n\t<HTML>\n\t<META HTTP-EQUIV=\"Content-Type\" "
+         "CONTENT=\"text/html; charset=UTF-8\">\n\t<Title>Bookmarks</Title>\n\t<H1>Bookmarks</H1>\n"
+         "\t<DT><H3 FOLDED>Favorites</H3>\n\t<DL><p>\n\t\t<DT><A HREF=\"https://safari.example/\">"
+         "Safari</A>\n\t</DL><p>\n\t<DT><H3 id=\"com.apple.ReadingList\">Reading List</H3>\n"
+         "\t<DL><p>\n\t\t<DT><A HREF=\"https://read.example/\">Read</A>\n\t</DL><p>\n</HTML>\n",
+         {bookmark("Favorites", "Safari", "https://safari.example/"),
+          bookmark("Reading List", "Read", "https://read.example/")}},
+        {"Google Bookmarks, without a document type",
+         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"
+         "<TITLE>Bookmarks</TITLE><H1>Bookmarks</H1><DL><p><DT><H3 ADD_DATE=\"1\">Label</H3>"
+         "<DL><p><DT><A HREF=\"http://g.example/\" ADD_DATE=\"1\">G</A></DL><p>"
+         "<DT><H3>Unlabeled</H3><DL><p><DT><A HREF=\"http://u.example/\">U</A></DL><p></DL><p>",
+         {bookmark("Label", "G", "http://g.example/"),
+          bookmark("Unlabeled", "U", "http://u.example/")}},
+        {"Delicious",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
+         "CONTENT=\"text/html; charset=UTF-8\">\n<TITLE>Bookmarks</TITLE>\n<H1>Bookmarks</H1>\n"
+         "<DL><p><DT><A HREF=\"http://d.example/\" ADD_DATE=\"1\" PRIVATE=\"0\" "
+         "TAGS=\"news,tech\">D</A>\n<DD>a note\n<DT><A HREF=\"http://e.example/\" ADD_DATE=\"1\" "
+         "PRIVATE=\"0\" TAGS=\"\">E &amp; e</A>\n</DL><p>\n",
+         {bookmark("", "D", "http://d.example/", {"news", "tech"}),
+          bookmark("", "E & e", "http://e.example/")}},
+        {"Pinboard, lists left open",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
+         "CONTENT=\"text/html; charset=UTF-8\">\n<TITLE>Pinboard Bookmarks</TITLE>\n"
+         "<H1>Bookmarks</H1>\n<DL><p><dt><a href=\"https://p.example/\" add_date=\"1\" "
+         "private=\"1\" toread=\"0\" tags=\"x\">P</a>\n<dd>notes\n"
+         "<dt><a href=\"https://q.example/\" tags=\"\">Q</a>\n",
+         {bookmark("", "P", "https://p.example/", {"x"}), bookmark("", "Q", "https://q.example/")}},
+        {"Shaarli",
+         "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<!-- This is an automatically generated file. -->\n"
+         "<Title>Bookmarks</Title>\n<H1>Bookmarks</H1>\n<DL><p><DT><A HREF=\"http://s.example/\" "
+         "ADD_DATE=\"1\" PRIVATE=\"0\" TAGS=\"a b\">S</A>\n<DD>desc\n</DL><p>\n",
+         {bookmark("", "S", "http://s.example/", {"a b"})}},
+        {"buku",
+         R"(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks</H1>
+
+<DL><p>
+    <DT><H3 ADD_DATE="1" LAST_MODIFIED="1" PERSONAL_TOOLBAR_FOLDER="true">buku bookmarks</H3>
+    <DL><p>
+        <DT><A HREF="https://b.example" ADD_DATE="1" LAST_MODIFIED="1" TAGS="t1,t2">B</A>
+        <DD>desc
+    </DL><p>
+</DL><p>
+)",
+         {bookmark("buku bookmarks", "B", "https://b.example", {"t1", "t2"})}},
+        {"hand-written: any spacing, case and order, links left open",
+         "<dl>\n<dt><a add_date=1   HREF = 'http://x.example/'  >X\n<dt><A\nhref=http://y.example/"
+         ">Y</a><DT><H3>F</h3><Dl><A HREF=\"http://z.example/\">Z<A HREF=\"http://w.example/\">"
+         "W</dl>",
+         {bookmark("", "X", "http://x.example/"), bookmark("", "Y", "http://y.example/"),
+          bookmark("F", "Z", "http://z.example/"), bookmark("F", "W", "http://w.example/")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NetscapeBookmarks::read(c.file), c.expected) << c.program;
+}
+
+// Each bookmark keeps only the folder that decides its category, however deep it sits.
+TEST(NetscapeBookmarks, DeepNestingKeepsTheTopFolder) {
+    constexpr int depth = 20000;
+    QByteArray file = "<!DOCTYPE NETSCAPE-Bookmark-file-1><DL><p>";
+    for (int level = 0; level < depth; ++level)
+        file += "<DT><H3>L" + QByteArray::number(level) + "</H3><DL><p>";
+    file += "<DT><A HREF=\"http://deep.example/\">Deep</A>";
+    file += QByteArray("</DL><p>").repeated(depth) + "<DT><A HREF=\"http://top.example/\">Top</A>";
+    EXPECT_EQ(NetscapeBookmarks::read(file),
+              (QList<Bookmark>{bookmark("L0", "Deep", "http://deep.example/", {}, depth - 1),
+                               bookmark("", "Top", "http://top.example/")}));
 }
 
 TEST(NetscapeBookmarks, WrittenFileReadsBack) {
@@ -123,10 +238,10 @@ TEST(NetscapeBookmarks, WrittenFileReadsBack) {
         {"News", {{"N", "http://n.cn/"}, {"M", "http://m.cn/"}}},
     };
     const QList<Bookmark> expected = {
-        bookmark({QStringLiteral("工作 & <家>")}, QStringLiteral("名\"字"),
+        bookmark(QStringLiteral("工作 & <家>"), QStringLiteral("名\"字"),
                  "http://a.cn/?x=1&y=\"2\""),
-        bookmark({"News"}, "N", "http://n.cn/"),
-        bookmark({"News"}, "M", "http://m.cn/"),
+        bookmark("News", "N", "http://n.cn/"),
+        bookmark("News", "M", "http://m.cn/"),
     };
     EXPECT_EQ(NetscapeBookmarks::read(NetscapeBookmarks::write(folders)), expected);
 }
@@ -151,12 +266,26 @@ TEST(ChromiumBookmarks, RootsInOrderTheirFoldersAsTopFolders) {
    "version": 1
 })";
     const QList<Bookmark> expected = {
-        bookmark({"Bookmarks bar"}, "On the bar", "http://bar.example/"),
-        bookmark({QStringLiteral("工作"), "Sub"}, "Deep", "http://deep.example/"),
-        bookmark({QStringLiteral("工作")}, "Work page", "http://work.example/"),
-        bookmark({"Other bookmarks"}, "Loose", "http://other.example/"),
+        bookmark("Bookmarks bar", "On the bar", "http://bar.example/"),
+        bookmark(QStringLiteral("工作"), "Deep", "http://deep.example/", {}, 1),
+        bookmark(QStringLiteral("工作"), "Work page", "http://work.example/"),
+        bookmark("Other bookmarks", "Loose", "http://other.example/"),
     };
     EXPECT_EQ(ChromiumBookmarks::read(file), expected);
+}
+
+TEST(ChromiumBookmarks, FoldersDeeperThanTwoHundredFoldIntoTheirTopFolder) {
+    constexpr int depth = 300;
+    QByteArray nested = R"({"name": "Deep", "type": "url", "url": "http://deep.example/"})";
+    for (int level = depth - 1; level >= 0; --level) {
+        nested = R"({"name": "L)" + QByteArray::number(level) +
+                 R"(", "type": "folder", "children": [)" + nested + "]}";
+    }
+    const QByteArray file =
+        R"({"roots": {"bookmark_bar": {"name": "Bar", "type": "folder", "children": [)" + nested +
+        "]}}}";
+    EXPECT_EQ(ChromiumBookmarks::read(file),
+              (QList<Bookmark>{bookmark("L0", "Deep", "http://deep.example/", {}, depth - 1)}));
 }
 
 TEST(ChromiumBookmarks, UnreadableFilesAreRefused) {
@@ -192,11 +321,11 @@ INSERT INTO moz_bookmarks VALUES
     (18, 1, 5, 3, 2, NULL, 'i');
 )");
     const QList<Bookmark> expected = {
-        bookmark({QStringLiteral("书签菜单")}, "Menu", "http://menu.example/"),
-        bookmark({QStringLiteral("工作")}, "Deep", "http://deep.example/"),
-        bookmark({QStringLiteral("书签工具栏")}, "Work page", "http://work.example/"),
-        bookmark({QStringLiteral("书签工具栏")}, "", "http://bar.example/"),
-        bookmark({QStringLiteral("其他书签")}, "Recent", "place:sort=8"),
+        bookmark(QStringLiteral("书签菜单"), "Menu", "http://menu.example/"),
+        bookmark(QStringLiteral("工作"), "Deep", "http://deep.example/"),
+        bookmark(QStringLiteral("书签工具栏"), "Work page", "http://work.example/"),
+        bookmark(QStringLiteral("书签工具栏"), "", "http://bar.example/"),
+        bookmark(QStringLiteral("其他书签"), "Recent", "place:sort=8"),
     };
     EXPECT_EQ(FirefoxPlaces::read(path), expected);
 }
@@ -217,8 +346,70 @@ TEST(FirefoxPlaces, BookmarksStillInTheLogAreReadAndTheFileIsLeftAsItWas) {
 
     EXPECT_EQ(FirefoxPlaces::read(path),
               (QList<Bookmark>{
-                  bookmark({QStringLiteral("其他书签")}, "Logged", "http://logged.example/")}));
+                  bookmark(QStringLiteral("其他书签"), "Logged", "http://logged.example/")}));
     EXPECT_EQ(folder.read("places.sqlite"), database);
     EXPECT_EQ(folder.read("places.sqlite-wal"), log);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+}
+
+TEST(FirefoxPlaces, ALinkedDatabaseIsReadWithTheLogBesideItsTarget) {
+    const TempProgramFolder folder;
+    const QString path = folder.file("profile/places.sqlite");
+    QDir().mkpath(folder.file("profile"));
+    runSql(path, placesSchema);
+    runSql(path,
+           "PRAGMA journal_mode=WAL;"
+           "INSERT INTO moz_places VALUES (1, 'http://logged.example/', 'x');"
+           "INSERT INTO moz_bookmarks VALUES (10, 1, 1, 5, 0, 'Logged', 'a');",
+           true);
+    ASSERT_TRUE(QFile::link(path, folder.file("places.sqlite")));
+    EXPECT_EQ(FirefoxPlaces::read(folder.file("places.sqlite")),
+              (QList<Bookmark>{
+                  bookmark(QStringLiteral("其他书签"), "Logged", "http://logged.example/")}));
+}
+
+// Tables without keys can hold a folder twice and a folder inside itself: each folder is
+// walked once. Titles are cut as they are read.
+TEST(FirefoxPlaces, RepeatedRowsAndLoopsAreWalkedOnce) {
+    const TempProgramFolder folder;
+    const QString path = folder.file("places.sqlite");
+    runSql(path, R"(
+CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR);
+CREATE TABLE moz_bookmarks (id INTEGER, type INTEGER, fk INTEGER, parent INTEGER,
+    position INTEGER, title LONGVARCHAR, guid TEXT);
+INSERT INTO moz_places VALUES (1, 'http://page.example/', 'x'), (2, 'http://long.example/', 'x');
+INSERT INTO moz_bookmarks VALUES
+    (1, 2, NULL, 0, 0, '', 'root________'),
+    (2, 2, NULL, 1, 0, 'menu', 'menu________'),
+    (7, 2, NULL, 2, 0, 'Loop', 'a'),
+    (7, 2, NULL, 2, 1, 'Loop', 'b'),
+    (7, 2, NULL, 7, 0, 'Loop', 'c'),
+    (7, 2, NULL, 7, 1, 'Loop', 'd'),
+    (8, 1, 1, 7, 2, 'Page', 'e'),
+    (9, 1, 2, 2, 2, replace(hex(zeroblob(1500000)), '0', 'x'), 'f');
+)");
+    const auto read = FirefoxPlaces::read(path);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 2);
+    EXPECT_EQ(read->at(0), bookmark("Loop", "Page", "http://page.example/"));
+    EXPECT_EQ(read->at(1).address, "http://long.example/");
+    EXPECT_LE(read->at(1).title.size(), 1024);
+}
+
+// A view could stand for an endless query; a statement past its time budget stops.
+TEST(FirefoxPlaces, ViewsAreRefusedAndEndlessStatementsStop) {
+    const TempProgramFolder folder;
+    const QString path = folder.file("places.sqlite");
+    runSql(path, R"(
+CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR);
+CREATE VIEW moz_bookmarks AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)
+    SELECT x AS id, 1 AS type, 1 AS fk, 2 AS parent, x AS position, 't' AS title,
+    'g' || x AS guid FROM n;
+)");
+    EXPECT_FALSE(FirefoxPlaces::read(path).has_value());
+
+    const auto database = SqliteDatabase::open(path);
+    ASSERT_TRUE(database.has_value());
+    EXPECT_FALSE(
+        database->query("SELECT count(*) FROM moz_bookmarks", {}, [](const QVariantList&) {}));
 }

@@ -211,3 +211,17 @@ TEST(ChromiumSession, GarbageReadsWithoutCrashing) {
 }
 
 } // namespace
+
+// Navigations written in the middle of a tab and floods of prunes cost a bounded amount each:
+// a million commands replay in linear time, and the tab still shows its selected page.
+TEST(ChromiumSession, MillionsOfMiddleInsertsAndPrunesReplayLinearly) {
+    SessionFileWriter file;
+    file.windowType(1).tabWindow(1, 5).selectedNavigation(5, 0);
+    constexpr int32_t inserts = 400000;
+    for (int32_t i = 0; i < inserts; ++i)
+        file.navigation(5, (i % 2 ? 1 : -1) * (i / 2), "http://n.cn/", "");
+    file.navigation(5, 0, "http://selected.cn/", "Selected");
+    for (int32_t i = 0; i < 400000; ++i)
+        file.pruned(5, 1000, 1);
+    expectPages(pagesOf(file.bytes()), {{html, "Selected", "http://selected.cn/"}});
+}

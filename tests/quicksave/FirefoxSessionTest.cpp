@@ -113,3 +113,26 @@ TEST(FirefoxSession, ReadsTheFileAtAPathAndNothingWhenItIsMissing) {
     EXPECT_EQ(FirefoxSession::readOpenPages(folder.file("recovery.jsonlz4")), pagesOfJson(session));
     EXPECT_TRUE(FirefoxSession::readOpenPages(folder.file("none.jsonlz4")).isEmpty());
 }
+
+// The listing is bounded: pages past maxPages, history entries past the bound (the last one
+// still counts as the shown one), addresses past their length; the index may come first.
+TEST(FirefoxSession, ListsWithinItsBounds) {
+    QByteArray tabs;
+    for (qsizetype i = 0; i < FirefoxSession::maxPages + 5; ++i)
+        tabs += R"({"index": 1, "entries": [{"url": "http://t.example/", "title": "T"}]},)";
+    QByteArray history;
+    for (qsizetype i = 0; i < FirefoxSession::maxEntriesPerTab + 10; ++i)
+        history += R"({"url": "http://h.example/)" + QByteArray::number(i) + R"("},)";
+    const QByteArray longAddress(FirefoxSession::maxAddressBytes + 1, 'x');
+    const QByteArray json =
+        R"({"windows": [{"tabs": [{"entries": [)" + history +
+        R"({"url": "http://last.example/"}]}, {"index": 2, "entries": [)" + history +
+        R"({"url": "http://l.example/"}]}, {"entries": [)" + history +
+        R"({"url": "http://l.example/"}], "index": 1001}, {"entries": [{"url": "http://)" +
+        longAddress + R"("}]}, )" + tabs + "{}]}]}";
+    const QList<OpenPage> pages = pagesOfJson(json);
+    ASSERT_EQ(pages.size(), FirefoxSession::maxPages);
+    EXPECT_EQ(pages[0].address, "http://last.example/");
+    EXPECT_EQ(pages[1].address, "http://h.example/1");
+    EXPECT_EQ(pages[2].address, "http://t.example/") << "past the kept entries, too long: skipped";
+}

@@ -4,7 +4,9 @@
 
 #include <QSemaphore>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -13,6 +15,7 @@ namespace {
 class HeldOpenPages : public OpenPageSource {
 public:
     QList<OpenPage> openPages() const override {
+        ++calls;
         started.release();
         letGo.acquire();
         return pages;
@@ -21,6 +24,20 @@ public:
     QList<OpenPage> pages;
     mutable QSemaphore started;
     mutable QSemaphore letGo;
+    mutable std::atomic<int> calls = 0;
+};
+
+// A source whose read never returns, as on a hung network home. It lives as long as the
+// process, as the program's own source does, since its worker is never waited for.
+class StuckOpenPages : public OpenPageSource {
+public:
+    QList<OpenPage> openPages() const override {
+        started.release();
+        QSemaphore().acquire();
+        return {};
+    }
+
+    mutable QSemaphore started;
 };
 
 } // namespace
@@ -45,19 +62,63 @@ TEST(PageHarvester, ReadsOffTheUserInterfaceThreadAndHandsBackTheListedPages) {
     EXPECT_EQ(*got, expected);
 }
 
-TEST(PageHarvester, AReceiverGoneBeforeTheEndGetsNothingAndTheHarvesterWaits) {
+TEST(PageHarvester, AReceiverGoneBeforeTheEndGetsNothing) {
     HeldOpenPages source;
     source.pages = {{"HTMLDocument", "A", "http://a.example/"}};
+    PageHarvester harvester(source);
     bool called = false;
+    std::optional<QList<OpenPage>> later;
     {
-        PageHarvester harvester(source);
-        {
-            QObject receiver;
-            harvester.harvest(&receiver, [&](const QList<OpenPage>&) { called = true; });
-            ASSERT_TRUE(source.started.tryAcquire(1, 5000));
-        }
-        source.letGo.release();
+        QObject receiver;
+        harvester.harvest(&receiver, [&](const QList<OpenPage>&) { called = true; });
+        ASSERT_TRUE(source.started.tryAcquire(1, 5000));
     }
-    QCoreApplication::processEvents();
+    QObject stays;
+    harvester.harvest(&stays, [&](const QList<OpenPage>& pages) { later = pages; });
+    source.letGo.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.has_value(); }));
     EXPECT_FALSE(called);
+    EXPECT_EQ(later->size(), 1);
+}
+
+// Asking again while a harvest runs joins it instead of starting another worker.
+TEST(PageHarvester, OneHarvestRunsAtATime) {
+    HeldOpenPages source;
+    source.pages = {{"HTMLDocument", "A", "http://a.example/"}};
+    PageHarvester harvester(source);
+    QObject receiver;
+    int answers = 0;
+    for (int i = 0; i < 3; ++i)
+        harvester.harvest(&receiver,
+                          [&](const QList<OpenPage>& pages) { answers += int(pages.size()); });
+    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+    source.letGo.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 3; }));
+    EXPECT_EQ(source.calls, 1);
+    harvester.harvest(&receiver,
+                      [&](const QList<OpenPage>& pages) { answers += int(pages.size()); });
+    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+    source.letGo.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 4; }));
+    EXPECT_EQ(source.calls, 2);
+}
+
+// A read that never returns is given up: the dialog gets no pages, a new opening joins the
+// stuck harvest instead of starting another, and the harvester goes without waiting for it.
+TEST(PageHarvester, AStuckHarvestIsGivenUpAndNeverWaitedFor) {
+    static StuckOpenPages source;
+    auto harvester = std::make_unique<PageHarvester>(source);
+    QObject receiver;
+    int givenUp = 0;
+    harvester->harvest(&receiver,
+                       [&](const QList<OpenPage>& pages) { givenUp += pages.isEmpty(); });
+    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return givenUp == 1; }, 3 * int(PageHarvester::patience.count())));
+    harvester->harvest(&receiver,
+                       [&](const QList<OpenPage>& pages) { givenUp += pages.isEmpty(); });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return givenUp == 2; }, 3 * int(PageHarvester::patience.count())));
+    EXPECT_FALSE(source.started.tryAcquire(1, 0)) << "no second worker";
+    harvester.reset();
 }

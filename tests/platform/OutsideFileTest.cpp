@@ -1,0 +1,54 @@
+#include "platform/OutsideFile.h"
+
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+QString problemOf(const std::variant<QByteArray, QString>& read) {
+    return std::holds_alternative<QString>(read) ? std::get<QString>(read) : QString();
+}
+
+} // namespace
+
+// The cap holds whatever the size says: a file one byte past it is refused or cut, one of
+// exactly the cap is read whole.
+TEST(OutsideFile, ReadsAtMostTheCap) {
+    const TempProgramFolder folder;
+    folder.write("ten", "0123456789");
+    const QString path = folder.file("ten");
+    EXPECT_EQ(OutsideFile::read(path, 10, OutsideFile::Beyond::refuse),
+              (std::variant<QByteArray, QString>(QByteArray("0123456789"))));
+    EXPECT_EQ(problemOf(OutsideFile::read(path, 9, OutsideFile::Beyond::refuse)),
+              "is larger than 1 MB");
+    EXPECT_EQ(OutsideFile::read(path, 4, OutsideFile::Beyond::cut),
+              (std::variant<QByteArray, QString>(QByteArray("0123"))));
+    QByteArray chunks;
+    EXPECT_EQ(OutsideFile::readChunks(path, 10,
+                                      [&](QByteArrayView chunk) {
+                                          chunks += chunk;
+                                          return true;
+                                      }),
+              QString());
+    EXPECT_EQ(chunks, "0123456789");
+}
+
+// Devices (whose size is 0), pipes and links to them are refused without a read that could
+// block or never end; a missing file gives the system's reason.
+TEST(OutsideFile, OnlyRegularFilesAreRead) {
+    const TempProgramFolder folder;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), folder.file("random")));
+    for (const QString& path : {QStringLiteral("/dev/zero"), folder.file("fifo"),
+                                folder.file("random"), QStringLiteral("/proc/self")}) {
+        EXPECT_EQ(problemOf(OutsideFile::read(path, 1 << 20, OutsideFile::Beyond::cut)),
+                  "is not a regular file")
+            << path.toStdString();
+        EXPECT_EQ(OutsideFile::copy(path, folder.file("copy"), 1 << 20), "is not a regular file");
+        EXPECT_FALSE(folder.exists("copy"));
+    }
+    EXPECT_EQ(problemOf(OutsideFile::read(folder.file("none"), 10, OutsideFile::Beyond::cut)),
+              "No such file or directory");
+}
