@@ -120,7 +120,7 @@ void MainWindow::createPicturesAndLabels() {
     }
     // Its text starts clear of the bottom bar's left piece that covers its first twips.
     findChild<SkinLabel*>(QStringLiteral("LabMsg"))
-        ->setIndent(TwipRect::toPixels(MainLayout::labMsgUnderBottonLeft));
+        ->setIndent(TwipRect::toPixels(MainLayout::statusLineOverlap));
     for (const char* name : stretchedFromStart)
         findChild<SkinImage*>(QString::fromLatin1(name))->setStretch(true);
     for (const auto& [name, hint] : pictureHints)

@@ -7,11 +7,11 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     LayoutBuilder at(pictures);
     const auto size = [&at](SkinKey key) { return at.size(key); };
 
-    // Steps 4-5: the news strip (WebBro lies inside PicMsg).
+    // The news strip (WebBro lies inside PicMsg).
     at.box("WebBro", {-100, -30, 4980, 800});
     at.box("PicMsg", {1380, 5160, 4485, 255});
 
-    // Steps 6-15: title bar, window edges, bottom bar, title buttons.
+    // Title bar, window edges, bottom bar, title buttons.
     at.image("ImgTitleLeft", K::title1, 0, 0);
     at.image("ImgTitleRight", K::title3, windowWidth - size(K::title3).width(), 0);
     at.stretched("ImgTitleMain", K::title2,
@@ -34,7 +34,7 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     at.image("ImgTitleMin", K::win_min1, at["ImgTitleClose"].left - size(K::win_min1).width() - 50,
              0);
 
-    // Steps 16-29: frame 1 (library file) with its head, text box frame and buttons.
+    // Frame 1 (library file) with its head, text box frame and buttons.
     at.image("ImgFrmLO1", K::win_cape1, 300, 800);
     at.stretched("ImgFrmLL1", K::win_left_line,
                  {300, at["ImgFrmLO1"].height + 800, size(K::win_left_line).width(), 700});
@@ -66,7 +66,7 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     at.stretched("ImgFra1ComDel", K::win_button1,
                  {at["ImgFra1ComAdd"].right() + 210, at["ImgFrmTxtL1"].bottom() + 100, 650, 255});
 
-    // Steps 30-44: frame 2 (category) likewise.
+    // Frame 2 (category) likewise.
     at.image("ImgFrmLO2", K::win_cape1, at["ImgFrmRL1"].left + 100, 800);
     at.stretched(
         "ImgFrmLL2", K::win_left_line,
@@ -101,7 +101,7 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     at.stretched("ImgFra2ComName", K::win_button1,
                  {at["ImgFra2ComDel"].right() + 100, frame2ButtonsTop, 500, 255});
 
-    // Steps 45-52: address row and command row.
+    // Address row and command row.
     const int addressTop = at["ImgFrmBL1"].top + 150;
     at.image("ImgTextL", K::win_text_left, at["ImgFrmLL1"].left, addressTop);
     at.image("ImgTextR", K::win_text_right4,
@@ -119,7 +119,7 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     at.image("ImgComSkin", K::win_buttons1, at["ImgComOpt"].right() + 100, commandTop);
     at.image("ImgComMin", K::win_button1, at["ImgComSkin"].right() + 100, commandTop);
 
-    // Steps 53-60: frame 3 around the URL list.
+    // Frame 3 around the URL list.
     at.image("ImgFrmLO3", K::win_cape1, at["ImgComBar"].left, at["ImgComBar"].bottom() + 50);
     at.stretched(
         "ImgFrmLL3", K::win_left_line,
@@ -146,13 +146,13 @@ Layout MainLayout::of(const SkinSizes& pictures) {
                       at["ImgFrmRB3"].left - left, size(K::win_on_line).height()});
     }
 
-    // Steps 61-62: the list area; List2 lies inside Picture1 with its border cut off.
+    // The list area; the URL list lies inside Picture1 with its border cut off.
     at.box("Picture1", {at["ImgFrmLL3"].left + 10, at["ImgFrmOL3"].bottom() + 20,
                         at["ImgFrmRL3"].left - at["ImgFrmLL3"].left - at["ImgFrmLL3"].width,
                         at["ImgFrmBL3"].top - at["ImgFrmLO3"].top - at["ImgFrmLO3"].height + 70});
     at.box("List2", {-10, -10, at["Picture1"].width + 30, at["Picture1"].height + 50});
 
-    // Steps 63-72: captions over their buttons.
+    // Captions over their buttons.
     const auto caption = [&](const QString& control, const char* button, int dx, int dy) {
         at.label(control, at[QString::fromLatin1(button)].left + dx,
                  at[QString::fromLatin1(button)].top + dy);
@@ -168,7 +168,7 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     caption("LabComSkin", "ImgComSkin", 250, 70);
     caption("LabComMin", "ImgComMin", 150, 70);
 
-    // Steps 73-76: the three text boxes and the status line.
+    // The three text boxes and the status line.
     const auto textBox = [&](const QString& control, const char* leftCap, const char* rightCap) {
         const TwipRect& l = at[QString::fromLatin1(leftCap)];
         at.box(control, {l.right(), l.top + 30, at[QString::fromLatin1(rightCap)].left - l.right(),
@@ -177,7 +177,6 @@ Layout MainLayout::of(const SkinSizes& pictures) {
     textBox("TxtWZ", "ImgTextL", "ImgTextR");
     textBox("TxtFile", "ImgFrmTxtL1", "ImgFrmTxtR1");
     textBox("TxtFL", "ImgFrmTxtL2", "ImgFrmTxtR2");
-    at.label("LabMsg", at["ImgBottonMain"].left - labMsgUnderBottonLeft,
-             at["ImgBottonMain"].top + 50);
+    at.label("LabMsg", at["ImgBottonMain"].left - statusLineOverlap, at["ImgBottonMain"].top + 50);
     return at.layout();
 }

@@ -9,8 +9,9 @@ namespace MainLayout {
 
 constexpr int windowWidth = 5925;
 constexpr int windowHeight = 5450;
-// LabMsg starts this far left of the bottom bar's middle piece, under its left piece.
-constexpr int labMsgUnderBottonLeft = 160;
+// The status line (LabMsg) starts this far left of the bottom bar's middle piece, under its
+// left piece; MainWindow indents its text by as much.
+constexpr int statusLineOverlap = 160;
 
 Layout of(const SkinSizes& pictures);
 

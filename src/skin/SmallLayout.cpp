@@ -40,11 +40,11 @@ Layout SmallLayout::of(const SkinSizes& pictures, int windowHeight, bool searchM
     using K = SkinKey;
     LayoutBuilder at(pictures);
 
-    // Steps 1-3: the news pane near the bottom (SmaWebBro lies inside PicSmaMsg).
+    // The news pane near the bottom (SmaWebBro lies inside PicSmaMsg).
     at.box("SmaWebBro", {-100, -30, 4980, 800});
     at.box("PicSmaMsg", {230, windowHeight - 255 - 40, 4485, 255});
 
-    // Steps 4-12: left end, menu button, category panel, divider, address panel.
+    // Left end, menu button, category panel, divider, address panel.
     at.image("ImgSmaLa", K::small_win_left, 0, 0);
     at.image("ImgSmaMnua", K::small_win_mnu1, at["ImgSmaLa"].width, 0);
     panel(at, QStringLiteral("Picture1"), at["ImgSmaMnua"].right(), categoryPanelWidth,
@@ -56,19 +56,19 @@ Layout SmallLayout::of(const SkinSizes& pictures, int windowHeight, bool searchM
     textBox(at, QStringLiteral("TxtWaZi"), u'2');
     comboBehind(at, QStringLiteral("Combo2"), QStringLiteral("Picture2"), windowHeight);
 
-    // Steps 13-14: browse button and search switch, whose picture tells the mode.
+    // Browse button and search switch, whose picture tells the mode.
     at.image("ImgSmaBra", K::small_win_browse1, at["Picture2"].right(), 0);
     at.image("ImgSmaJla", searchMode ? K::small_win_coml1 : K::small_win_comr1,
              at["ImgSmaBra"].right(), 0);
 
-    // Step 18, ahead of the right end that follows it in search mode: the search panel right
+    // Ahead of the right end that follows it in search mode: the search panel right
     // of the switch (shown in search mode only), its engine box and the engine combo.
     panel(at, QStringLiteral("Picture3"), at["ImgSmaJla"].right(), searchPanelWidth, windowHeight);
     textBox(at, QStringLiteral("TxtSoS"), u'3');
     at.box("Image1", at["ImgSmaTxt3La"]);
     comboBehind(at, QStringLiteral("Combo3"), QStringLiteral("Picture3"), windowHeight);
 
-    // Steps 15-17: the right end sets the width; close and back buttons against it.
+    // The right end sets the width; close and back buttons against it.
     at.image("ImgSmaRa", K::small_win_right,
              searchMode ? at["Picture3"].right() : at["ImgSmaJla"].right(), 0);
     const int windowWidth = at["ImgSmaRa"].right();
@@ -76,7 +76,7 @@ Layout SmallLayout::of(const SkinSizes& pictures, int windowHeight, bool searchM
     at.image("ImgSmaMina", K::small_win_min1, windowWidth - backFromRight,
              at.size(K::small_win_min1).height() + 80);
 
-    // Step 19: the drag strips along the top and bottom edges.
+    // The drag strips along the top and bottom edges.
     at.box("ImgSmaTopa", {0, 0, 10000, 110});
     at.box("ImgSmaBottona", {0, windowHeight - 350, 10000, 350});
     return at.layout();
