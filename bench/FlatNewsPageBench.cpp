@@ -1,6 +1,6 @@
 // Flattening news pages as large as the HTTP client lets through, and showing the result.
 #include "RatioReporter.h"
-#include "app/FlatNewsPage.h"
+#include "news/FlatNewsPage.h"
 #include "platform/QtHttpClient.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Decoding and link extraction of a message page as large as the HTTP client lets through.
 #include "RatioReporter.h"
-#include "app/MessagePage.h"
-#include "app/PageDecoder.h"
+#include "news/MessagePage.h"
+#include "news/PageDecoder.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
 

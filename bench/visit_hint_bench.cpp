@@ -5,9 +5,9 @@
 #include "StartupFolder.h"
 #include "app/Application.h"
 #include "app/DesktopServices.h"
-#include "app/MainControls.h"
 #include "app/Program.h"
 #include "config/Options.h"
+#include "mainwindow/MainControls.h"
 #include "platform/QtDialogs.h"
 
 #include <QListView>

@@ -1,6 +1,6 @@
 // Flattening a news page: whatever the bytes, the result is well-formed and within its bounds.
 #include "FuzzCheck.h"
-#include "app/FlatNewsPage.h"
+#include "news/FlatNewsPage.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Decoding a message page's bytes and collecting its links; the edition check on each link.
 #include "FuzzCheck.h"
-#include "app/MessagePage.h"
-#include "app/PageDecoder.h"
+#include "news/MessagePage.h"
+#include "news/PageDecoder.h"
 #include "support/TestClock.h"
 
 #include <cstdint>
@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TestClock clock;
     const PageDecoder decoder(clock);
     const MessagePage page = MessagePage::fromResponse(
-        {true, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), QString()},
+        {true, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), QString(),
+         QByteArray()},
         decoder);
     FUZZ_CHECK(page.text().size() <= qsizetype(size));
     for (const QString& link : page.links()) {

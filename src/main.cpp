@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
-#include "app/FileErrorReporter.h"
 #include "app/Program.h"
 #include "interchange/BookmarkCommandLine.h"
 #include "platform/FileError.h"
@@ -9,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/SingleInstance.h"
+#include "shell/FileErrorReporter.h"
 
 int main(int argc, char** argv) {
     if (BookmarkCommandLine::isAsked(argc, argv)) {

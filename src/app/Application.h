@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandGuard.h"
+#include "shell/CommandGuard.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformServices.h"
+#include "app/PlatformServices.h"
 #include "platform/GioSchemeHandlers.h"
 #include "platform/QtHttpClient.h"
 #include "platform/QtWindowSystem.h"

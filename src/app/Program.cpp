@@ -1,7 +1,7 @@
 #include "Program.h"
 
-#include "FileErrorReporter.h"
 #include "platform/FileError.h"
+#include "shell/FileErrorReporter.h"
 #include "skin/SkinLabel.h"
 #include "small/SmallWindow.h"
 

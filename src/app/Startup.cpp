@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "AppContext.h"
 #include "platform/TextFile.h"
+#include "shell/AppContext.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "WindowSwitcher.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "small/SmallWindowHost.h"
 
 #include <QApplication>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "quicksave/DialogMode.h"
+#include "shell/SmallWindowSwitch.h"
 
 class MainWindow;
 class SmallWindowHost;
 
 // Decides which of the program's windows is on the screen: the main window, or the small
 // window in its place.
-class WindowSwitcher {
+class WindowSwitcher : public SmallWindowSwitch {
 public:
     WindowSwitcher(MainWindow& mainWindow, SmallWindowHost& smallWindow)
         : mainWindow_(mainWindow), smallWindow_(smallWindow) {}
@@ -15,7 +16,7 @@ public:
     void showMainWindow();
     // Hides the main window and shows the small one, loaded if needed, on the main window's
     // screen.
-    void switchToSmallWindow();
+    void switchToSmallWindow() override;
     // While the quick-save dialog is open the main window is hidden (adding, editing) or
     // disabled (the about box).
     void quickSaveOpened(DialogMode mode);

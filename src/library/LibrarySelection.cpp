@@ -4,26 +4,26 @@ void LibrarySelection::setFileName(const QString& name) {
     if (name == fileName_)
         return;
     fileName_ = name;
-    emit fileNameChanged(fileName_);
+    Q_EMIT fileNameChanged(fileName_);
 }
 
 void LibrarySelection::setCategoryName(const QString& name) {
     if (name == categoryName_)
         return;
     categoryName_ = name;
-    emit categoryNameChanged(categoryName_);
+    Q_EMIT categoryNameChanged(categoryName_);
 }
 
 void LibrarySelection::setAddress(const QString& address) {
     if (address == address_)
         return;
     address_ = address;
-    emit addressChanged(address_);
+    Q_EMIT addressChanged(address_);
 }
 
 void LibrarySelection::setSelectedRow(int row) {
     if (row == selectedRow_)
         return;
     selectedRow_ = row;
-    emit selectedRowChanged(selectedRow_);
+    Q_EMIT selectedRowChanged(selectedRow_);
 }

@@ -24,7 +24,7 @@ public:
     int selectedRow() const { return selectedRow_; }
     void setSelectedRow(int row);
 
-signals:
+Q_SIGNALS:
     void fileNameChanged(const QString& name);
     void categoryNameChanged(const QString& name);
     void addressChanged(const QString& address);

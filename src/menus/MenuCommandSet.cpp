@@ -2,11 +2,11 @@
 
 #include "MenuCommands.h"
 #include "MenuTree.h"
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
 #include "browse/DefaultBrowser.h"
 #include "config/WebHosts.h"
+#include "mainwindow/MainWindow.h"
 #include "quicksave/QuickSaveOpener.h"
+#include "shell/AppContext.h"
 
 #include <QAction>
 

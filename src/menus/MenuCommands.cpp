@@ -1,7 +1,7 @@
 #include "MenuCommands.h"
 
 #include "MenuTree.h"
-#include "app/CommandGuard.h"
+#include "shell/CommandGuard.h"
 #include "skin/SkinnedWindow.h"
 
 #include <QAction>

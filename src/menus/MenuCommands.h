@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuTable.h"
+#include "shell/MenuPopups.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,18 +15,18 @@ class SkinnedWindow;
 
 // The menu tree at work: pops its menus up over a window, runs the command of a chosen item
 // and keeps the check marks showing the settings they mirror.
-class MenuCommands : public QObject {
+class MenuCommands : public QObject, public MenuPopups {
     Q_OBJECT
 
 public:
     MenuCommands(MenuTree& menus, const CommandGuard& guard, const Options& options);
 
-    void popUpSaveMenu(SkinnedWindow& over);
+    void popUpSaveMenu(SkinnedWindow& over) override;
     // The options menu of the main window, without the skin chooser.
-    void popUpOptionsMenu(SkinnedWindow& over);
-    void popUpSkinMenu(SkinnedWindow& over);
+    void popUpOptionsMenu(SkinnedWindow& over) override;
+    void popUpSkinMenu(SkinnedWindow& over) override;
     // The options menu of the small window, with the skin chooser.
-    void popUpOptionsMenuWithSkinChooser(SkinnedWindow& over);
+    void popUpOptionsMenuWithSkinChooser(SkinnedWindow& over) override;
 
     // Choosing the command's item runs `command` through the guard; afterwards every mark
     // shows its setting again, also when the command failed.

@@ -1,9 +1,9 @@
 #include "SettingCommands.h"
 
-#include "app/NewsRefresher.h"
 #include "config/Autostart.h"
 #include "config/WebHosts.h"
 #include "library/Library.h"
+#include "news/NewsRefresher.h"
 #include "platform/WindowSystem.h"
 #include "skin/Skin.h"
 

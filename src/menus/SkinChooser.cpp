@@ -1,8 +1,8 @@
 #include "SkinChooser.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "app/NewsRefresher.h"
+#include "mainwindow/MainWindow.h"
+#include "news/NewsRefresher.h"
+#include "shell/AppContext.h"
 #include "skin/SkinLoader.h"
 
 SkinChooser::SkinChooser(AppContext& context, const SkinLoader& skins, MainWindow& mainWindow,
@@ -15,7 +15,7 @@ void SkinChooser::choose(int index) {
         return;
     mainWindow_.controls().newsStrip->hide();
     context_.skin() = skins_.load(name);
-    emit skinChanged(context_.skin());
+    Q_EMIT skinChanged(context_.skin());
     context_.options().setSkinPath(name);
     news_.showAgain();
 }

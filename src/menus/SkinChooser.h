@@ -20,7 +20,7 @@ public:
     // Skin `index` of the installed skins (0 for the first).
     void choose(int index);
 
-signals:
+Q_SIGNALS:
     // The current skin has been replaced: every open skinned window is dressed anew here
     // (the quick-save dialog keeps its dress until it next opens).
     void skinChanged(const Skin& skin);

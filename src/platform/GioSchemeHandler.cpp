@@ -2,10 +2,7 @@
 
 #include "platform/AddressUri.h"
 
-#pragma push_macro("signals")
-#undef signals
 #include <gio/gio.h>
-#pragma pop_macro("signals")
 
 GioSchemeHandler::GioSchemeHandler(GAppInfo* info, QString program)
     : info_(info), program_(std::move(program)) {}

@@ -3,10 +3,7 @@
 #include "platform/CommandLine.h"
 #include "platform/GioSchemeHandler.h"
 
-#pragma push_macro("signals")
-#undef signals
 #include <gio/gio.h>
-#pragma pop_macro("signals")
 
 namespace {
 

@@ -53,7 +53,7 @@ void SingleInstance::answerLaterStarts() {
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* later = server_.nextPendingConnection()) {
             connect(later, &QLocalSocket::disconnected, later, &QObject::deleteLater);
-            emit frontRequested();
+            Q_EMIT frontRequested();
         }
     });
 }

@@ -22,7 +22,7 @@ public:
     // the front.
     bool claim();
 
-signals:
+Q_SIGNALS:
     // A later start asked for the running windows.
     void frontRequested();
 

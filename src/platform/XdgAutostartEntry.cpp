@@ -3,12 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#pragma push_macro("signals")
-#undef signals
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
-#pragma pop_macro("signals")
 
 namespace {
 

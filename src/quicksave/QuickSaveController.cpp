@@ -2,7 +2,7 @@
 
 #include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
-#include "app/CommandGuard.h"
+#include "shell/CommandGuard.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
@@ -121,7 +121,7 @@ void QuickSaveController::closeDown() {
     struct Restore {
         QuickSaveController* controller;
         DialogMode mode;
-        ~Restore() { emit controller->closed(mode); }
+        ~Restore() { Q_EMIT controller->closed(mode); }
     } restore{this, mode};
     if (mode == DialogMode::AddEntry)
         entrySave_.finishAdding();

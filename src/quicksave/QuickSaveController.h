@@ -28,7 +28,7 @@ public:
     // its address in the title list.
     void showPages(const QList<OpenPage>& pages);
 
-signals:
+Q_SIGNALS:
     // The dialog has closed; after adding, the main window's category shows the new entries.
     void closed(DialogMode mode);
 

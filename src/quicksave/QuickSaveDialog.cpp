@@ -170,10 +170,10 @@ void QuickSaveDialog::paintEvent(QPaintEvent* event) {
 
 void QuickSaveDialog::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+        Q_EMIT clicked();
 }
 
 void QuickSaveDialog::closeEvent(QCloseEvent* event) {
-    emit closing();
+    Q_EMIT closing();
     SkinnedWindow::closeEvent(event);
 }

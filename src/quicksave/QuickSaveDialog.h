@@ -28,7 +28,7 @@ public:
     // lists the categories, the first one chosen. The about box shows only `aboutPicture`.
     void applySkin(const Skin& skin, const QStringList& categories, const QPixmap& aboutPicture);
 
-signals:
+Q_SIGNALS:
     // A click on the dialog itself, not on one of its controls.
     void clicked();
     // The dialog is closing, by any route.

@@ -2,9 +2,9 @@
 
 #include "QuickSaveController.h"
 #include "QuickSaveDialog.h"
-#include "app/AppContext.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowSystem.h"
+#include "shell/AppContext.h"
 #include "skin/PictureFile.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ QuickSaveDialog* QuickSaveOpener::open(DialogMode mode) {
             return nullptr;
         aboutPicture = *picture;
     }
-    emit opened(mode);
+    Q_EMIT opened(mode);
     auto* dialog = new QuickSaveDialog(mode, context_.buttonPress(), windowSystem_);
     dialogs_.append(dialog);
     if (context_.options().isOn(Options::Switch::StayOnTop))

@@ -33,7 +33,7 @@ public:
     // opens (nullptr).
     QuickSaveDialog* open(DialogMode mode);
 
-signals:
+Q_SIGNALS:
     void opened(DialogMode mode);
     void closed(DialogMode mode);
 

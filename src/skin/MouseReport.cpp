@@ -16,19 +16,19 @@ bool MouseReport::eventFilter(QObject* watched, QEvent* event) {
         if (!enabled)
             return true;
         heldPressIsDoubleClick_ = event->type() == QEvent::MouseButtonDblClick;
-        emit pressed(static_cast<QMouseEvent*>(event)->button());
+        Q_EMIT pressed(static_cast<QMouseEvent*>(event)->button());
         return true;
     case QEvent::MouseMove:
         if (enabled)
-            emit moved();
+            Q_EMIT moved();
         return true;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A press held while the window became disabled still ends.
-        emit released(mouse->button());
+        Q_EMIT released(mouse->button());
         if (enabled && mouse->button() == Qt::LeftButton && !heldPressIsDoubleClick_ &&
             static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-            emit clicked();
+            Q_EMIT clicked();
         return true;
     }
     default:

@@ -16,7 +16,7 @@ class MouseReport : public QObject {
 public:
     explicit MouseReport(QWidget* watched);
 
-signals:
+Q_SIGNALS:
     void pressed(Qt::MouseButton button);
     void moved();
     void released(Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "SmallWindow.h"
 
-#include "app/NewsView.h"
+#include "news/NewsView.h"
 #include "skin/MouseReport.h"
 #include "skin/ScreenFit.h"
 #include "skin/Skin.h"
@@ -116,7 +116,7 @@ void SmallWindow::createNewsPaneAndEnterButton(HttpClient& http) {
     pane->setAttribute(Qt::WA_NoMousePropagation);
     controls_.newsStrip = pane;
     controls_.news = new NewsView(
-        http, [this](const QString& address) { emit newsLinkClicked(address); }, pane);
+        http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, pane);
     controls_.news->setObjectName(QStringLiteral("SmaWebBro"));
 
     auto* enter = new QPushButton(text("确定"), this);

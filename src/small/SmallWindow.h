@@ -35,7 +35,7 @@ public:
     // changes.
     void keepOnScreen();
 
-signals:
+Q_SIGNALS:
     // A link clicked in the news pane.
     void newsLinkClicked(const QString& address);
 

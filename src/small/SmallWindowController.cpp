@@ -1,12 +1,12 @@
 #include "SmallWindowController.h"
 
 #include "SmallWindow.h"
-#include "app/CommandGuard.h"
 #include "browse/DefaultBrowser.h"
 #include "browse/WebSearch.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
-#include "menus/MenuCommands.h"
+#include "shell/CommandGuard.h"
+#include "shell/MenuPopups.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinnedButton.h"
@@ -32,7 +32,7 @@ void showText(QLineEdit* box, const QString& text) {
 SmallWindowController::SmallWindowController(SmallWindow& window, Library& library,
                                              Options& options, const Skin& skin,
                                              DefaultBrowser& browser, const WebSearch& search,
-                                             MenuCommands& menus, bool& searchMode,
+                                             MenuPopups& menus, bool& searchMode,
                                              std::function<void()> backToMainWindow,
                                              const CommandGuard& guard)
     : window_(window), controls_(window.controls()), library_(library), skin_(skin),

@@ -9,7 +9,7 @@
 class CommandGuard;
 class DefaultBrowser;
 class Library;
-class MenuCommands;
+class MenuPopups;
 class Options;
 class SkinnedButton;
 class SmallWindow;
@@ -27,7 +27,7 @@ public:
     // searchMode is SearchMode, kept by the owner of the strip so that it outlives the
     // window; backToMainWindow unloads the strip and shows the main window.
     SmallWindowController(SmallWindow& window, Library& library, Options& options, const Skin& skin,
-                          DefaultBrowser& browser, const WebSearch& search, MenuCommands& menus,
+                          DefaultBrowser& browser, const WebSearch& search, MenuPopups& menus,
                           bool& searchMode, std::function<void()> backToMainWindow,
                           const CommandGuard& guard);
 

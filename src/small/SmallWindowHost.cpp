@@ -2,9 +2,9 @@
 
 #include "SmallWindow.h"
 #include "SmallWindowController.h"
-#include "app/AppContext.h"
-#include "app/NewsRefresher.h"
-#include "app/NewsView.h"
+#include "news/NewsRefresher.h"
+#include "news/NewsView.h"
+#include "shell/AppContext.h"
 
 SmallWindowHost::SmallWindowHost(const Services& services, std::function<void()> backToMainWindow)
     : services_(services), backToMainWindow_(std::move(backToMainWindow)),

@@ -8,7 +8,7 @@
 class AppContext;
 class CommandGuard;
 class HttpClient;
-class MenuCommands;
+class MenuPopups;
 class NewsRefresher;
 class QScreen;
 class SmallWindow;
@@ -28,7 +28,7 @@ public:
         const WebHosts& hosts;
         NewsRefresher& news;
         DefaultBrowser& browser;
-        MenuCommands& menus;
+        MenuPopups& menus;
         const CommandGuard& guard;
     };
 

@@ -1,6 +1,6 @@
 // The about box over a disabled main window: one box at a time, a picture that cannot be
 // read, and skinned buttons that act on nothing while the window is disabled.
-#include "app/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinnedButton.h"
@@ -77,7 +77,7 @@ TEST_F(AboutBoxTest, AClickOnAnySkinnedButtonOfTheDisabledMainWindowReachesNoCom
     ASSERT_FALSE(window.isEnabled());
     const QList<QWidget*> targets = clickables();
     ASSERT_GE(targets.size(), 20);
-    const QByteArray library = dataFile();
+    const QByteArray libraryBefore = dataFile();
     const QList<qint64> pictures = buttonPictures();
 
     EXPECT_EQ(clickEachInTheLoop(targets), 7) << "the close button ended the program";
@@ -89,7 +89,7 @@ TEST_F(AboutBoxTest, AClickOnAnySkinnedButtonOfTheDisabledMainWindowReachesNoCom
     EXPECT_TRUE(window.isVisible()) << "switched to the small window";
     EXPECT_FALSE(window.controls().dropDownPanel->isVisible());
     EXPECT_EQ(shownDialogs().size(), 1);
-    EXPECT_EQ(dataFile(), library);
+    EXPECT_EQ(dataFile(), libraryBefore);
     EXPECT_EQ(buttonPictures(), pictures) << "a press showed its picture";
 
     // Enabled again, the same clicks act: the options button pops up its menu.

@@ -2,8 +2,8 @@
 // folder with the program's core until SIGKILL ends it; after every kill each saved file
 // must hold a content the driver announced before saving (or the one it started with), and
 // the start-up's cleanup must leave no copy of a save cut short.
-#include "app/AppContext.h"
 #include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "support/LibraryFixture.h"
 
 #include <QCryptographicHash>

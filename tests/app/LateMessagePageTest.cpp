@@ -1,9 +1,9 @@
 // Start-up against a maker's host that answers late or never: the main window shows without
 // waiting for the message page, whose notice, news or status line and the fate of addresses
 // opened meanwhile come when it arrives or its fetch fails.
-#include "app/MainWindow.h"
-#include "app/NewsRefresher.h"
-#include "app/NewsView.h"
+#include "mainwindow/MainWindow.h"
+#include "news/NewsRefresher.h"
+#include "news/NewsView.h"
 #include "platform/QtHttpClient.h"
 #include "skin/SkinLabel.h"
 #include "support/LibraryFixture.h"

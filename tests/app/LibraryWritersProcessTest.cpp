@@ -62,9 +62,10 @@ TEST_F(LibraryWritersProcessTest, AnImportIntoTheOpenFileAndAVisitBothLand) {
         const PortableCopy::Finished import =
             copy.run({"--import", folder.file("bookmarks.html"), "--into", "a.wf3"});
         ASSERT_EQ(import.exitCode, 0) << import.output.toStdString();
-        if (c.waitForTheList)
+        if (c.waitForTheList) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return library.urlList().rows().contains(QStringLiteral("two")); }, 5000));
+        }
         visitSina();
         EXPECT_EQ(dataFile(), crlf({" 2 ", gbk::News, gbk::Search, baiduNews, baiduSearch,
                                     imported[0], imported[1], visited}));

@@ -1,6 +1,6 @@
 // The shipped site's news pages as the strips show them: the news view lies two pixels above
 // its pane, which shows 17 pixels of it.
-#include "app/NewsView.h"
+#include "news/NewsView.h"
 #include "skin/SmallLayout.h"
 #include "support/CannedHttpClient.h"
 #include "support/LayoutTable.h"

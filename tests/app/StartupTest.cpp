@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/AppContext.h"
 #include "platform/ProgramEnd.h"
+#include "shell/AppContext.h"
 #include "support/LibraryFixture.h"
 #include "support/TestProgram.h"
 #include "support/TestSkin.h"

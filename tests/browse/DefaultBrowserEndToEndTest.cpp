@@ -1,5 +1,5 @@
-#include "app/NewsView.h"
 #include "browse/DefaultBrowser.h"
+#include "news/NewsView.h"
 #include "platform/GioSchemeHandlers.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"

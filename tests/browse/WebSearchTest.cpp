@@ -104,7 +104,7 @@ TEST(WebSearchTest, WordsArePercentEncodedInTheCharsetOfEachEngine) {
 }
 
 TEST(WebSearchTest, AnEngineTextNotOfTheFiveBuildsNothing) {
-    for (const QString engine : {QStringLiteral("google"), QStringLiteral(" 网易搜索"), QString()})
+    for (const QString& engine : {QStringLiteral("google"), QStringLiteral(" 网易搜索"), QString()})
         EXPECT_TRUE(WebSearch::addresses(testHosts(), engine, QStringLiteral("x")).isEmpty())
             << engine.toStdString();
 }

@@ -22,8 +22,9 @@ TEST(LibraryFile, CountLine) {
         const std::optional<LibraryContent> content =
             LibraryFile::parse(TextFile::encodeLines(c.lines));
         ASSERT_EQ(content.has_value(), c.count.has_value()) << c.lines.join('|').toStdString();
-        if (content)
+        if (content) {
             EXPECT_EQ(content->categoryCount, *c.count);
+        }
     }
 }
 

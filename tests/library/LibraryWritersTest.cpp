@@ -104,13 +104,13 @@ TEST_F(LibraryWritersTest, EachCommandIsMadeAgainOnWhatAnotherWriterSaved) {
         crlf({" 2 ", "one", "two", a1, a2, b1, x1, n1}),
         crlf({" 2 ", "one", "two", a2, b1, x1, a1edited}),
     };
-    const QList<Command> commands = commandsOfEachKind();
-    for (qsizetype i = 0; i < commands.size(); ++i) {
-        SCOPED_TRACE(commands[i].what);
+    const QList<Command> kinds = commandsOfEachKind();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].what);
         open("a.wf3", opened);
         boxes = {"http://n1.cn/", "n1", 2};
         writeElsewhere(changedElsewhere);
-        commands[i].run(*this);
+        kinds[i].run(*this);
         EXPECT_EQ(dataFile("a.wf3"), expected[i]);
         EXPECT_EQ(memory(), expected[i]) << "memory holds what was saved";
         for (const ScriptedDialogs::Shown& shown : dialogs.messages)
@@ -198,8 +198,9 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
                 ADD_FAILURE() << "no error";
             } catch (const FileError& error) {
                 EXPECT_EQ(error.path(), folder.file("DataFile/a.wf3"));
-                if (QByteArrayView(failure.how) == "read-only file")
+                if (QByteArrayView(failure.how) == "read-only file") {
                     EXPECT_EQ(error.reason(), LibraryDocument::readOnlyReason());
+                }
             }
             failure.undo();
             EXPECT_EQ(dataFile("a.wf3"), opened);

@@ -1,6 +1,6 @@
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
 #include "config/WebHosts.h"
+#include "mainwindow/MainWindow.h"
+#include "shell/AppContext.h"
 #include "skin/SkinImage.h"
 #include "support/StartedProgram.h"
 

@@ -1,7 +1,7 @@
 #include "platform/QtHttpClient.h"
 
-#include "app/MessagePageFetch.h"
-#include "app/PageDecoder.h"
+#include "news/MessagePageFetch.h"
+#include "news/PageDecoder.h"
 #include "platform/SteadyClock.h"
 #include "support/HostileSite.h"
 #include "support/LocalHttpServer.h"

@@ -146,8 +146,9 @@ protected:
         const QList<OpenPage> shown = harvest();
         EXPECT_EQ(titlesAt(shown, pages_.firstAddress()), "");
         const std::string secondShown = titlesAt(shown, pages_.secondAddress());
-        if (titlePromptly || secondShown != listedWith(QString()))
+        if (titlePromptly || secondShown != listedWith(QString())) {
             EXPECT_EQ(secondShown, listedWith(TwoPages::secondTitle()));
+        }
         const std::optional<qint64> second =
             delayToListing(*secondLoaded, pages_.secondAddress(), TwoPages::secondTitle());
         ASSERT_TRUE(second);

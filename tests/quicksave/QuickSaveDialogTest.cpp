@@ -1,6 +1,6 @@
 #include "quicksave/QuickSaveDialog.h"
 
-#include "app/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Codec.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"

@@ -66,7 +66,8 @@ protected:
         QElapsedTimer clock;
         clock.start();
         fetcher_.fetch(address, &context_, [&](const QString& got) { name = got; });
-        QTest::qWaitFor([&] { return name.has_value(); }, 15000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return name.has_value(); }, 15000))
+            << "the fetch never answered";
         return {name, clock.elapsed()};
     }
 

@@ -130,7 +130,7 @@ TEST_P(ShippedSkinTest, PicturesFitTheWindowLayouts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedSkinTest, ::testing::ValuesIn(Skins),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& skin) { return std::string(skin.param.label); });
 
 TEST(ShippedAssets, AboutPictureHasTheAboutBoxSize) {
     EXPECT_EQ(QImage(Assets + "/About.png").size(), QSize(286, 181));

@@ -1,13 +1,13 @@
 #include "small/SmallWindow.h"
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "app/NewsRefresher.h"
-#include "app/NewsView.h"
 #include "browse/WebSearch.h"
+#include "mainwindow/MainWindow.h"
 #include "menus/MenuTree.h"
+#include "news/NewsRefresher.h"
+#include "news/NewsView.h"
 #include "platform/AddressUri.h"
 #include "platform/GioSchemeHandlers.h"
+#include "shell/AppContext.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
@@ -187,11 +187,11 @@ TEST_F(SmallWindowTest, ANewScreenOrFreeAreaBringsTheStripBackWithinIt) {
     // As the window system announces a free area that shrank under the strip, or the strip
     // moved to another screen (the offscreen platform has one, whose area stays put).
     strip()->move(free.right() - 20, free.bottom() - 10);
-    emit screen->availableGeometryChanged(free);
+    Q_EMIT screen->availableGeometryChanged(free);
     EXPECT_TRUE(free.contains(strip()->geometry())) << "free area changed";
 
     strip()->move(free.left() - 30, free.top() + 5);
-    emit strip()->windowHandle()->screenChanged(screen);
+    Q_EMIT strip()->windowHandle()->screenChanged(screen);
     EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(0, 5)) << "screen changed";
 }
 

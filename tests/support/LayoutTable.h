@@ -28,13 +28,17 @@ inline void expectPlaces(const Layout& layout, std::initializer_list<Expected> c
         SCOPED_TRACE(c.control);
         ASSERT_TRUE(layout.contains(c.control));
         const TwipRect& r = layout[c.control];
-        if (c.left != -1)
+        if (c.left != -1) {
             EXPECT_EQ(r.left, c.left);
-        if (c.top != -1)
+        }
+        if (c.top != -1) {
             EXPECT_EQ(r.top, c.top);
-        if (c.width != -1)
+        }
+        if (c.width != -1) {
             EXPECT_EQ(r.width, c.width);
-        if (c.height != -1)
+        }
+        if (c.height != -1) {
             EXPECT_EQ(r.height, c.height);
+        }
     }
 }

@@ -1,5 +1,5 @@
-#include "app/MessagePageFetch.h"
-#include "app/PageDecoder.h"
+#include "news/MessagePageFetch.h"
+#include "news/PageDecoder.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
 #include "support/TempProgramFolder.h"

@@ -7,12 +7,12 @@
 // cut short in the program folder must therefore leave a content the log already names.
 //
 // Usage: save-driver <program folder> <rehearsal folder> <log file> <seed> <steps>
-#include "app/AppContext.h"
 #include "app/Startup.h"
 #include "config/IniFile.h"
 #include "library/EntryLine.h"
 #include "library/LibraryCommands.h"
 #include "platform/Dialogs.h"
+#include "shell/AppContext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

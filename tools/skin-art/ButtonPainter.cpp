@@ -8,7 +8,7 @@
 using Paint::mix;
 using Paint::withAlpha;
 
-ButtonPainter::ButtonPainter(const SkinPalette& palette) : palette(palette) {}
+ButtonPainter::ButtonPainter(const SkinPalette& colours) : palette(colours) {}
 
 void ButtonPainter::solid(QPainter& painter, const QRect& rect, ButtonState state,
                           qreal radius) const {

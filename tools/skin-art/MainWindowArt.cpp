@@ -8,7 +8,7 @@
 using Paint::mix;
 using Paint::withAlpha;
 
-MainWindowArt::MainWindowArt(const SkinPalette& palette) : palette(palette), buttons(palette) {}
+MainWindowArt::MainWindowArt(const SkinPalette& colours) : palette(colours), buttons(colours) {}
 
 QMap<QString, QImage> MainWindowArt::pictures() const {
     QMap<QString, QImage> out;

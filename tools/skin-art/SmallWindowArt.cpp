@@ -8,7 +8,7 @@
 using Paint::mix;
 using Paint::withAlpha;
 
-SmallWindowArt::SmallWindowArt(const SkinPalette& palette) : palette(palette), buttons(palette) {}
+SmallWindowArt::SmallWindowArt(const SkinPalette& colours) : palette(colours), buttons(colours) {}
 
 QMap<QString, QImage> SmallWindowArt::pictures() const {
     QMap<QString, QImage> out;

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "NewsView.h"
+#include "news/NewsView.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
 #include "skin/MouseReport.h"
@@ -156,7 +156,7 @@ void MainWindow::createBoxes(HttpClient& http) {
     news->setAutoFillBackground(true);
     controls_.newsStrip = news;
     controls_.news = new NewsView(
-        http, [this](const QString& address) { emit newsLinkClicked(address); }, news);
+        http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, news);
     controls_.news->setObjectName(QStringLiteral("WebBro"));
 
     auto* confirm = new QPushButton(text("确定"), this);
@@ -243,7 +243,7 @@ void MainWindow::appendDropDownRow(TwipRect place) {
     row->setVisible(true);
     connect(row->mouse(), &MouseReport::moved, this, [this, index] { hoverDropDownRow(index); });
     connect(row->mouse(), &MouseReport::clicked, this,
-            [this, index] { emit dropDownRowClicked(index); });
+            [this, index] { Q_EMIT dropDownRowClicked(index); });
     rows_.append({row, place});
 }
 

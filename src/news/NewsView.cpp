@@ -1,6 +1,6 @@
 #include "NewsView.h"
 
-#include "app/FlatNewsPage.h"
+#include "news/FlatNewsPage.h"
 #include "platform/HttpClient.h"
 
 NewsView::NewsView(HttpClient& http, std::function<void(const QString&)> openLink, QWidget* parent)
@@ -36,6 +36,6 @@ void NewsView::fetch() {
         if (request != request_ || !response.received)
             return;
         setHtml(FlatNewsPage::fromBody(response.body, address_));
-        emit pageShown();
+        Q_EMIT pageShown();
     });
 }

@@ -1,4 +1,4 @@
-#include "app/CommandGuard.h"
+#include "shell/CommandGuard.h"
 
 #include "platform/ProgramEnd.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileErrorReporter.h"
+#include "shell/FileErrorReporter.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DropDownPanels.h"
-#include "LibraryMirror.h"
 #include "library/EntryVisit.h"
+#include "mainwindow/DropDownPanels.h"
+#include "mainwindow/LibraryMirror.h"
 
 #include <QObject>
 #include <functional>
@@ -13,11 +13,11 @@ class Dialogs;
 class Library;
 class LibraryCommands;
 class MainWindow;
-class MenuCommands;
+class MenuPopups;
 class Options;
 class QListView;
 class SkinnedButton;
-class WindowSwitcher;
+class SmallWindowSwitch;
 struct MainControls;
 
 // The main window at work: the file and category panels, the URL list and its visit hint,
@@ -28,7 +28,7 @@ class MainWindowController : public QObject {
 public:
     MainWindowController(MainWindow& window, Library& library, Options& options,
                          LibraryCommands& commands, Dialogs& dialogs, DefaultBrowser& browser,
-                         MenuCommands& menus, WindowSwitcher& windows, const CommandGuard& guard);
+                         MenuPopups& menus, SmallWindowSwitch& windows, const CommandGuard& guard);
 
     // Opens the address in TxtWZ and counts the visit.
     void openAddress();
@@ -50,7 +50,7 @@ private:
     Options& options_;
     Dialogs& dialogs_;
     DefaultBrowser& browser_;
-    WindowSwitcher& windows_;
+    SmallWindowSwitch& windows_;
     const CommandGuard& guard_;
     EntryVisit visit_;
     LibraryMirror mirror_;

@@ -11,7 +11,7 @@ MessagePageFetch::MessagePageFetch(HttpClient& http, const PageDecoder& decoder)
 void MessagePageFetch::start(const QUrl& address) {
     http_.getAsync(address, this, [this](const HttpClient::Response& response) {
         page_ = MessagePage::fromResponse(response, decoder_);
-        emit known();
+        Q_EMIT known();
     });
 }
 

@@ -1,7 +1,7 @@
 #include "LibraryMirror.h"
 
-#include "MainControls.h"
 #include "library/Library.h"
+#include "mainwindow/MainControls.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -48,7 +48,7 @@ LibraryMirror::LibraryMirror(const MainControls& controls, Library& library)
                 if (current.row() == library_.selection().selectedRow())
                     return;
                 library_.selection().setSelectedRow(current.row());
-                emit rowChosen();
+                Q_EMIT rowChosen();
             });
     showSelectedRow();
 }

@@ -16,7 +16,7 @@ class LibraryMirror : public QObject {
 public:
     LibraryMirror(const MainControls& controls, Library& library);
 
-signals:
+Q_SIGNALS:
     // The user made another row of the URL list current (click or keyboard).
     void rowChosen();
 

@@ -1,6 +1,6 @@
 #include "MessagePage.h"
 
-#include "app/PageDecoder.h"
+#include "news/PageDecoder.h"
 
 namespace {
 

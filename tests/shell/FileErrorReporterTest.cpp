@@ -1,4 +1,4 @@
-#include "app/FileErrorReporter.h"
+#include "shell/FileErrorReporter.h"
 
 #include "platform/FileError.h"
 #include "support/ScriptedDialogs.h"

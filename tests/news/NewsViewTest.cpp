@@ -1,4 +1,4 @@
-#include "app/NewsView.h"
+#include "news/NewsView.h"
 
 #include "platform/QtHttpClient.h"
 #include "support/LocalHttpServer.h"

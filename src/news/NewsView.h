@@ -25,7 +25,7 @@ public:
     // Pages are shown as text: nothing else is loaded, from the network or from files.
     QVariant loadResource(int type, const QUrl& name) override;
 
-signals:
+Q_SIGNALS:
     // A page arrived and is shown.
     void pageShown();
 

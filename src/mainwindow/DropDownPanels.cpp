@@ -1,9 +1,9 @@
 #include "DropDownPanels.h"
 
-#include "CommandGuard.h"
-#include "MainWindow.h"
 #include "config/Options.h"
 #include "library/Library.h"
+#include "mainwindow/MainWindow.h"
+#include "shell/CommandGuard.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinnedButton.h"

@@ -1,6 +1,6 @@
-#include "app/LibraryMirror.h"
+#include "mainwindow/LibraryMirror.h"
 
-#include "app/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/SkinLoader.h"
 #include "support/CannedHttpClient.h"

@@ -1,9 +1,9 @@
 #include "NewsRefresher.h"
 
-#include "AppContext.h"
-#include "MessagePage.h"
-#include "NewsView.h"
 #include "config/WebHosts.h"
+#include "news/MessagePage.h"
+#include "news/NewsView.h"
+#include "shell/AppContext.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "app/MessagePage.h"
+#include "news/MessagePage.h"
 
-#include "app/PageDecoder.h"
+#include "news/PageDecoder.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessagePage.h"
+#include "news/MessagePage.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -28,7 +28,7 @@ public:
     // The outcome, once known.
     const std::optional<MessagePage>& page() const { return page_; }
 
-signals:
+Q_SIGNALS:
     void known();
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainControls.h"
+#include "mainwindow/MainControls.h"
 #include "skin/SkinnedWindow.h"
 
 #include <QColor>
@@ -34,7 +34,7 @@ public:
     bool dropDownShowsFiles() const { return dropDownShowsFiles_; }
     void setDropDownShowsFiles(bool files) { dropDownShowsFiles_ = files; }
 
-signals:
+Q_SIGNALS:
     void dropDownRowClicked(int row);
     // A link clicked in the news strip.
     void newsLinkClicked(const QString& address);

@@ -1,4 +1,4 @@
-#include "app/FlatNewsPage.h"
+#include "news/FlatNewsPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "MainWindowController.h"
 
-#include "CommandGuard.h"
-#include "MainWindow.h"
-#include "WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
 #include "config/Options.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "library/LibraryCommands.h"
-#include "menus/MenuCommands.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Dialogs.h"
+#include "shell/CommandGuard.h"
+#include "shell/MenuPopups.h"
+#include "shell/SmallWindowSwitch.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
@@ -22,8 +22,8 @@
 
 MainWindowController::MainWindowController(MainWindow& window, Library& library, Options& options,
                                            LibraryCommands& commands, Dialogs& dialogs,
-                                           DefaultBrowser& browser, MenuCommands& menus,
-                                           WindowSwitcher& windows, const CommandGuard& guard)
+                                           DefaultBrowser& browser, MenuPopups& menus,
+                                           SmallWindowSwitch& windows, const CommandGuard& guard)
     : window_(window), controls_(window.controls()), library_(library), options_(options),
       dialogs_(dialogs), browser_(browser), windows_(windows), guard_(guard),
       visit_(library, browser, options), mirror_(window.controls(), library),

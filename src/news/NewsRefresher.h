@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessagePage.h"
+#include "news/MessagePage.h"
 
 #include <QList>
 #include <QObject>
