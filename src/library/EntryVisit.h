@@ -12,7 +12,7 @@ class EntryVisit {
 public:
     EntryVisit(Library& library, DefaultBrowser& browser, const Options& options);
 
-    // Opens the address in TxtWZ and counts the visit of the entry that has it. The visit
+    // Opens the chosen address and counts the visit of the entry that has it. The visit
     // counts even when the browser refuses to open the address (no message page yet, no
     // program for its scheme): the count records what the user chose, not what the browser did.
     void open();

@@ -22,7 +22,7 @@ public:
 
     // Reads the document's file (an older ".wfe" file is converted to ".wf3" for good),
     // shows category 1 and its name. A missing file empties only the entry lines; a file with
-    // a bad count line is reported and nothing stays open, though TxtFile keeps its name so
+    // a bad count line is reported and nothing stays open, though the file stays chosen so
     // that it can be deleted.
     void loadLibrary();
     // Nothing open: no file name, no categories, empty lists and boxes.
@@ -30,8 +30,8 @@ public:
     // Shows category k (1 to 20) in the URL list and the first row's address; the first
     // row is selected only when there are two or more.
     void selectCategory(int k);
-    // Adds a visit to the entry whose address is TxtWZ, moves it to the end and saves the
-    // file named in TxtFile. The URL list keeps its rows until the next rebuild.
+    // Adds a visit to the entry with the chosen address, moves it to the end and saves the
+    // chosen file. The URL list keeps its rows until the next rebuild.
     void countVisit();
     // Takes in what changed on disk: the open file when its bytes changed (the lists keep the
     // current category and the selected entry where they still exist) and the list of library
@@ -42,7 +42,7 @@ private:
     // The lists rebuilt after the document read its file again.
     void showReloaded();
     void refuse(const QString& fileName);
-    // Empty URL list, TxtFL and TxtWZ.
+    // Empty URL list, no category or address chosen.
     void clearUrlList();
     void showFirstRow();
 

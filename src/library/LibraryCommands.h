@@ -13,13 +13,13 @@ public:
 
     // Asks for a name and creates DataFile/<name>.wf3 as a new, empty library file.
     void addLibraryFile();
-    // Deletes the file named in TxtFile after confirmation and opens the first one left.
+    // Deletes the chosen library file after confirmation and opens the first one left.
     void deleteLibraryFile();
     // Asks for a name and appends a category (at most 20).
     void addCategory();
-    // Deletes the category named in TxtFL and its entries after confirmation.
+    // Deletes the chosen category and its entries after confirmation.
     void deleteCategory();
-    // Asks for a new name for the category named in TxtFL.
+    // Asks for a new name for the chosen category.
     void renameCategory();
 
 private:

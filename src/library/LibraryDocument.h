@@ -42,12 +42,12 @@ public:
 
     const DataFolder& dataFolder() const { return folder_; }
 
-    // LibraryFileName: the file load() reads and commits write. Another name forgets what
+    // The file load() reads and commits write. Another name forgets what
     // was seen of the file.
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& name);
 
-    // LibraryFiles: the library files of DataFile, at most 100.
+    // The library files of the data folder, at most 100.
     const QStringList& libraryFiles() const { return libraryFiles_; }
     void setLibraryFiles(const QStringList& names);
     void appendLibraryFile(const QString& name);
@@ -62,7 +62,7 @@ public:
     // The row of the first entry line with this (trimmed) address, -1 when none has it.
     qsizetype findEntry(QStringView address) const { return content_.findEntry(address); }
 
-    // List1
+    // Every entry line of the file, in file order.
     const EntryList& entries() const { return content_.entries; }
 
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.

@@ -11,16 +11,16 @@ class LibrarySelection : public QObject {
 public:
     using QObject::QObject;
 
-    // TxtFile
+    // The library file chosen, a name in the data folder.
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& name);
-    // TxtFL
+    // The category chosen, by name.
     const QString& categoryName() const { return categoryName_; }
     void setCategoryName(const QString& name);
-    // TxtWZ
+    // The address the user will open.
     const QString& address() const { return address_; }
     void setAddress(const QString& address);
-    // The selected row of List2, -1 for none.
+    // The selected row of the URL list, -1 for none.
     int selectedRow() const { return selectedRow_; }
     void setSelectedRow(int row);
 

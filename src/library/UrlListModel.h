@@ -8,9 +8,9 @@
 class LibraryDocument;
 class Options;
 
-// List2: the rows of the URL list, each showing one entry line of the open document (List3),
-// rebuilt as a whole from the document: the current category's entries, or every entry when
-// Set1 is on; site names, or addresses when Set2 is off (as the settings were at the rebuild).
+// The rows of the URL list, each showing one entry line of the open document, rebuilt as a whole
+// from the document: the current category's entries, or every entry when Set1 is on; site names, or
+// addresses when Set2 is off (as the settings were at the rebuild).
 class UrlListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -24,14 +24,14 @@ public:
     void rebuild();
     void clear();
 
-    // List3: the entry lines the rows show.
+    // The entry lines the rows show, in row order.
     const EntryList& rowEntries() const { return rowEntries_; }
     // One of them decoded, empty for no row.
     QString rowEntryLine(int row) const;
-    // The text of one row of List2, empty for no row. Texts are made when asked for, so a
+    // The text of one row, empty for no row. Texts are made when asked for, so a
     // long list costs the entry lines it shares with the document.
     QString rowText(int row) const;
-    // List2: the text of every row.
+    // The text of every row.
     QStringList rows() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

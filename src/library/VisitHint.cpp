@@ -5,19 +5,19 @@
 #include "platform/Codec.h"
 #include "platform/Spaces.h"
 
-QString VisitHint::of(const EntryList& list1, const QString& rowText, bool bySiteName) {
+QString VisitHint::of(const EntryList& entries, const QString& rowText, bool bySiteName) {
     // Compared as GBK bytes, so one mouse move decodes at most the line that matches.
     const std::optional<QByteArray> wanted = Codec::encodeExactly(Spaces::trim(rowText));
     if (!wanted)
         return {};
-    for (qsizetype row = list1.size() - 1; row >= 0; --row) {
+    for (qsizetype row = entries.size() - 1; row >= 0; --row) {
         // Lines of 22 characters or fewer never match; hasAddress() checks that itself.
-        const QByteArrayView line = list1.bytesAt(row);
+        const QByteArrayView line = entries.bytesAt(row);
         const bool matches = bySiteName ? EntryLine::siteNameBytes(line) == *wanted &&
                                               EntryLine::reachesAddress(line)
                                         : EntryLine::hasAddress(line, *wanted);
         if (matches) {
-            const QString decoded = list1.at(row);
+            const QString decoded = entries.at(row);
             return EntryLine::siteName(decoded) + QStringLiteral("\n\r  浏览：") +
                    QString::number(EntryLine::visits(decoded)) + QStringLiteral("次");
         }

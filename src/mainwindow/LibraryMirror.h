@@ -9,7 +9,7 @@ class QListView;
 
 // Links the main window's boxes to the library: the text boxes show the selection, the URL
 // list shows the library's URL list model and its selected row, and what the user types into
-// TxtWZ and selects in List2 goes back to the selection.
+// the address box and selects in the list goes back to the selection.
 class LibraryMirror : public QObject {
     Q_OBJECT
 

@@ -13,7 +13,7 @@ class QLabel;
 class QUrl;
 class WebHosts;
 
-// The news strips of the windows and the one timer Timer1 that refreshes them: a tick a
+// The news strips of the windows and the one timer that refreshes them: a tick a
 // minute, and every 31st tick fetches each strip's page again. The one place that decides
 // what the strips show: the news page of the current news kind and skin once the message
 // page has arrived, the failure in the main window's status line once its fetch has failed,
@@ -27,7 +27,7 @@ public:
     // A window's news strip: the pane that holds its view, shown only with the news. It takes
     // part until the view is destroyed, and shows what the others show from now on.
     void addStrip(QWidget* pane, NewsView* view);
-    // The main window's status line (LabMsg), shown instead of the news when the fetch failed.
+    // The main window's status line, shown instead of the news when the fetch failed.
     void setStatusLine(QLabel* statusLine) { statusLine_ = statusLine; }
     // The outcome of the message page's fetch: it arrived, and the ticks start, or it failed.
     void settle(const MessagePage& page);
@@ -35,7 +35,7 @@ public:
     void showAgain();
     // Shows the page in every strip; the ticks go on as they were.
     void navigate(const QUrl& page);
-    // Timer1.
+    // The timer that ticks once a minute.
     QTimer* timer() { return &timer_; }
 
 private:

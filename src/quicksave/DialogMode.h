@@ -1,6 +1,6 @@
 #pragma once
 
-// What the quick-save dialog is opened for (DialogMode).
+// What the quick-save dialog is opened for.
 enum class DialogMode {
     AddEntry = 1,
     EditEntry = 2,

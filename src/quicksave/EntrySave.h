@@ -13,9 +13,9 @@ public:
     // What the dialog's boxes hold; the save completes the address, names an unnamed entry
     // and empties the boxes after adding, as the user sees it.
     struct Boxes {
-        QString address;  // TxtUrl
-        QString siteName; // TxtSM
-        int category = 0; // Combo1's chosen item: 1 for the first category, 0 for none
+        QString address;
+        QString siteName;
+        int category = 0; // the chosen category: 1 for the first one, 0 for none
     };
 
     enum class Outcome {

@@ -11,7 +11,8 @@ class Dialogs;
 class IniFile;
 
 // The program's state: the program folder, the services it was given, the settings, the
-// library and the current skin. Built once in main() and handed to every controller and window.
+// library and the current skin. Built once by Program and handed to every controller and
+// window.
 class AppContext {
 public:
     AppContext(QString programFolder, Dialogs& dialogs, IniFile& ini);
@@ -23,7 +24,7 @@ public:
     Library& library() { return library_; }
     // The current skin, replaced as a whole when another skin is applied.
     Skin& skin() { return skin_; }
-    // SkinNames(1..SkinCount): the installed skins, listed once at start-up.
+    // The installed skins, listed once at start-up.
     QStringList& skinNames() { return skinNames_; }
     ButtonPressFlag& buttonPress() { return buttonPress_; }
 

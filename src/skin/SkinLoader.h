@@ -16,7 +16,7 @@ public:
 
     SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs);
 
-    // SkinNames(1..SkinCount): the valid skins among the sub-folders of Skin, in name order,
+    // The valid skins among the sub-folders of Skin, in name order,
     // at most 20. A missing Skin folder lists none.
     QStringList listSkins() const;
 

@@ -39,9 +39,10 @@ SmallWindowController::SmallWindowController(SmallWindow& window, Library& libra
       browser_(browser), search_(search), visit_(library, browser, options),
       searchMode_(searchMode), guard_(guard) {
     const SmallControls& c = controls_;
-    // Combo2 lists the rows of List2 themselves: whatever rebuilds the URL list (a category,
-    // a display setting, the file read again after a change on disk) refills it, and its
-    // first row goes into TxtWaZi. Combo1 follows when the file's categories changed.
+    // The entry list shows the URL list's rows themselves: whatever rebuilds the URL list (a
+    // category, a display setting, the file read again after a change on disk) refills it,
+    // and its first row goes into the entry box. The category list follows when the file's
+    // categories changed.
     c.entryList->setModel(&library_.urlList());
     connect(&library_.urlList(), &QAbstractItemModel::modelReset, this, guard_.guarded([this] {
         if (listedCategories() != library_.document().categoryNames())
@@ -90,7 +91,7 @@ void SmallWindowController::fillCategories() {
     QComboBox* categories = controls_.categoryList;
     categories->clear();
     categories->addItems(library_.document().categoryNames());
-    // The category whose entries Combo2 lists.
+    // The category whose entries the entry list shows.
     const QString current = library_.selection().categoryName();
     if (!current.isEmpty())
         showText(controls_.categoryBox, current);
@@ -113,7 +114,7 @@ void SmallWindowController::chooseCategory(int row) {
     const QString name = controls_.categoryList->itemText(row);
     showText(controls_.categoryBox, name);
     window_.resetButtons();
-    // TxtFL follows, so that the main window names the category its list shows.
+    // The chosen category follows, so that the main window names the category its list shows.
     library_.selection().setCategoryName(name);
     library_.selectCategory(row + 1);
 }

@@ -24,17 +24,17 @@ class SmallWindowController : public QObject {
     Q_OBJECT
 
 public:
-    // searchMode is SearchMode, kept by the owner of the strip so that it outlives the
-    // window; backToMainWindow unloads the strip and shows the main window.
+    // searchMode is whether the strip searches, kept by the owner of the strip so that it
+    // outlives the window; backToMainWindow unloads the strip and shows the main window.
     SmallWindowController(SmallWindow& window, Library& library, Options& options, const Skin& skin,
                           DefaultBrowser& browser, const WebSearch& search, MenuPopups& menus,
                           bool& searchMode, std::function<void()> backToMainWindow,
                           const CommandGuard& guard);
 
-    // The Load step's filling: the categories, the entries of the URL list and the engines;
+    // Fills a freshly built strip: the categories, the entries of the URL list and the engines;
     // a strip built in search mode shows the search panel as when it is switched on.
     void load();
-    // Combo1 and TxtFenLai from the open library, as it stands when the strip is shown.
+    // The category list and box from the open library, as it stands when the strip is shown.
     void fillCategories();
     // Opens the chosen entry and counts the visit, or searches in search mode.
     void browse();

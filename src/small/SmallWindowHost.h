@@ -17,8 +17,8 @@ class WebHosts;
 class WindowSystem;
 
 // The small window's life: built (loaded) on demand with its controller, shown at the top
-// of a screen, dressed again for another skin, and unloaded by its back button. SearchMode
-// lives here, so it outlives the window.
+// of a screen, dressed again for another skin, and unloaded by its back button. Whether it
+// searches lives here, so it outlives the window.
 class SmallWindowHost {
 public:
     struct Services {
@@ -36,7 +36,7 @@ public:
     SmallWindowHost(const Services& services, std::function<void()> backToMainWindow);
     ~SmallWindowHost();
 
-    // The Load step, once until the next unload: height, skin, news, on top, boxes filled.
+    // Builds the strip, once until the next unload: height, skin, news, on top, boxes filled.
     void load();
     // Loads the strip if needed and shows it; a freshly loaded strip goes to the top of the
     // given screen, a shown one stays where the user moved it.
