@@ -3,6 +3,7 @@
 #include "news/NewsView.h"
 #include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
+#include "skin/MainNames.h"
 #include "skin/MouseReport.h"
 #include "skin/Skin.h"
 #include "skin/SkinImage.h"
@@ -16,73 +17,142 @@
 
 namespace {
 
-// Pictures and labels from front to back; the text boxes, lists and panels lie above all.
-constexpr const char* frontToBack[] = {
-    "ImgBottonLeft", "LabMsg",          "LabComMin",      "LabComSkin",     "LabComOpt",
-    "LabComSave",    "LabComBar",       "LabFra2ComName", "LabFra2ComDel",  "LabFra2ComAdd",
-    "LabFra1ComDel", "LabFra1ComAdd",   "LabFra2Head",    "LabFra1Head",    "ImgFrmLO3",
-    "ImgFrmLL3",     "ImgFrmLB3",       "ImgFrmBL3",      "ImgFrmRO3",      "ImgFrmRL3",
-    "ImgFrmRB3",     "ImgFrmOL3",       "ImgComMin",      "ImgComSkin",     "ImgComOpt",
-    "ImgComSave",    "ImgComBar",       "ImgTextR",       "ImgTextM",       "ImgTextL",
-    "ImgFrmTxtL2",   "ImgFrmTxtM2",     "ImgFrmTxtR2",    "ImgFra2ComName", "ImgFra2ComDel",
-    "ImgFra2ComAdd", "ImgFra1ComDel",   "ImgFra1ComAdd",  "ImgFrmTxtR1",    "ImgFrmTxtM1",
-    "ImgFrmTxtL1",   "ImgFrmOL2",       "ImgFrmRB2",      "ImgFrmRL2",      "ImgFrmRO2",
-    "ImgFrmBL2",     "ImgFrmLB2",       "ImgFrmLL2",      "ImgFrmLO2",      "ImgFrmOL1",
-    "ImgFrmRB1",     "ImgFrmRL1",       "ImgFrmRO1",      "ImgFrmBL1",      "ImgFrmLB1",
-    "ImgFrmLL1",     "ImgFrmLO1",       "ImgTitleMin",    "ImgTitleClose",  "ImgBottonRight",
-    "ImgBottonMain", "ImgWindowsRight", "ImgWindowsLeft", "ImgTitleMain",   "ImgTitleRight",
-    "ImgTitleLeft",
+namespace N = MainNames;
+
+// Pictures and labels from front to back, with the member of MainControls that holds the few
+// the controllers use; the text boxes, lists and panels lie above all.
+struct Layer {
+    ControlName name;
+    SkinImage* MainControls::*picture = nullptr;
+    SkinLabel* MainControls::*label = nullptr;
 };
 
-constexpr const char* stretchedFromStart[] = {"ImgTitleMain", "ImgBottonMain", "ImgWindowsLeft",
-                                              "ImgWindowsRight"};
+constexpr Layer frontToBack[] = {
+    {N::imgBottonLeft},
+    {N::labMsg, nullptr, &MainControls::statusLine},
+    {N::labComMin},
+    {N::labComSkin},
+    {N::labComOpt},
+    {N::labComSave},
+    {N::labComBar},
+    {N::labFra2ComName},
+    {N::labFra2ComDel},
+    {N::labFra2ComAdd},
+    {N::labFra1ComDel},
+    {N::labFra1ComAdd},
+    {N::labFra2Head},
+    {N::labFra1Head},
+    {N::imgFrmLO3},
+    {N::imgFrmLL3},
+    {N::imgFrmLB3},
+    {N::imgFrmBL3},
+    {N::imgFrmRO3},
+    {N::imgFrmRL3},
+    {N::imgFrmRB3},
+    {N::imgFrmOL3},
+    {N::imgComMin},
+    {N::imgComSkin},
+    {N::imgComOpt},
+    {N::imgComSave},
+    {N::imgComBar},
+    {N::imgTextR},
+    {N::imgTextM},
+    {N::imgTextL},
+    {N::imgFrmTxtL2, &MainControls::categoryStart},
+    {N::imgFrmTxtM2},
+    {N::imgFrmTxtR2},
+    {N::imgFra2ComName},
+    {N::imgFra2ComDel},
+    {N::imgFra2ComAdd},
+    {N::imgFra1ComDel},
+    {N::imgFra1ComAdd},
+    {N::imgFrmTxtR1},
+    {N::imgFrmTxtM1},
+    {N::imgFrmTxtL1, &MainControls::libraryFileStart},
+    {N::imgFrmOL2},
+    {N::imgFrmRB2},
+    {N::imgFrmRL2},
+    {N::imgFrmRO2},
+    {N::imgFrmBL2},
+    {N::imgFrmLB2},
+    {N::imgFrmLL2},
+    {N::imgFrmLO2},
+    {N::imgFrmOL1},
+    {N::imgFrmRB1},
+    {N::imgFrmRL1},
+    {N::imgFrmRO1},
+    {N::imgFrmBL1},
+    {N::imgFrmLB1},
+    {N::imgFrmLL1},
+    {N::imgFrmLO1},
+    {N::imgTitleMin},
+    {N::imgTitleClose},
+    {N::imgBottonRight},
+    {N::imgBottonMain},
+    {N::imgWindowsRight},
+    {N::imgWindowsLeft},
+    {N::imgTitleMain},
+    {N::imgTitleRight},
+    {N::imgTitleLeft},
+};
 
-constexpr const char* titleBar[] = {"ImgTitleLeft", "ImgTitleMain", "ImgTitleRight"};
+constexpr ControlName stretchedFromStart[] = {N::imgTitleMain, N::imgBottonMain, N::imgWindowsLeft,
+                                              N::imgWindowsRight};
+
+constexpr ControlName titleBar[] = {N::imgTitleLeft, N::imgTitleMain, N::imgTitleRight};
 
 // In the order resetButtons restores them.
-const SkinnedWindow::ButtonRow buttonRows[] = {
-    {"ImgTitleClose", nullptr, SkinKey::win_close1, "关闭"},
-    {"ImgTitleMin", nullptr, SkinKey::win_min1, "切换到小窗口"},
-    {"ImgFra1ComAdd", "LabFra1ComAdd", SkinKey::win_button1, "增加网址文件"},
-    {"ImgFra1ComDel", "LabFra1ComDel", SkinKey::win_button1, "删除网址文件"},
-    {"ImgFra2ComAdd", "LabFra2ComAdd", SkinKey::win_button1, "增加网址分类"},
-    {"ImgFra2ComDel", "LabFra2ComDel", SkinKey::win_button1, "删除网址分类"},
-    {"ImgFra2ComName", "LabFra2ComName", SkinKey::win_button1, "重命名网址分类"},
-    {"ImgFrmTxtR1", nullptr, SkinKey::win_text_right1, "选择保存网址的文件"},
-    {"ImgFrmTxtR2", nullptr, SkinKey::win_text_right1, "选择网址分类"},
-    {"ImgComBar", "LabComBar", SkinKey::win_button1, "游览网址"},
-    {"ImgComSave", "LabComSave", SkinKey::win_buttons1, "增加网址"},
-    {"ImgComOpt", "LabComOpt", SkinKey::win_buttons1, "设置选项"},
-    {"ImgComSkin", "LabComSkin", SkinKey::win_buttons1, "更换软件皮肤"},
-    {"ImgComMin", "LabComMin", SkinKey::win_button1, "切换到小窗口"},
+const SkinnedWindow::ButtonRow<MainControls> buttonRows[] = {
+    {N::imgTitleClose, std::nullopt, SkinKey::win_close1, "关闭", &MainControls::close},
+    {N::imgTitleMin, std::nullopt, SkinKey::win_min1, "切换到小窗口",
+     &MainControls::titleSmallWindow},
+    {N::imgFra1ComAdd, N::labFra1ComAdd, SkinKey::win_button1, "增加网址文件",
+     &MainControls::addLibraryFile},
+    {N::imgFra1ComDel, N::labFra1ComDel, SkinKey::win_button1, "删除网址文件",
+     &MainControls::deleteLibraryFile},
+    {N::imgFra2ComAdd, N::labFra2ComAdd, SkinKey::win_button1, "增加网址分类",
+     &MainControls::addCategory},
+    {N::imgFra2ComDel, N::labFra2ComDel, SkinKey::win_button1, "删除网址分类",
+     &MainControls::deleteCategory},
+    {N::imgFra2ComName, N::labFra2ComName, SkinKey::win_button1, "重命名网址分类",
+     &MainControls::renameCategory},
+    {N::imgFrmTxtR1, std::nullopt, SkinKey::win_text_right1, "选择保存网址的文件",
+     &MainControls::chooseLibraryFile},
+    {N::imgFrmTxtR2, std::nullopt, SkinKey::win_text_right1, "选择网址分类",
+     &MainControls::chooseCategory},
+    {N::imgComBar, N::labComBar, SkinKey::win_button1, "游览网址", &MainControls::browse},
+    {N::imgComSave, N::labComSave, SkinKey::win_buttons1, "增加网址", &MainControls::saveMenu},
+    {N::imgComOpt, N::labComOpt, SkinKey::win_buttons1, "设置选项", &MainControls::optionsMenu},
+    {N::imgComSkin, N::labComSkin, SkinKey::win_buttons1, "更换软件皮肤", &MainControls::skinMenu},
+    {N::imgComMin, N::labComMin, SkinKey::win_button1, "切换到小窗口", &MainControls::smallWindow},
 };
 
 // Hints of pictures that are not buttons.
-const std::pair<const char*, const char*> pictureHints[] = {
-    {"ImgFrmTxtL1", "选择保存网址的文件"},
-    {"ImgFrmTxtM1", "选择保存网址的文件"},
-    {"ImgFrmTxtL2", "选择网址分类"},
-    {"ImgFrmTxtM2", "选择网址分类"},
-    {"ImgTextM", "网址内容"},
-    {"ImgTextR", "网址内容"},
+const std::pair<ControlName, const char*> pictureHints[] = {
+    {N::imgFrmTxtL1, "选择保存网址的文件"},
+    {N::imgFrmTxtM1, "选择保存网址的文件"},
+    {N::imgFrmTxtL2, "选择网址分类"},
+    {N::imgFrmTxtM2, "选择网址分类"},
+    {N::imgTextM, "网址内容"},
+    {N::imgTextR, "网址内容"},
 };
 
 using Ink = SkinnedWindow::Ink;
 
 const SkinnedWindow::CaptionRow captionRows[] = {
-    {"LabFra1Head", "选择文件:", Ink::Fore},
-    {"LabFra2Head", "选择分类:", Ink::Fore},
-    {"LabFra1ComAdd", "增加", Ink::Com},
-    {"LabFra1ComDel", "删除", Ink::Com},
-    {"LabFra2ComAdd", "增加", Ink::Com},
-    {"LabFra2ComDel", "删除", Ink::Com},
-    {"LabFra2ComName", "重名", Ink::Com},
-    {"LabComBar", "浏览", Ink::Com},
-    {"LabComSave", "操作", Ink::Com},
-    {"LabComOpt", "设置", Ink::Com},
-    {"LabComSkin", "换肤", Ink::Com},
-    {"LabComMin", "小窗口", Ink::Com},
-    {"LabMsg", "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", Ink::Com},
+    {N::labFra1Head, "选择文件:", Ink::Fore},
+    {N::labFra2Head, "选择分类:", Ink::Fore},
+    {N::labFra1ComAdd, "增加", Ink::Com},
+    {N::labFra1ComDel, "删除", Ink::Com},
+    {N::labFra2ComAdd, "增加", Ink::Com},
+    {N::labFra2ComDel, "删除", Ink::Com},
+    {N::labFra2ComName, "重名", Ink::Com},
+    {N::labComBar, "浏览", Ink::Com},
+    {N::labComSave, "操作", Ink::Com},
+    {N::labComOpt, "设置", Ink::Com},
+    {N::labComSkin, "换肤", Ink::Com},
+    {N::labComMin, "小窗口", Ink::Com},
+    {N::labMsg, "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", Ink::Com},
 };
 
 QString text(const char* utf8) {
@@ -97,77 +167,77 @@ constexpr TwipRect closedPanelPlace{0, 6000, 1455, 195};
 
 MainWindow::MainWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
                        QWidget* parent)
-    : SkinnedWindow(buttonPress, windowSystem, buttonRows, captionRows, MainLayout::windowWidth,
+    : SkinnedWindow(buttonPress, windowSystem, captionRows, MainLayout::windowWidth,
                     MainLayout::windowHeight, parent) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(N::frmMain);
     createPicturesAndLabels();
-    createButtons();
-    SkinnedButton* close = button(QStringLiteral("ImgTitleClose"));
-    SkinnedButton* min = button(QStringLiteral("ImgTitleMin"));
-    close->setPartner(min);
-    min->setPartner(close);
+    createButtons(buttonRows, controls_);
+    controls_.close->setPartner(controls_.titleSmallWindow);
+    controls_.titleSmallWindow->setPartner(controls_.close);
     createBoxes(http);
-    collectControls();
 }
 
 void MainWindow::createPicturesAndLabels() {
     for (auto it = std::rbegin(frontToBack); it != std::rend(frontToBack); ++it) {
-        const QString name = QString::fromLatin1(*it);
-        if (name.startsWith(u"Lab"))
-            addLabel(name);
-        else
-            addImage(name);
+        if (it->name.view().startsWith(QLatin1StringView("Lab"))) {
+            SkinLabel* label = addLabel(it->name);
+            if (it->label)
+                controls_.*it->label = label;
+        } else {
+            SkinImage* picture = addImage(it->name);
+            if (it->picture)
+                controls_.*it->picture = picture;
+        }
     }
     // Its text starts clear of the bottom bar's left piece that covers its first twips.
-    findChild<SkinLabel*>(QStringLiteral("LabMsg"))
-        ->setIndent(TwipRect::toPixels(MainLayout::statusLineOverlap));
-    for (const char* name : stretchedFromStart)
-        findChild<SkinImage*>(QString::fromLatin1(name))->setStretch(true);
+    controls_.statusLine->setIndent(TwipRect::toPixels(MainLayout::statusLineOverlap));
+    for (const ControlName name : stretchedFromStart)
+        control<SkinImage>(name)->setStretch(true);
     for (const auto& [name, hint] : pictureHints)
-        findChild<SkinImage*>(QString::fromLatin1(name))->setToolTip(text(hint));
-    for (const char* name : titleBar)
-        makeDragHandle(findChild<SkinImage*>(QString::fromLatin1(name)));
+        control<SkinImage>(name)->setToolTip(text(hint));
+    for (const ControlName name : titleBar)
+        makeDragHandle(control<SkinImage>(name));
 }
 
 void MainWindow::createBoxes(HttpClient& http) {
-    const auto lineEdit = [this](const char* name, bool readOnly) {
+    const auto lineEdit = [this](ControlName name, bool readOnly) {
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(name);
         box->setFrame(false);
         box->setReadOnly(readOnly);
         setColor(box, QPalette::Base, Qt::transparent);
         return box;
     };
-    controls_.libraryFileBox = lineEdit("TxtFile", true);
-    controls_.categoryBox = lineEdit("TxtFL", true);
-    controls_.addressBox = lineEdit("TxtWZ", false);
+    controls_.libraryFileBox = lineEdit(N::txtFile, true);
+    controls_.categoryBox = lineEdit(N::txtFL, true);
+    controls_.addressBox = lineEdit(N::txtWZ, false);
 
     auto* listArea = new QWidget(this);
-    listArea->setObjectName(QStringLiteral("Picture1"));
+    listArea->setObjectName(N::picture1);
     auto* list = new QListView(listArea);
-    list->setObjectName(QStringLiteral("List2"));
+    list->setObjectName(N::list2);
     list->setUniformItemSizes(true);
     list->setFrameShape(QFrame::NoFrame);
     setColor(list, QPalette::Base, Qt::white);
     controls_.urlList = list;
 
     auto* news = new QWidget(this);
-    news->setObjectName(QStringLiteral("PicMsg"));
+    news->setObjectName(N::picMsg);
     news->setAutoFillBackground(true);
     controls_.newsStrip = news;
     controls_.news = new NewsView(
         http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, news);
-    controls_.news->setObjectName(QStringLiteral("WebBro"));
+    controls_.news->setObjectName(N::webBro);
 
     auto* confirm = new QPushButton(text("确定"), this);
-    confirm->setObjectName(QStringLiteral("Command1"));
+    confirm->setObjectName(N::command1);
     confirm->setGeometry(TwipRect{0, 6000, 1215, 375}.toPixels());
     controls_.enterButton = confirm;
     // Command1 is the window's Enter-key button.
     makeEnterKeyButton(confirm);
 
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("PicMnu1"));
+    panel->setObjectName(N::picMnu1);
     panel->setGeometry(closedPanelPlace.toPixels());
     panel->hide();
     controls_.dropDownPanel = panel;
@@ -178,26 +248,6 @@ void MainWindow::createBoxes(HttpClient& http) {
          std::initializer_list<QWidget*>{controls_.libraryFileBox, controls_.categoryBox,
                                          controls_.addressBox, listArea, news, confirm, panel})
         box->setAttribute(Qt::WA_NoMousePropagation);
-}
-
-void MainWindow::collectControls() {
-    controls_.statusLine = findChild<SkinLabel*>(QStringLiteral("LabMsg"));
-    controls_.libraryFileStart = findChild<SkinImage*>(QStringLiteral("ImgFrmTxtL1"));
-    controls_.categoryStart = findChild<SkinImage*>(QStringLiteral("ImgFrmTxtL2"));
-    controls_.close = button(QStringLiteral("ImgTitleClose"));
-    controls_.titleSmallWindow = button(QStringLiteral("ImgTitleMin"));
-    controls_.chooseLibraryFile = button(QStringLiteral("ImgFrmTxtR1"));
-    controls_.chooseCategory = button(QStringLiteral("ImgFrmTxtR2"));
-    controls_.addLibraryFile = button(QStringLiteral("ImgFra1ComAdd"));
-    controls_.deleteLibraryFile = button(QStringLiteral("ImgFra1ComDel"));
-    controls_.addCategory = button(QStringLiteral("ImgFra2ComAdd"));
-    controls_.deleteCategory = button(QStringLiteral("ImgFra2ComDel"));
-    controls_.renameCategory = button(QStringLiteral("ImgFra2ComName"));
-    controls_.browse = button(QStringLiteral("ImgComBar"));
-    controls_.saveMenu = button(QStringLiteral("ImgComSave"));
-    controls_.optionsMenu = button(QStringLiteral("ImgComOpt"));
-    controls_.skinMenu = button(QStringLiteral("ImgComSkin"));
-    controls_.smallWindow = button(QStringLiteral("ImgComMin"));
 }
 
 void MainWindow::applySkin(const Skin& skin) {
@@ -235,7 +285,7 @@ void MainWindow::appendDropDownRow(TwipRect place) {
     const int index = dropDownRowCount();
     auto* row =
         new SkinLabel(index == 0 ? QStringLiteral("NO") : QString(), controls_.dropDownPanel);
-    row->setObjectName(QStringLiteral("TxtFileName"));
+    row->setObjectName(N::txtFileName);
     row->setIndent(3);
     row->setProperty("index", index);
     row->setGeometry(place.toPixels());

@@ -50,7 +50,6 @@ private:
 
     void createPicturesAndLabels();
     void createBoxes(HttpClient& http);
-    void collectControls();
     void appendDropDownRow(TwipRect place);
     void hoverDropDownRow(int row);
     void setRowColor(SkinLabel* row, const QColor& color);

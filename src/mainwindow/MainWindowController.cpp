@@ -10,9 +10,6 @@
 #include "shell/CommandGuard.h"
 #include "shell/MenuPopups.h"
 #include "shell/SmallWindowSwitch.h"
-#include "skin/MouseReport.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
 #include "skin/SkinnedButton.h"
 
 #include <QCoreApplication>
@@ -29,43 +26,43 @@ MainWindowController::MainWindowController(MainWindow& window, Library& library,
       visit_(library, browser, options), mirror_(window.controls(), library),
       panels_(window, library, options, guard), urlList_(window.controls().urlList) {
     const MainControls& c = controls_;
-    onClick(c.chooseLibraryFile, [this] { panels_.openFilePanel(); });
-    onClick(c.chooseCategory, [this] { panels_.openCategoryPanel(); });
-    onClick(c.browse, [this] { openAddress(); });
-    onClick(c.saveMenu, [this, &menus] { menus.popUpSaveMenu(window_); });
-    onClick(c.optionsMenu, [this, &menus] { menus.popUpOptionsMenu(window_); });
-    onClick(c.skinMenu, [this, &menus] { menus.popUpSkinMenu(window_); });
-    onPictureClick(c.smallWindow, [this] {
-        window_.resetButtons();
-        windows_.switchToSmallWindow();
+    connect(c.chooseLibraryFile, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { panels_.openFilePanel(); }));
+    connect(c.chooseCategory, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { panels_.openCategoryPanel(); }));
+    connect(c.browse, &SkinnedButton::clicked, this, guard_.guarded([this] { openAddress(); }));
+    connect(c.saveMenu, &SkinnedButton::clicked, this,
+            guard_.guarded([this, &menus] { menus.popUpSaveMenu(window_); }));
+    connect(c.optionsMenu, &SkinnedButton::clicked, this,
+            guard_.guarded([this, &menus] { menus.popUpOptionsMenu(window_); }));
+    connect(c.skinMenu, &SkinnedButton::clicked, this,
+            guard_.guarded([this, &menus] { menus.popUpSkinMenu(window_); }));
+    // ImgComMin resets the buttons first; its caption LabComMin acts as the title bar's button.
+    connect(c.smallWindow, &SkinnedButton::clicked, this, [this](SkinnedButton::Part part) {
+        guard_.run([this, part] {
+            if (part == SkinnedButton::Part::Picture)
+                window_.resetButtons();
+            windows_.switchToSmallWindow();
+        });
     });
-    // LabComMin acts as the title bar's button, without the reset.
-    connect(c.smallWindow->caption()->mouse(), &MouseReport::clicked, this,
+    connect(c.titleSmallWindow, &SkinnedButton::clicked, this,
             guard_.guarded([this] { windows_.switchToSmallWindow(); }));
-    onPictureClick(c.titleSmallWindow, [this] { windows_.switchToSmallWindow(); });
-    onPictureClick(c.close, &QCoreApplication::quit);
-    onClick(c.addLibraryFile, [&commands] { commands.addLibraryFile(); });
-    onClick(c.deleteLibraryFile, [&commands] { commands.deleteLibraryFile(); });
-    onClick(c.addCategory, [&commands] { commands.addCategory(); });
-    onClick(c.deleteCategory, [&commands] { commands.deleteCategory(); });
-    onClick(c.renameCategory, [&commands] { commands.renameCategory(); });
+    connect(c.close, &SkinnedButton::clicked, this, guard_.guarded(&QCoreApplication::quit));
+    connect(c.addLibraryFile, &SkinnedButton::clicked, this,
+            guard_.guarded([&commands] { commands.addLibraryFile(); }));
+    connect(c.deleteLibraryFile, &SkinnedButton::clicked, this,
+            guard_.guarded([&commands] { commands.deleteLibraryFile(); }));
+    connect(c.addCategory, &SkinnedButton::clicked, this,
+            guard_.guarded([&commands] { commands.addCategory(); }));
+    connect(c.deleteCategory, &SkinnedButton::clicked, this,
+            guard_.guarded([&commands] { commands.deleteCategory(); }));
+    connect(c.renameCategory, &SkinnedButton::clicked, this,
+            guard_.guarded([&commands] { commands.renameCategory(); }));
 
     connect(c.enterButton, &QPushButton::clicked, this, guard_.guarded([this] { openAddress(); }));
     connect(&window_, &MainWindow::newsLinkClicked, this,
             [this](const QString& address) { guard_.run([&] { browser_.open(address); }); });
     connectUrlList();
-}
-
-void MainWindowController::onClick(const SkinnedButton* button,
-                                   const std::function<void()>& command) {
-    onPictureClick(button, command);
-    if (button->caption())
-        connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
-}
-
-void MainWindowController::onPictureClick(const SkinnedButton* button,
-                                          const std::function<void()>& command) {
-    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
 void MainWindowController::connectUrlList() {

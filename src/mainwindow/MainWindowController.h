@@ -5,7 +5,6 @@
 #include "mainwindow/LibraryMirror.h"
 
 #include <QObject>
-#include <functional>
 
 class CommandGuard;
 class DefaultBrowser;
@@ -16,7 +15,6 @@ class MainWindow;
 class MenuPopups;
 class Options;
 class QListView;
-class SkinnedButton;
 class SmallWindowSwitch;
 struct MainControls;
 
@@ -37,9 +35,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A click on the button's picture or on its caption, if it has one, runs the command.
-    void onClick(const SkinnedButton* button, const std::function<void()>& command);
-    void onPictureClick(const SkinnedButton* button, const std::function<void()>& command);
     void connectUrlList();
     void selectEntry();
     void showVisitHint();

@@ -3,9 +3,6 @@
 #include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
 #include "shell/CommandGuard.h"
-#include "skin/MouseReport.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
 #include "skin/SkinnedButton.h"
 
 #include <QComboBox>
@@ -30,10 +27,11 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
         connect(list, &QListWidget::itemClicked, this,
                 [this, list](QListWidgetItem* item) { pickPage(list->row(item)); });
     }
-    onClick(c.ok, [this] { save(); });
-    onClick(c.cancel, [this] { dialog_.close(); });
-    onClick(c.close, [this] { dialog_.close(); });
-    onClick(c.minimise, [this] { dialog_.showMinimized(); });
+    connect(c.ok, &SkinnedButton::clicked, this, guard_.guarded([this] { save(); }));
+    connect(c.cancel, &SkinnedButton::clicked, this, guard_.guarded([this] { dialog_.close(); }));
+    connect(c.close, &SkinnedButton::clicked, this, guard_.guarded([this] { dialog_.close(); }));
+    connect(c.minimise, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { dialog_.showMinimized(); }));
     // Enter confirms, Escape cancels; the about box closes on either.
     const auto confirm = [this] {
         if (dialog_.mode() == DialogMode::About)
@@ -52,13 +50,6 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
     });
     connect(&dialog_, &QuickSaveDialog::closing, this, guard_.guarded([this] { closeDown(); }));
     c.address->installEventFilter(this);
-}
-
-void QuickSaveController::onClick(const SkinnedButton* button,
-                                  const std::function<void()>& command) {
-    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
-    if (button->caption())
-        connect(button->caption()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
 namespace {

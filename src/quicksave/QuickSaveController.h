@@ -6,11 +6,9 @@
 
 #include <QList>
 #include <QObject>
-#include <functional>
 
 class CommandGuard;
 class QuickSaveDialog;
-class SkinnedButton;
 class TitleFetcher;
 struct QuickSaveControls;
 
@@ -36,7 +34,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onClick(const SkinnedButton* button, const std::function<void()>& command);
     // Fills the boxes with the page's address and its name: its title, else the one fetched
     // in the background (the host name until it comes), cut to what a name may hold.
     void pickPage(int row);

@@ -1,6 +1,7 @@
 #include "QuickSaveDialog.h"
 
 #include "skin/DialogLayout.h"
+#include "skin/DialogNames.h"
 #include "skin/Skin.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
@@ -14,33 +15,35 @@
 
 namespace {
 
-// Pictures from back to front; captions and boxes lie above them.
-constexpr const char* backToFront[] = {
-    "ImgOptL",   "ImgOptR",     "ImgOptB",   "ImgOptTitleM", "ImgOptTitleL", "ImgOptTitleR",
-    "ImgOptMin", "ImgOptClose", "ImgFrmLL1", "ImgFrmRL1",    "ImgFrmOL1",    "ImgFrmBL1",
-    "ImgFrmLO1", "ImgFrmRO1",   "ImgFrmLB1", "ImgFrmRB1",    "ImgFrmLL2",    "ImgFrmRL2",
-    "ImgFrmOL2", "ImgFrmBL2",   "ImgFrmLO2", "ImgFrmRO2",    "ImgFrmLB2",    "ImgFrmRB2",
-    "ImgTxtM",   "ImgTxtL",     "ImgTxtR",   "ImgTxtM1",     "ImgTxtL1",     "ImgTxtR1",
-    "ImgComOK",  "ImgComCancel"};
+namespace N = DialogNames;
 
-constexpr const char* titleBar[] = {"ImgOptTitleL", "ImgOptTitleM", "ImgOptTitleR"};
+// Pictures from back to front; captions and boxes lie above them.
+constexpr ControlName backToFront[] = {
+    N::imgOptL,   N::imgOptR,     N::imgOptB,   N::imgOptTitleM, N::imgOptTitleL, N::imgOptTitleR,
+    N::imgOptMin, N::imgOptClose, N::imgFrmLL1, N::imgFrmRL1,    N::imgFrmOL1,    N::imgFrmBL1,
+    N::imgFrmLO1, N::imgFrmRO1,   N::imgFrmLB1, N::imgFrmRB1,    N::imgFrmLL2,    N::imgFrmRL2,
+    N::imgFrmOL2, N::imgFrmBL2,   N::imgFrmLO2, N::imgFrmRO2,    N::imgFrmLB2,    N::imgFrmRB2,
+    N::imgTxtM,   N::imgTxtL,     N::imgTxtR,   N::imgTxtM1,     N::imgTxtL1,     N::imgTxtR1,
+    N::imgComOK,  N::imgComCancel};
+
+constexpr ControlName titleBar[] = {N::imgOptTitleL, N::imgOptTitleM, N::imgOptTitleR};
 
 // In the order the buttons are put back to normal.
-const SkinnedWindow::ButtonRow buttonRows[] = {
-    {"ImgOptClose", nullptr, SkinKey::win_close1, ""},
-    {"ImgOptMin", nullptr, SkinKey::win_min1, ""},
-    {"ImgComCancel", "Label5", SkinKey::win_button1, ""},
-    {"ImgComOK", "Label4", SkinKey::win_button1, ""},
+const SkinnedWindow::ButtonRow<QuickSaveControls> buttonRows[] = {
+    {N::imgOptClose, std::nullopt, SkinKey::win_close1, "", &QuickSaveControls::close},
+    {N::imgOptMin, std::nullopt, SkinKey::win_min1, "", &QuickSaveControls::minimise},
+    {N::imgComCancel, N::label5, SkinKey::win_button1, "", &QuickSaveControls::cancel},
+    {N::imgComOK, N::label4, SkinKey::win_button1, "", &QuickSaveControls::ok},
 };
 
 using Ink = SkinnedWindow::Ink;
 
 const SkinnedWindow::CaptionRow captionRows[] = {
-    {"Label1", "打开的网页信息：", Ink::Com},
-    {"Label2", "网址：", Ink::Com},
-    {"Label3", "说明：", Ink::Com},
-    {"Label4", "确定", Ink::Com},
-    {"Label5", "取消", Ink::Com},
+    {N::label1, "打开的网页信息：", Ink::Com},
+    {N::label2, "网址：", Ink::Com},
+    {N::label3, "说明：", Ink::Com},
+    {N::label4, "确定", Ink::Com},
+    {N::label5, "取消", Ink::Com},
 };
 
 // The category box's designed width.
@@ -54,68 +57,62 @@ QSize twips(QSize pixels) {
 
 QuickSaveDialog::QuickSaveDialog(DialogMode mode, ButtonPressFlag& buttonPress,
                                  WindowSystem& windowSystem, QWidget* parent)
-    : SkinnedWindow(buttonPress, windowSystem, buttonRows, captionRows, DialogLayout::addWidth,
+    : SkinnedWindow(buttonPress, windowSystem, captionRows, DialogLayout::addWidth,
                     DialogLayout::addHeight, parent),
       mode_(mode) {
-    setObjectName(QStringLiteral("frmOption"));
+    setObjectName(N::frmOption);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
-    createButtons();
-    SkinnedButton* close = button(QStringLiteral("ImgOptClose"));
-    SkinnedButton* min = button(QStringLiteral("ImgOptMin"));
-    close->setPartner(min);
-    min->setPartner(close);
-    controls_.ok = button(QStringLiteral("ImgComOK"));
-    controls_.cancel = button(QStringLiteral("ImgComCancel"));
-    controls_.close = close;
-    controls_.minimise = min;
+    createButtons(buttonRows, controls_);
+    controls_.close->setPartner(controls_.minimise);
+    controls_.minimise->setPartner(controls_.close);
 }
 
 void QuickSaveDialog::createControls() {
-    for (const char* name : backToFront)
-        addImage(QString::fromLatin1(name));
+    for (const ControlName name : backToFront)
+        addImage(name);
     for (const CaptionRow& row : captionRows)
-        addLabel(QString::fromLatin1(row.label));
-    for (const char* name : titleBar)
-        makeDragHandle(findChild<SkinImage*>(QString::fromLatin1(name)));
+        addLabel(row.label);
+    for (const ControlName name : titleBar)
+        makeDragHandle(control<SkinImage>(name));
     createBoxes();
 }
 
 void QuickSaveDialog::createBoxes() {
-    const auto pageList = [this](const char* container, const char* name) {
+    const auto pageList = [this](const DialogNames::Group& group) {
         auto* area = new QWidget(this);
-        area->setObjectName(QString::fromLatin1(container));
+        area->setObjectName(group.listArea);
         area->setAttribute(Qt::WA_NoMousePropagation);
         auto* list = new QListWidget(area);
-        list->setObjectName(QString::fromLatin1(name));
+        list->setObjectName(group.list);
         list->setUniformItemSizes(true);
         return list;
     };
-    controls_.pageTitles = pageList("PicListName", "ListName");
-    controls_.pageAddresses = pageList("PicListURL", "ListURL");
+    controls_.pageTitles = pageList(N::titleGroup);
+    controls_.pageAddresses = pageList(N::addressGroup);
 
-    const auto lineEdit = [this](const char* name) {
+    const auto lineEdit = [this](ControlName name) {
         auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
+        box->setObjectName(name);
         box->setFrame(false);
         box->setAttribute(Qt::WA_NoMousePropagation);
         setColor(box, QPalette::Base, Qt::transparent);
         return box;
     };
-    controls_.address = lineEdit("TxtUrl");
-    controls_.siteName = lineEdit("TxtSM");
+    controls_.address = lineEdit(N::txtUrl);
+    controls_.siteName = lineEdit(N::txtSM);
 
     auto* category = new QComboBox(this);
-    category->setObjectName(QStringLiteral("Combo1"));
+    category->setObjectName(N::combo1);
     category->setAttribute(Qt::WA_NoMousePropagation);
     controls_.category = category;
 }
 
 DialogLayout::Measures QuickSaveDialog::measures() const {
-    const auto labelSize = [this](const char* name) {
-        return twips(findChild<SkinLabel*>(QString::fromLatin1(name))->size());
+    const auto labelSize = [this](ControlName name) {
+        return twips(control<SkinLabel>(name)->size());
     };
-    return {labelSize("Label1"), labelSize("Label2"), labelSize("Label3"),
+    return {labelSize(N::label1), labelSize(N::label2), labelSize(N::label3),
             QSize(categoryBoxWidth, twips(controls_.category->sizeHint()).height())};
 }
 

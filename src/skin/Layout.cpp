@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-const TwipRect& Layout::operator[](QAnyStringView control) const {
+const TwipRect& Layout::operator[](ControlName control) const {
     for (const Placement& placement : placements_) {
-        if (QAnyStringView(placement.control) == control)
+        if (placement.control == control)
             return placement.rect;
     }
-    Q_ASSERT_X(false, "Layout", "control not laid out");
-    static const TwipRect none;
-    return none;
+    qFatal("Layout: %s is not laid out", control.latin1());
 }
 
-bool Layout::contains(QAnyStringView control) const {
+bool Layout::contains(QAnyStringView objectName) const {
     return std::any_of(placements_.cbegin(), placements_.cend(), [&](const Placement& placement) {
-        return QAnyStringView(placement.control) == control;
+        return QAnyStringView(placement.control.view()) == objectName;
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ControlName.h"
 #include "SkinKey.h"
 #include "TwipRect.h"
 
 #include <QAnyStringView>
 #include <QList>
-#include <QString>
 #include <optional>
 
 // Where one control of a skinned window goes. Images carry their picture and stretch flag;
@@ -13,7 +13,7 @@
 struct Placement {
     enum class Kind { Image, Label, Box };
 
-    QString control;
+    ControlName control;
     Kind kind = Kind::Box;
     std::optional<SkinKey> picture;
     bool stretch = false;
@@ -24,9 +24,11 @@ struct Placement {
 class Layout {
 public:
     const QList<Placement>& placements() const { return placements_; }
-    // The place of a control; asserts that it is laid out.
-    const TwipRect& operator[](QAnyStringView control) const;
-    bool contains(QAnyStringView control) const;
+    // The place of a control; a control not laid out is a fault of the layout and ends the
+    // program with its name.
+    const TwipRect& operator[](ControlName control) const;
+    bool contains(ControlName control) const { return contains(control.view()); }
+    bool contains(QAnyStringView objectName) const;
 
     void append(Placement placement) { placements_.append(std::move(placement)); }
 

@@ -5,7 +5,7 @@ const TwipRect& LayoutBuilder::add(Placement placement) {
     return layout_.placements().constLast().rect;
 }
 
-const TwipRect& LayoutBuilder::image(const QString& control, SkinKey key, int left, int top) {
+const TwipRect& LayoutBuilder::image(ControlName control, SkinKey key, int left, int top) {
     const QSize picture = size(key);
     return add({control,
                 Placement::Kind::Image,
@@ -14,14 +14,14 @@ const TwipRect& LayoutBuilder::image(const QString& control, SkinKey key, int le
                 {left, top, picture.width(), picture.height()}});
 }
 
-const TwipRect& LayoutBuilder::stretched(const QString& control, SkinKey key, TwipRect rect) {
+const TwipRect& LayoutBuilder::stretched(ControlName control, SkinKey key, TwipRect rect) {
     return add({control, Placement::Kind::Image, key, true, rect});
 }
 
-const TwipRect& LayoutBuilder::label(const QString& control, int left, int top) {
+const TwipRect& LayoutBuilder::label(ControlName control, int left, int top) {
     return add({control, Placement::Kind::Label, std::nullopt, false, {left, top, 0, 0}});
 }
 
-const TwipRect& LayoutBuilder::box(const QString& control, TwipRect rect) {
+const TwipRect& LayoutBuilder::box(ControlName control, TwipRect rect) {
     return add({control, Placement::Kind::Box, std::nullopt, false, rect});
 }

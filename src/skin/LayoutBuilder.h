@@ -10,16 +10,16 @@ public:
     explicit LayoutBuilder(const SkinSizes& pictures) : pictures_(pictures) {}
 
     QSize size(SkinKey key) const { return pictures_[SkinKeys::slot(key)]; }
-    const TwipRect& operator[](QAnyStringView control) const { return layout_[control]; }
+    const TwipRect& operator[](ControlName control) const { return layout_[control]; }
 
     // A picture at its own size.
-    const TwipRect& image(const QString& control, SkinKey key, int left, int top);
+    const TwipRect& image(ControlName control, SkinKey key, int left, int top);
     // A picture stretched over the given place.
-    const TwipRect& stretched(const QString& control, SkinKey key, TwipRect rect);
+    const TwipRect& stretched(ControlName control, SkinKey key, TwipRect rect);
     // A label moved to the given point.
-    const TwipRect& label(const QString& control, int left, int top);
+    const TwipRect& label(ControlName control, int left, int top);
     // Any other control set to the given place.
-    const TwipRect& box(const QString& control, TwipRect rect);
+    const TwipRect& box(ControlName control, TwipRect rect);
 
     const Layout& layout() const { return layout_; }
 

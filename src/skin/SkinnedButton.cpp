@@ -7,15 +7,16 @@
 
 SkinnedButton::SkinnedButton(SkinImage* picture, SkinLabel* caption, ButtonPressFlag& flag)
     : QObject(picture), picture_(picture), caption_(caption), flag_(flag) {
-    drive(picture->mouse());
+    drive(picture->mouse(), Part::Picture);
     if (caption)
-        drive(caption->mouse());
+        drive(caption->mouse(), Part::Caption);
 }
 
-void SkinnedButton::drive(const MouseReport* source) {
+void SkinnedButton::drive(const MouseReport* source, Part part) {
     connect(source, &MouseReport::moved, this, &SkinnedButton::hover);
     connect(source, &MouseReport::pressed, this, &SkinnedButton::press);
     connect(source, &MouseReport::released, this, &SkinnedButton::release);
+    connect(source, &MouseReport::clicked, this, [this, part] { Q_EMIT clicked(part); });
 }
 
 void SkinnedButton::show(State state) {

@@ -24,11 +24,10 @@ QFont headFont() {
 } // namespace
 
 SkinnedWindow::SkinnedWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem,
-                             std::span<const ButtonRow> buttonRows,
                              std::span<const CaptionRow> captionRows, int widthTwips,
                              int heightTwips, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), buttonPress_(buttonPress),
-      windowSystem_(windowSystem), buttonRows_(buttonRows), captionRows_(captionRows) {
+      windowSystem_(windowSystem), captionRows_(captionRows) {
     setMouseTracking(true);
     setFixedSize(TwipRect::toPixels(widthTwips), TwipRect::toPixels(heightTwips));
     // Not drawn: the windows have no system title bar. The task bar shows it.
@@ -41,30 +40,37 @@ void SkinnedWindow::setColor(QWidget* widget, QPalette::ColorRole role, const QC
     widget->setPalette(palette);
 }
 
-SkinImage* SkinnedWindow::addImage(const QString& name) {
+void SkinnedWindow::missingControl(ControlName name) {
+    qFatal("SkinnedWindow: no control %s", name.latin1());
+}
+
+SkinImage* SkinnedWindow::addImage(ControlName name) {
     auto* image = new SkinImage(this);
     image->setObjectName(name);
     return image;
 }
 
-SkinLabel* SkinnedWindow::addLabel(const QString& name) {
+SkinLabel* SkinnedWindow::addLabel(ControlName name) {
     auto* label = new SkinLabel({}, this);
     label->setObjectName(name);
     return label;
 }
 
-void SkinnedWindow::createButtons() {
+void SkinnedWindow::writeCaptions() {
     for (const CaptionRow& row : captionRows_)
-        findChild<SkinLabel*>(QString::fromLatin1(row.label))->setText(QString::fromUtf8(row.text));
-    for (const ButtonRow& row : buttonRows_) {
-        auto* image = findChild<SkinImage*>(QString::fromLatin1(row.image));
-        auto* caption =
-            row.caption ? findChild<SkinLabel*>(QString::fromLatin1(row.caption)) : nullptr;
-        image->setToolTip(QString::fromUtf8(row.hint));
-        if (caption)
-            caption->setToolTip(QString::fromUtf8(row.hint));
-        buttons_.insert(image->objectName(), new SkinnedButton(image, caption, buttonPress_));
-    }
+        control<SkinLabel>(row.label)->setText(QString::fromUtf8(row.text));
+}
+
+SkinnedButton* SkinnedWindow::addButton(ControlName image, std::optional<ControlName> caption,
+                                        SkinKey family, const char* hint) {
+    auto* picture = control<SkinImage>(image);
+    auto* label = caption ? control<SkinLabel>(*caption) : nullptr;
+    picture->setToolTip(QString::fromUtf8(hint));
+    if (label)
+        label->setToolTip(QString::fromUtf8(hint));
+    auto* button = new SkinnedButton(picture, label, buttonPress_);
+    buttons_.append({button, family});
+    return button;
 }
 
 void SkinnedWindow::makeDragHandle(SkinImage* handle) {
@@ -81,14 +87,13 @@ void SkinnedWindow::makeEnterKeyButton(QPushButton* button) {
 }
 
 void SkinnedWindow::dressButtonsAndCaptions(const Skin& skin) {
-    for (const ButtonRow& row : buttonRows_) {
-        button(QString::fromLatin1(row.image))
-            ->setFamily({skin.images[SkinKeys::state(row.family, 1)],
-                         skin.images[SkinKeys::state(row.family, 2)],
-                         skin.images[SkinKeys::state(row.family, 3)]});
+    for (const OwnButton& own : buttons_) {
+        own.button->setFamily({skin.images[SkinKeys::state(own.family, 1)],
+                               skin.images[SkinKeys::state(own.family, 2)],
+                               skin.images[SkinKeys::state(own.family, 3)]});
     }
     for (const CaptionRow& row : captionRows_) {
-        auto* label = findChild<SkinLabel*>(QString::fromLatin1(row.label));
+        auto* label = control<SkinLabel>(row.label);
         if (row.ink == Ink::Fore)
             label->setFont(headFont());
         setColor(label, QPalette::WindowText,
@@ -99,29 +104,34 @@ void SkinnedWindow::dressButtonsAndCaptions(const Skin& skin) {
 
 void SkinnedWindow::applyLayout(const Layout& layout, const SkinImages& images) {
     for (const Placement& place : layout.placements()) {
-        auto* control = findChild<QWidget*>(place.control);
-        Q_ASSERT(control);
         switch (place.kind) {
         case Placement::Kind::Image: {
-            auto* image = static_cast<SkinImage*>(control);
+            auto* image = control<SkinImage>(place.control);
             image->setStretch(place.stretch);
             image->setPicture(images[*place.picture]);
             image->setGeometry(place.rect.toPixels());
             break;
         }
         case Placement::Kind::Label:
-            control->move(place.rect.toPixels().topLeft());
+            control<QWidget>(place.control)->move(place.rect.toPixels().topLeft());
             break;
         case Placement::Kind::Box:
-            control->setGeometry(place.rect.toPixels());
+            control<QWidget>(place.control)->setGeometry(place.rect.toPixels());
             break;
         }
     }
 }
 
+QList<SkinnedButton*> SkinnedWindow::buttons() const {
+    QList<SkinnedButton*> all;
+    for (const OwnButton& own : buttons_)
+        all.append(own.button);
+    return all;
+}
+
 void SkinnedWindow::resetButtons() {
-    for (const ButtonRow& row : buttonRows_)
-        button(QString::fromLatin1(row.image))->show(SkinnedButton::Normal);
+    for (const OwnButton& own : buttons_)
+        own.button->show(SkinnedButton::Normal);
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent*) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ControlName.h"
 #include "Layout.h"
 #include "SkinKey.h"
 
-#include <QHash>
+#include <QList>
 #include <QWidget>
+#include <optional>
 #include <span>
 
 class QPushButton;
@@ -22,24 +24,26 @@ class SkinnedWindow : public QWidget {
     Q_OBJECT
 
 public:
-    struct ButtonRow {
-        const char* image;
-        const char* caption; // nullptr: no caption
-        SkinKey family;      // the state-1 picture
+    // A button of the window: its picture and caption controls, its pictures, its hint and
+    // the member of the window's controls struct that holds it.
+    template <class Controls> struct ButtonRow {
+        ControlName image;
+        std::optional<ControlName> caption;
+        SkinKey family; // the state-1 picture
         const char* hint;
+        SkinnedButton* Controls::*member;
     };
 
     enum class Ink { Fore, Com };
 
     struct CaptionRow {
-        const char* label;
+        ControlName label;
         const char* text;
         Ink ink;
     };
 
-    // The state machine of a skinned button, by the name of its picture control.
-    SkinnedButton* button(const QString& imageName) const { return buttons_.value(imageName); }
-
+    // The window's buttons in the order of its table.
+    QList<SkinnedButton*> buttons() const;
     // Every button back to its normal picture.
     virtual void resetButtons();
 
@@ -47,13 +51,26 @@ public:
 
 protected:
     SkinnedWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem,
-                  std::span<const ButtonRow> buttonRows, std::span<const CaptionRow> captionRows,
-                  int widthTwips, int heightTwips, QWidget* parent);
+                  std::span<const CaptionRow> captionRows, int widthTwips, int heightTwips,
+                  QWidget* parent);
 
-    SkinImage* addImage(const QString& name);
-    SkinLabel* addLabel(const QString& name);
-    // Builds the buttons of the table over their pictures and captions, and writes the captions.
-    void createButtons();
+    SkinImage* addImage(ControlName name);
+    SkinLabel* addLabel(ControlName name);
+    // The window's control of that name and type. A window without it is a fault of the
+    // window's tables: the program ends with the name, in every build.
+    template <class T> T* control(ControlName name) const {
+        T* found = findChild<T*>(name);
+        if (!found)
+            missingControl(name);
+        return found;
+    }
+    // Writes the captions, then builds the buttons of the table over their pictures and
+    // captions, each into its member of `controls`.
+    template <class Rows, class Controls> void createButtons(const Rows& rows, Controls& controls) {
+        writeCaptions();
+        for (const auto& row : rows)
+            controls.*row.member = addButton(row.image, row.caption, row.family, row.hint);
+    }
     // Pressing the handle moves the window; moving over it resets the buttons.
     void makeDragHandle(SkinImage* handle);
     // Return and Enter anywhere in the window click the button.
@@ -66,9 +83,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    struct OwnButton {
+        SkinnedButton* button;
+        SkinKey family;
+    };
+
+    [[noreturn]] static void missingControl(ControlName name);
+    void writeCaptions();
+    SkinnedButton* addButton(ControlName image, std::optional<ControlName> caption, SkinKey family,
+                             const char* hint);
+
     ButtonPressFlag& buttonPress_;
     WindowSystem& windowSystem_;
-    std::span<const ButtonRow> buttonRows_;
     std::span<const CaptionRow> captionRows_;
-    QHash<QString, SkinnedButton*> buttons_;
+    QList<OwnButton> buttons_;
 };

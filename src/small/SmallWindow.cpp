@@ -7,6 +7,7 @@
 #include "skin/SkinImage.h"
 #include "skin/SkinnedButton.h"
 #include "skin/SmallLayout.h"
+#include "skin/SmallNames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,25 +18,47 @@
 
 namespace {
 
+namespace N = SmallNames;
+
 // In the order resetButtons restores them.
-const SkinnedWindow::ButtonRow buttonRows[] = {
-    {"ImgSmaMnua", nullptr, SkinKey::small_win_mnu1, "主菜单"},
-    {"ImgSmaTxt1Ra", nullptr, SkinKey::small_win_text_right1, "选择分类"},
-    {"ImgSmaTxt2Ra", nullptr, SkinKey::small_win_text_right1, "选择网址"},
-    {"ImgSmaTxt3Ra", nullptr, SkinKey::small_win_text_right1, "选择搜索引擎"},
-    {"ImgSmaBra", nullptr, SkinKey::small_win_browse1, "浏览"},
-    {"ImgSmaJla", nullptr, SkinKey::small_win_comr1, "打开搜索"},
-    {"ImgSmaClosea", nullptr, SkinKey::small_win_close1, "关闭"},
-    {"ImgSmaMina", nullptr, SkinKey::small_win_min1, "返回主窗体"},
+const SkinnedWindow::ButtonRow<SmallControls> buttonRows[] = {
+    {N::imgSmaMnua, std::nullopt, SkinKey::small_win_mnu1, "主菜单", &SmallControls::menu},
+    {N::imgSmaTxt1Ra, std::nullopt, SkinKey::small_win_text_right1, "选择分类",
+     &SmallControls::chooseCategory},
+    {N::imgSmaTxt2Ra, std::nullopt, SkinKey::small_win_text_right1, "选择网址",
+     &SmallControls::chooseEntry},
+    {N::imgSmaTxt3Ra, std::nullopt, SkinKey::small_win_text_right1, "选择搜索引擎",
+     &SmallControls::chooseEngine},
+    {N::imgSmaBra, std::nullopt, SkinKey::small_win_browse1, "浏览", &SmallControls::browse},
+    {N::imgSmaJla, std::nullopt, SkinKey::small_win_comr1, "打开搜索",
+     &SmallControls::searchSwitch},
+    {N::imgSmaClosea, std::nullopt, SkinKey::small_win_close1, "关闭", &SmallControls::close},
+    {N::imgSmaMina, std::nullopt, SkinKey::small_win_min1, "返回主窗体",
+     &SmallControls::backToMain},
 };
 
 // Plain pictures and drag strips from back to front; the buttons lie above them.
-constexpr const char* endsAndStrips[] = {"ImgSmaLa", "ImgSmaMa", "ImgSmaRa", "ImgSmaTopa",
-                                         "ImgSmaBottona"};
-constexpr const char* buttonsBackToFront[] = {"ImgSmaMnua", "ImgSmaBra", "ImgSmaJla",
-                                              "ImgSmaClosea", "ImgSmaMina"};
-constexpr const char* dragHandles[] = {"ImgSmaLa",   "ImgSmaMa",      "ImgSmaRa",
-                                       "ImgSmaTopa", "ImgSmaBottona", "Image1"};
+constexpr ControlName endsAndStrips[] = {N::imgSmaLa, N::imgSmaMa, N::imgSmaRa, N::imgSmaTopa,
+                                         N::imgSmaBottona};
+constexpr ControlName buttonsBackToFront[] = {N::imgSmaMnua, N::imgSmaBra, N::imgSmaJla,
+                                              N::imgSmaClosea, N::imgSmaMina};
+constexpr ControlName dragHandles[] = {N::imgSmaLa,   N::imgSmaMa,      N::imgSmaRa,
+                                       N::imgSmaTopa, N::imgSmaBottona, N::image1};
+
+// The three panels from left to right, with the members of SmallControls that hold their
+// combo box and text box.
+struct PanelRow {
+    const N::Panel& names;
+    const char* hint;
+    QComboBox* SmallControls::*list;
+    QLineEdit* SmallControls::*box;
+};
+
+const PanelRow panels[] = {
+    {N::categoryPanel, "选择分类", &SmallControls::categoryList, &SmallControls::categoryBox},
+    {N::entryPanel, "选择网址", &SmallControls::entryList, &SmallControls::entryBox},
+    {N::searchPanel, "选择搜索引擎", &SmallControls::engineList, &SmallControls::engineBox},
+};
 
 // Below the strip's visible height.
 constexpr TwipRect enterButtonPlace{0, 2000, 1215, 375};
@@ -48,8 +71,8 @@ QString text(const char* utf8) {
 
 SmallWindow::SmallWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSystem, HttpClient& http,
                          QWidget* parent)
-    : SkinnedWindow(buttonPress, windowSystem, buttonRows, {}, 0, 0, parent) {
-    setObjectName(QStringLiteral("frmSmall"));
+    : SkinnedWindow(buttonPress, windowSystem, {}, 0, 0, parent) {
+    setObjectName(N::frmSmall);
     // A tool window: in no task bar or window switcher, above other windows whatever the
     // on-top setting says.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -58,69 +81,69 @@ SmallWindow::SmallWindow(ButtonPressFlag& buttonPress, WindowSystem& windowSyste
     setAttribute(Qt::WA_QuitOnClose);
     createCombos();
     createPictures();
-    createPanel(1, "选择分类");
-    createPanel(2, "选择网址");
-    createPanel(3, "选择搜索引擎");
+    for (const PanelRow& row : panels)
+        controls_.*row.box = createPanel(row.names, row.hint);
     createNewsPaneAndEnterButton(http);
-    createButtons();
+    createButtons(buttonRows, controls_);
     connectNeighbours();
-    collectControls();
 }
 
 void SmallWindow::createCombos() {
-    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+    for (const PanelRow& row : panels) {
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(name));
+        combo->setObjectName(row.names.list);
         combo->setAttribute(Qt::WA_NoMousePropagation);
+        controls_.*row.list = combo;
     }
 }
 
 void SmallWindow::createPictures() {
-    for (const char* name : endsAndStrips)
-        addImage(QString::fromLatin1(name));
-    for (const char* name : buttonsBackToFront)
-        addImage(QString::fromLatin1(name));
+    for (const ControlName name : endsAndStrips)
+        addImage(name);
+    for (const ControlName name : buttonsBackToFront)
+        addImage(name);
 }
 
-void SmallWindow::createPanel(int number, const char* hint) {
-    const QString n = QString::number(number);
+QLineEdit* SmallWindow::createPanel(const SmallNames::Panel& names, const char* hint) {
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Picture") + n);
-    const auto piece = [&](const char* role) {
+    panel->setObjectName(names.panel);
+    const auto piece = [&](ControlName name) {
         auto* image = new SkinImage(panel);
-        image->setObjectName(QStringLiteral("ImgSmaTxt") + n + QLatin1String(role));
+        image->setObjectName(name);
         image->setToolTip(text(hint));
         return image;
     };
-    for (SkinImage* plain : {piece("La"), piece("Ma")})
+    for (SkinImage* plain : {piece(names.left), piece(names.middle)})
         connect(plain->mouse(), &MouseReport::moved, this, &SmallWindow::resetButtons);
-    piece("Ra");
+    piece(names.arrow);
 
-    static constexpr const char* boxNames[] = {"TxtFenLai", "TxtWaZi", "TxtSoS"};
     auto* box = new QLineEdit(panel);
-    box->setObjectName(QString::fromLatin1(boxNames[number - 1]));
+    box->setObjectName(names.textBox);
     box->setFrame(false);
-    box->setReadOnly(number != 2);
+    // Only the entry box takes typed search words.
+    box->setReadOnly(&names != &N::entryPanel);
     box->setAttribute(Qt::WA_NoMousePropagation);
     setColor(box, QPalette::Base, Qt::transparent);
-    if (number == 3) {
+    if (&names == &N::searchPanel) {
+        controls_.searchPanel = panel;
         auto* handle = new SkinImage(panel);
-        handle->setObjectName(QStringLiteral("Image1"));
+        handle->setObjectName(N::image1);
     }
+    return box;
 }
 
 void SmallWindow::createNewsPaneAndEnterButton(HttpClient& http) {
     auto* pane = new QWidget(this);
-    pane->setObjectName(QStringLiteral("PicSmaMsg"));
+    pane->setObjectName(N::picSmaMsg);
     pane->setAutoFillBackground(true);
     pane->setAttribute(Qt::WA_NoMousePropagation);
     controls_.newsStrip = pane;
     controls_.news = new NewsView(
         http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, pane);
-    controls_.news->setObjectName(QStringLiteral("SmaWebBro"));
+    controls_.news->setObjectName(N::smaWebBro);
 
     auto* enter = new QPushButton(text("确定"), this);
-    enter->setObjectName(QStringLiteral("Command1"));
+    enter->setObjectName(N::command1);
     enter->setGeometry(enterButtonPlace.toPixels());
     controls_.enterButton = enter;
     // Command1 is the strip's Enter-key button: typed words are searched with Enter.
@@ -128,38 +151,17 @@ void SmallWindow::createNewsPaneAndEnterButton(HttpClient& http) {
 }
 
 void SmallWindow::connectNeighbours() {
-    for (const char* name : dragHandles)
-        makeDragHandle(findChild<SkinImage*>(QString::fromLatin1(name)));
-    SkinnedButton* close = button(QStringLiteral("ImgSmaClosea"));
-    SkinnedButton* back = button(QStringLiteral("ImgSmaMina"));
-    SkinnedButton* browse = button(QStringLiteral("ImgSmaBra"));
-    SkinnedButton* searchSwitch = button(QStringLiteral("ImgSmaJla"));
-    close->setPartner(back);
-    back->setPartner(close);
-    searchSwitch->setPartner(browse);
-    button(QStringLiteral("ImgSmaTxt2Ra"))->setPartner(browse);
-    browse->setPartner(searchSwitch);
+    for (const ControlName name : dragHandles)
+        makeDragHandle(control<SkinImage>(name));
+    SmallControls& c = controls_;
+    c.close->setPartner(c.backToMain);
+    c.backToMain->setPartner(c.close);
+    c.searchSwitch->setPartner(c.browse);
+    c.chooseEntry->setPartner(c.browse);
+    c.browse->setPartner(c.searchSwitch);
     // The browse button's second neighbour: the search panel's arrow.
-    connect(browse->picture()->mouse(), &MouseReport::moved, this,
-            [this] { button(QStringLiteral("ImgSmaTxt3Ra"))->show(SkinnedButton::Normal); });
-}
-
-void SmallWindow::collectControls() {
-    controls_.categoryList = findChild<QComboBox*>(QStringLiteral("Combo1"));
-    controls_.entryList = findChild<QComboBox*>(QStringLiteral("Combo2"));
-    controls_.engineList = findChild<QComboBox*>(QStringLiteral("Combo3"));
-    controls_.categoryBox = findChild<QLineEdit*>(QStringLiteral("TxtFenLai"));
-    controls_.entryBox = findChild<QLineEdit*>(QStringLiteral("TxtWaZi"));
-    controls_.engineBox = findChild<QLineEdit*>(QStringLiteral("TxtSoS"));
-    controls_.searchPanel = findChild<QWidget*>(QStringLiteral("Picture3"));
-    controls_.menu = button(QStringLiteral("ImgSmaMnua"));
-    controls_.chooseCategory = button(QStringLiteral("ImgSmaTxt1Ra"));
-    controls_.chooseEntry = button(QStringLiteral("ImgSmaTxt2Ra"));
-    controls_.chooseEngine = button(QStringLiteral("ImgSmaTxt3Ra"));
-    controls_.browse = button(QStringLiteral("ImgSmaBra"));
-    controls_.searchSwitch = button(QStringLiteral("ImgSmaJla"));
-    controls_.backToMain = button(QStringLiteral("ImgSmaMina"));
-    controls_.close = button(QStringLiteral("ImgSmaClosea"));
+    connect(c.browse->picture()->mouse(), &MouseReport::moved, this,
+            [this] { controls_.chooseEngine->show(SkinnedButton::Normal); });
 }
 
 void SmallWindow::fitHeightTo(const Skin& skin) {

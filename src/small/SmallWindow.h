@@ -6,8 +6,13 @@
 #include <QPointer>
 
 class HttpClient;
+class QLineEdit;
 class QScreen;
 class QWindow;
+
+namespace SmallNames {
+struct Panel;
+}
 
 // The small window frmSmall: a frameless strip kept above other windows, as high as the
 // skin's left end, dressed from the current skin in browse or search mode. Controllers reach
@@ -46,10 +51,10 @@ private:
     void watchScreen(QScreen* screen);
     void createCombos();
     void createPictures();
-    void createPanel(int number, const char* hint);
+    // A panel with its pieces and its text box, which it returns.
+    QLineEdit* createPanel(const SmallNames::Panel& names, const char* hint);
     void createNewsPaneAndEnterButton(HttpClient& http);
     void connectNeighbours();
-    void collectControls();
 
     SmallControls controls_{};
     int heightTwips_ = 0;

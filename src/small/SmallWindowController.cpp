@@ -7,8 +7,6 @@
 #include "library/Library.h"
 #include "shell/CommandGuard.h"
 #include "shell/MenuPopups.h"
-#include "skin/MouseReport.h"
-#include "skin/SkinImage.h"
 #include "skin/SkinnedButton.h"
 
 #include <QComboBox>
@@ -57,25 +55,26 @@ SmallWindowController::SmallWindowController(SmallWindow& window, Library& libra
     onChoice(c.entryList, &SmallWindowController::chooseEntry);
     onChoice(c.engineList, &SmallWindowController::chooseEngine);
 
-    onClick(c.chooseCategory, [this] { controls_.categoryList->showPopup(); });
-    onClick(c.chooseEntry, [this] { controls_.entryList->showPopup(); });
-    onClick(c.chooseEngine, [this] { controls_.engineList->showPopup(); });
-    onClick(c.browse, [this] { browse(); });
-    onClick(c.searchSwitch, [this] { setSearchMode(!searchMode_); });
-    onClick(c.menu, [this, &menus] { menus.popUpOptionsMenuWithSkinChooser(window_); });
-    onClick(c.backToMain, std::move(backToMainWindow));
-    onClick(c.close, &QCoreApplication::quit);
+    connect(c.chooseCategory, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { controls_.categoryList->showPopup(); }));
+    connect(c.chooseEntry, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { controls_.entryList->showPopup(); }));
+    connect(c.chooseEngine, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { controls_.engineList->showPopup(); }));
+    connect(c.browse, &SkinnedButton::clicked, this, guard_.guarded([this] { browse(); }));
+    connect(c.searchSwitch, &SkinnedButton::clicked, this,
+            guard_.guarded([this] { setSearchMode(!searchMode_); }));
+    connect(c.menu, &SkinnedButton::clicked, this,
+            guard_.guarded([this, &menus] { menus.popUpOptionsMenuWithSkinChooser(window_); }));
+    connect(c.backToMain, &SkinnedButton::clicked, this,
+            guard_.guarded(std::move(backToMainWindow)));
+    connect(c.close, &SkinnedButton::clicked, this, guard_.guarded(&QCoreApplication::quit));
 
     connect(c.enterButton, &QPushButton::clicked, this, guard_.guarded([this] { browse(); }));
     connect(&window_, &SmallWindow::newsLinkClicked, this,
             [this](const QString& address) { guard_.run([&] { browser_.open(address); }); });
     c.entryBox->setMouseTracking(true);
     c.entryBox->installEventFilter(this);
-}
-
-void SmallWindowController::onClick(const SkinnedButton* button,
-                                    const std::function<void()>& command) {
-    connect(button->picture()->mouse(), &MouseReport::clicked, this, guard_.guarded(command));
 }
 
 void SmallWindowController::load() {

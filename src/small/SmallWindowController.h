@@ -11,7 +11,6 @@ class DefaultBrowser;
 class Library;
 class MenuPopups;
 class Options;
-class SkinnedButton;
 class SmallWindow;
 class WebSearch;
 struct Skin;
@@ -44,7 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onClick(const SkinnedButton* button, const std::function<void()>& command);
     QStringList listedCategories() const;
     void showFirstEntry();
     void chooseCategory(int row);

@@ -1,9 +1,11 @@
 // The about box over a disabled main window: one box at a time, a picture that cannot be
 // read, and skinned buttons that act on nothing while the window is disabled.
 #include "mainwindow/MainWindow.h"
+#include "skin/MainNames.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinnedButton.h"
+#include "support/ControlNameOutput.h"
 #include "support/StartedProgram.h"
 #include "support/WindowMouse.h"
 
@@ -12,6 +14,8 @@
 #include <QTimer>
 
 namespace {
+
+namespace N = MainNames;
 
 class AboutBoxTest : public StartedProgram {
 protected:
@@ -28,25 +32,21 @@ protected:
     // Every picture and caption of the main window's skinned buttons and drag handles.
     QList<QWidget*> clickables() const {
         QList<QWidget*> all;
-        for (SkinImage* image : window.findChildren<SkinImage*>()) {
-            if (SkinnedButton* button = window.button(image->objectName())) {
-                all << image;
-                if (button->caption())
-                    all << button->caption();
-            }
+        for (SkinnedButton* button : window.buttons()) {
+            all << button->picture();
+            if (button->caption())
+                all << button->caption();
         }
-        for (const char* handle : {"ImgTitleLeft", "ImgTitleMain", "ImgTitleRight"})
-            all << window.findChild<QWidget*>(QString::fromLatin1(handle));
+        for (ControlName handle : {N::imgTitleLeft, N::imgTitleMain, N::imgTitleRight})
+            all << window.findChild<QWidget*>(handle);
         return all;
     }
 
     // What each button picture shows.
     QList<qint64> buttonPictures() const {
         QList<qint64> keys;
-        for (SkinImage* image : window.findChildren<SkinImage*>()) {
-            if (window.button(image->objectName()))
-                keys << image->picture().cacheKey();
-        }
+        for (SkinnedButton* button : window.buttons())
+            keys << button->picture()->picture().cacheKey();
         return keys;
     }
 
@@ -96,7 +96,7 @@ TEST_F(AboutBoxTest, AClickOnAnySkinnedButtonOfTheDisabledMainWindowReachesNoCom
     shownDialogs().first()->close();
     settle();
     ASSERT_TRUE(window.isEnabled());
-    WindowMouse(&window).clickUncovered(window.findChild<QWidget*>("ImgComOpt"));
+    WindowMouse(&window).clickUncovered(window.findChild<QWidget*>(N::imgComOpt));
     ASSERT_TRUE(QApplication::activePopupWidget());
     QApplication::activePopupWidget()->close();
 }

@@ -4,7 +4,9 @@
 #include "platform/Codec.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
+#include "skin/MainNames.h"
 #include "small/SmallWindow.h"
+#include "support/ControlNameOutput.h"
 #include "support/PortableCopy.h"
 #include "support/ProcessGroup.h"
 #include "support/StartedProgram.h"
@@ -18,6 +20,8 @@
 #include <sys/un.h>
 
 namespace {
+
+namespace N = MainNames;
 
 // Two bookmarks in a folder named as category 1 (新闻), so they join the URL list shown.
 const QByteArray bookmarks = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
@@ -36,7 +40,7 @@ protected:
 
     void visitSina() {
         library.selection().setAddress(QStringLiteral("http://sina.example/"));
-        click(control(&window, "ImgComBar"));
+        click(control(&window, N::imgComBar));
     }
 
     PortableCopy copy{folder};

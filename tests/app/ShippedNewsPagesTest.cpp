@@ -2,7 +2,9 @@
 // its pane, which shows 17 pixels of it.
 #include "news/NewsView.h"
 #include "skin/SmallLayout.h"
+#include "skin/SmallNames.h"
 #include "support/CannedHttpClient.h"
+#include "support/ControlNameOutput.h"
 #include "support/LayoutTable.h"
 
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace N = SmallNames;
 
 // The first and last rows of the image holding ink (text or rule), -1 when none does.
 std::pair<int, int> inkRows(const QImage& image) {
@@ -32,8 +36,8 @@ std::pair<int, int> inkRows(const QImage& image) {
 
 TEST(ShippedNewsPagesTest, TheStripShowsTheWholeHeadlineWithRoomAboveAndBelow) {
     const Layout layout = SmallLayout::of(square(300), 750, false);
-    const QRect paneRect = layout["PicSmaMsg"].toPixels();
-    const QRect viewRect = layout["SmaWebBro"].toPixels();
+    const QRect paneRect = layout[N::picSmaMsg].toPixels();
+    const QRect viewRect = layout[N::smaWebBro].toPixels();
     ASSERT_EQ(viewRect.top(), -2);
     for (const char* page :
          {"realnews/1.htm", "realnews/2.htm", "entnews/1.htm", "entnews/2.htm"}) {

@@ -8,10 +8,12 @@
 #include "news/NewsView.h"
 #include "platform/ProgramEnd.h"
 #include "shell/AppContext.h"
+#include "skin/MainNames.h"
 #include "skin/SkinImage.h"
 #include "small/SmallWindow.h"
 #include "small/SmallWindowHost.h"
 #include "support/CannedHttpClient.h"
+#include "support/ControlNameOutput.h"
 #include "support/LibraryFixture.h"
 #include "support/RecordingWindowSystem.h"
 #include "support/TestProgram.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace N = MainNames;
 
 QByteArray messagePage(const QByteArray& edition) {
     return "<html><body><a href=\"/index.htm\">home</a> <a href=\"" + edition +
@@ -53,7 +57,7 @@ protected:
                 names.append(item->text());
         return names;
     }
-    QWidget* control(const char* name) const { return window.findChild<QWidget*>(name); }
+    QWidget* control(ControlName name) const { return window.findChild<QWidget*>(name); }
     QTimer* timer() { return program.news().timer(); }
     SmallWindow* strip() { return program.smallWindow().window(); }
     void writeOptions(const QByteArray& set3, const QByteArray& set4) {
@@ -94,15 +98,15 @@ TEST_F(StartupSequenceTest, DressesTheWindowOpensTheLibraryAndShowsTheNews) {
     EXPECT_FALSE(checked("Mnu3Ent"));
 
     EXPECT_EQ(context.skin().name, QStringLiteral("海蓝"));
-    EXPECT_FALSE(window.findChild<SkinImage*>("ImgTitleLeft")->picture().isNull());
+    EXPECT_FALSE(window.findChild<SkinImage*>(N::imgTitleLeft)->picture().isNull());
     EXPECT_EQ(context.library().selection().fileName(), "a.wf3");
     EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_TRUE(folder.exists("Back/a.tmp"));
     EXPECT_TRUE(windows.tops.isEmpty());
 
     EXPECT_EQ(window.controls().news->address(), QUrl(hosts.newsPageUrl(0, "7")));
-    EXPECT_FALSE(control("PicMsg")->isHidden());
-    EXPECT_TRUE(control("LabMsg")->isHidden());
+    EXPECT_FALSE(control(N::picMsg)->isHidden());
+    EXPECT_TRUE(control(N::labMsg)->isHidden());
     EXPECT_TRUE(timer()->isActive());
 }
 
@@ -121,11 +125,11 @@ TEST_F(StartupSequenceTest, WithoutTheMessagePageTheWelcomeLabelShowsTheError) {
     ASSERT_TRUE(program.messagePage());
     EXPECT_FALSE(program.messagePage()->isFetched());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    auto* label = window.findChild<QLabel*>("LabMsg");
+    auto* label = window.findChild<QLabel*>(N::labMsg);
     EXPECT_FALSE(label->isHidden());
     EXPECT_EQ(label->text(), program.messagePage()->errorText());
     EXPECT_FALSE(label->text().isEmpty());
-    EXPECT_TRUE(control("PicMsg")->isHidden());
+    EXPECT_TRUE(control(N::picMsg)->isHidden());
     EXPECT_FALSE(timer()->isActive());
     EXPECT_TRUE(window.controls().news->address().isEmpty());
 }
@@ -185,7 +189,7 @@ TEST_F(StartupSequenceTest, AFileErrorIsReportedAndTheRestOfStartUpRuns) {
     EXPECT_EQ(dialogs.messages[0].title, "出错啦");
     EXPECT_EQ(context.library().selection().categoryName(), "one");
     EXPECT_EQ(windows.tops.size(), 1);
-    EXPECT_FALSE(control("PicMsg")->isHidden());
+    EXPECT_FALSE(control(N::picMsg)->isHidden());
     EXPECT_TRUE(timer()->isActive());
 }
 
@@ -219,8 +223,8 @@ TEST_F(StartupSequenceTest, WithoutTheNetworkTheSmallWindowsNewsPaneStaysHidden)
     EXPECT_TRUE(strip()->controls().newsStrip->isHidden());
     EXPECT_TRUE(strip()->controls().news->address().isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_FALSE(control("LabMsg")->isHidden());
-    EXPECT_TRUE(control("PicMsg")->isHidden());
+    EXPECT_FALSE(control(N::labMsg)->isHidden());
+    EXPECT_TRUE(control(N::picMsg)->isHidden());
 }
 
 TEST_F(StartupSequenceTest, TheNoticeComparesThreeCharacterEditionsCharacterByCharacter) {

@@ -2,8 +2,10 @@
 
 #include "mainwindow/MainWindow.h"
 #include "skin/ButtonPressFlag.h"
+#include "skin/MainNames.h"
 #include "skin/SkinLoader.h"
 #include "support/CannedHttpClient.h"
+#include "support/ControlNameOutput.h"
 #include "support/LibraryFixture.h"
 #include "support/RecordingWindowSystem.h"
 #include "support/TestSkin.h"
@@ -12,6 +14,8 @@
 #include <QTest>
 
 namespace {
+
+namespace N = MainNames;
 
 // The main window dressed with the test skin, shown, its boxes following the library.
 class LibraryMirrorTest : public LibraryFixture {
@@ -24,9 +28,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QLineEdit* box(const char* name) const {
-        return window.findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
+    QLineEdit* box(ControlName name) const { return window.findChild<QLineEdit*>(name); }
 
     ButtonPressFlag flag;
     RecordingWindowSystem windows;
@@ -44,7 +46,7 @@ TEST_F(LibraryMirrorTest, BoxesFilledByTheProgramShowTheStartOfLongValues) {
     library.selection().setFileName(longName);
     library.selection().setCategoryName(longName + QStringLiteral("分类"));
     library.selection().setAddress(longAddress);
-    for (const char* name : {"TxtFile", "TxtFL", "TxtWZ"}) {
+    for (ControlName name : {N::txtFile, N::txtFL, N::txtWZ}) {
         SCOPED_TRACE(name);
         ASSERT_GT(box(name)->fontMetrics().horizontalAdvance(box(name)->text()), box(name)->width())
             << "the value must not fit";
@@ -53,7 +55,7 @@ TEST_F(LibraryMirrorTest, BoxesFilledByTheProgramShowTheStartOfLongValues) {
 }
 
 TEST_F(LibraryMirrorTest, TypingInTheAddressBoxKeepsItsCursorAtTheEnd) {
-    QLineEdit* address = box("TxtWZ");
+    QLineEdit* address = box(N::txtWZ);
     address->setFocus();
     QTest::keyClicks(address, "http://typed.example/");
     EXPECT_EQ(library.selection().address(), "http://typed.example/");

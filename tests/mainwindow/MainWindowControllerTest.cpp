@@ -6,10 +6,12 @@
 #include "news/NewsView.h"
 #include "platform/GioSchemeHandlers.h"
 #include "shell/AppContext.h"
+#include "skin/MainNames.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "small/SmallWindow.h"
 #include "small/SmallWindowHost.h"
+#include "support/ControlNameOutput.h"
 #include "support/FakeBrowser.h"
 #include "support/LibraryFixture.h"
 #include "support/TestProgram.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace N = MainNames;
 
 const QByteArray sinaFixture = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
 const QByteArray baiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
@@ -57,8 +61,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    template <typename T = QWidget> T* control(const char* name) const {
-        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    template <typename T = QWidget> T* control(ControlName name) const {
+        auto* found = window.findChild<T*>(name);
         EXPECT_TRUE(found) << name;
         return found;
     }
@@ -68,8 +72,8 @@ protected:
         if (!mouse.clickUncovered(target))
             ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
     }
-    void click(const char* name) { click(control(name)); }
-    QListView* list() const { return control<QListView>("List2"); }
+    void click(ControlName name) { click(control(name)); }
+    QListView* list() const { return control<QListView>(N::list2); }
     int rowCount() const { return list()->model()->rowCount(); }
     QString rowText(int row) const { return list()->model()->index(row, 0).data().toString(); }
     int currentRow() const { return list()->currentIndex().row(); }
@@ -79,7 +83,7 @@ protected:
     void clickRow(int row) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCenter(row));
     }
-    QWidget* panel() const { return control("PicMnu1"); }
+    QWidget* panel() const { return control(N::picMnu1); }
     Library& library() { return context.library(); }
 
     FakeBrowser fake; // before anything reads the XDG variables
@@ -96,21 +100,21 @@ protected:
 };
 
 TEST_F(MainWindowControllerTest, TheWindowShowsTheOpenedLibrary) {
-    EXPECT_EQ(control<QLineEdit>("TxtFile")->text(), "a.wf3");
-    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "新闻");
+    EXPECT_EQ(control<QLineEdit>(N::txtFile)->text(), "a.wf3");
+    EXPECT_EQ(control<QLineEdit>(N::txtFL)->text(), "新闻");
     ASSERT_EQ(rowCount(), 2);
     EXPECT_EQ(rowText(0), "新浪");
     EXPECT_EQ(rowText(1), "百度");
     EXPECT_EQ(currentRow(), 0);
-    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://sina.example/");
+    EXPECT_EQ(control<QLineEdit>(N::txtWZ)->text(), "http://sina.example/");
 }
 
 TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStartOpensIt) {
-    click("ImgFrmTxtR1");
+    click(N::imgFrmTxtR1);
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_TRUE(window.dropDownShowsFiles());
-    EXPECT_EQ(panel()->y(), control("ImgFrmTxtR1")->geometry().bottom() + 1);
-    EXPECT_EQ(panel()->x(), control("ImgFrmTxtL1")->x());
+    EXPECT_EQ(panel()->y(), control(N::imgFrmTxtR1)->geometry().bottom() + 1);
+    EXPECT_EQ(panel()->x(), control(N::imgFrmTxtL1)->x());
     EXPECT_EQ(panel()->height(), TwipRect::toPixels(2 * 195));
     EXPECT_EQ(window.dropDownRow(0)->text(), "a.wf3");
     EXPECT_EQ(window.dropDownRow(1)->text(), "b.wf3");
@@ -119,8 +123,8 @@ TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStart
     click(window.dropDownRow(1));
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_EQ(window.dropDownRow(1)->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(control<QLineEdit>("TxtFile")->text(), "b.wf3");
-    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "购物");
+    EXPECT_EQ(control<QLineEdit>(N::txtFile)->text(), "b.wf3");
+    EXPECT_EQ(control<QLineEdit>(N::txtFL)->text(), "购物");
     EXPECT_TRUE(folder.read("Options.ini").contains("FilePath=b.wf3\r\n"));
     EXPECT_FALSE(folder.exists("Back/b.tmp")) << "only start-up makes a backup";
 
@@ -133,15 +137,15 @@ TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStart
 TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHint) {
     clickRow(1);
     ASSERT_FALSE(list()->toolTip().isEmpty());
-    click("ImgFrmTxtR2");
+    click(N::imgFrmTxtR2);
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_FALSE(window.dropDownShowsFiles());
-    EXPECT_EQ(panel()->y(), control("ImgFrmTxtR2")->geometry().bottom() + 1);
+    EXPECT_EQ(panel()->y(), control(N::imgFrmTxtR2)->geometry().bottom() + 1);
     EXPECT_EQ(window.dropDownRow(1)->text(), "搜索");
 
     click(window.dropDownRow(1));
     EXPECT_FALSE(panel()->isVisible());
-    EXPECT_EQ(control<QLineEdit>("TxtFL")->text(), "搜索");
+    EXPECT_EQ(control<QLineEdit>(N::txtFL)->text(), "搜索");
     ASSERT_EQ(rowCount(), 1);
     EXPECT_EQ(rowText(0), "百度");
     EXPECT_TRUE(list()->toolTip().isEmpty());
@@ -150,15 +154,15 @@ TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHin
 TEST_F(MainWindowControllerTest, PanelsWithNothingToListStayClosed) {
     library().document().startEmpty("c.wf3");
     library().document().setLibraryFiles({});
-    click("ImgFrmTxtR1");
+    click(N::imgFrmTxtR1);
     EXPECT_FALSE(panel()->isVisible());
-    click("ImgFrmTxtR2");
+    click(N::imgFrmTxtR2);
     EXPECT_FALSE(panel()->isVisible());
 }
 
 TEST_F(MainWindowControllerTest, ReopeningThePanelReusesItsRows) {
     for (int i = 0; i < 3; ++i) {
-        click("ImgFrmTxtR1");
+        click(N::imgFrmTxtR1);
         window.resetButtons();
     }
     EXPECT_EQ(window.dropDownRowCount(), 2);
@@ -166,7 +170,7 @@ TEST_F(MainWindowControllerTest, ReopeningThePanelReusesItsRows) {
 
 TEST_F(MainWindowControllerTest, ClickingAnEntryShowsItsAddressAndTheLaterSameNamedEntrysVisits) {
     clickRow(1);
-    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://baidu.example/news");
+    EXPECT_EQ(control<QLineEdit>(N::txtWZ)->text(), "http://baidu.example/news");
     EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次") << "the entry later in the file wins";
 }
 
@@ -175,7 +179,7 @@ TEST_F(MainWindowControllerTest, ARowChosenWithTheKeyboardActsAsClicked) {
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(library().selection().selectedRow(), 1);
-    EXPECT_EQ(control<QLineEdit>("TxtWZ")->text(), "http://baidu.example/news");
+    EXPECT_EQ(control<QLineEdit>(N::txtWZ)->text(), "http://baidu.example/news");
     EXPECT_EQ(list()->toolTip(), "百度\n  浏览：7次");
 }
 
@@ -199,9 +203,9 @@ TEST_F(AddressListTest, AHintCountsBeyondSixteenBits) {
 }
 
 TEST_F(MainWindowControllerTest, BrowsingWithAnEmptyAddressOnlyAsksForOne) {
-    control<QLineEdit>("TxtWZ")->selectAll();
-    QTest::keyClick(control<QLineEdit>("TxtWZ"), Qt::Key_Backspace);
-    click("ImgComBar");
+    control<QLineEdit>(N::txtWZ)->selectAll();
+    QTest::keyClick(control<QLineEdit>(N::txtWZ), Qt::Key_Backspace);
+    click(N::imgComBar);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "请在网址栏内输入网址！");
     EXPECT_EQ(dialogs.messages[0].title, "提示！");
@@ -212,7 +216,7 @@ TEST_F(MainWindowControllerTest, BrowsingWithAnEmptyAddressOnlyAsksForOne) {
 
 TEST_F(MainWindowControllerTest, BrowsingASavedEntryOpensItAndCountsTheVisitAtTheEnd) {
     clickRow(0);
-    click("LabComBar");
+    click(N::labComBar);
     const QList<QStringList> launches = fake.waitForLaunches(1);
     ASSERT_EQ(launches.size(), 1);
     EXPECT_EQ(launches[0], (QStringList{"--new-window", "http://sina.example/"}));
@@ -223,7 +227,7 @@ TEST_F(MainWindowControllerTest, BrowsingASavedEntryOpensItAndCountsTheVisitAtTh
 }
 
 TEST_F(MainWindowControllerTest, EnterOpensATypedAddressThatNoEntryHasAndChangesNoFile) {
-    auto* address = control<QLineEdit>("TxtWZ");
+    auto* address = control<QLineEdit>(N::txtWZ);
     address->selectAll();
     QTest::keyClicks(address, "http://typed.example/x");
     QTest::keyClick(address, Qt::Key_Return);
@@ -248,7 +252,7 @@ TEST_F(OfflineMainWindowTest, AVisitIsCountedEvenWhenOpeningIsRefused) {
 TEST_F(MainWindowControllerTest, AfterAVisitTheHintTellsTheNewCount) {
     clickRow(0);
     EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：1次");
-    click("ImgComBar");
+    click(N::imgComBar);
     fake.waitForLaunches(1);
     EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：2次");
 }
@@ -264,7 +268,7 @@ protected:
 
 TEST_F(QuotedAddressTest, ReachesAShellHandlerPercentEncodedAndCountsTheVisit) {
     clickRow(0);
-    click("LabComBar");
+    click(N::labComBar);
     const QList<QStringList> launches = fake.waitForLaunches(1);
     ASSERT_EQ(launches.size(), 1);
     EXPECT_EQ(launches[0], QStringList{"wrapped://h.test/say%22hi%22"});
@@ -274,7 +278,7 @@ TEST_F(QuotedAddressTest, ReachesAShellHandlerPercentEncodedAndCountsTheVisit) {
 
 TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheSmallWindow) {
     context.options().setSwitch(Options::Switch::SmallWindowAfterVisit, true);
-    control<QPushButton>("Command1")->click();
+    control<QPushButton>(N::command1)->click();
     fake.waitForLaunches(1);
     EXPECT_FALSE(window.isVisible());
     ASSERT_TRUE(program.smallWindow().window());
@@ -282,7 +286,7 @@ TEST_F(MainWindowControllerTest, BrowsingWithMinimiseAfterBrowsingSwitchesToTheS
 }
 
 TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProgram) {
-    for (const char* name : {"ImgComMin", "LabComMin", "ImgTitleMin"}) {
+    for (ControlName name : {N::imgComMin, N::labComMin, N::imgTitleMin}) {
         program.windows().backToMainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         click(name);
@@ -292,7 +296,7 @@ TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProg
     }
     program.windows().backToMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTimer::singleShot(0, &window, [this] { click("ImgTitleClose"); });
+    QTimer::singleShot(0, &window, [this] { click(N::imgTitleClose); });
     // The guard against a hang dies with the test, so it cannot end a later one.
     QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the close button quits the event loop";
@@ -300,13 +304,13 @@ TEST_F(MainWindowControllerTest, WindowButtonsSwitchToTheSmallWindowOrEndTheProg
 
 TEST_F(MainWindowControllerTest, CommandButtonsResetTheButtonsAndPopUpTheirMenus) {
     const struct {
-        const char* control;
+        ControlName control;
         QMenu* menu;
-    } cases[] = {{"ImgComSave", menus.saveMenu()},   {"LabComSave", menus.saveMenu()},
-                 {"ImgComOpt", menus.optionsMenu()}, {"LabComOpt", menus.optionsMenu()},
-                 {"ImgComSkin", menus.skinMenu()},   {"LabComSkin", menus.skinMenu()}};
+    } cases[] = {{N::imgComSave, menus.saveMenu()},   {N::labComSave, menus.saveMenu()},
+                 {N::imgComOpt, menus.optionsMenu()}, {N::labComOpt, menus.optionsMenu()},
+                 {N::imgComSkin, menus.skinMenu()},   {N::labComSkin, menus.skinMenu()}};
     for (const auto& c : cases) {
-        click("ImgFrmTxtR1");
+        click(N::imgFrmTxtR1);
         click(c.control);
         EXPECT_TRUE(c.menu->isVisible()) << c.control;
         EXPECT_FALSE(panel()->isVisible()) << c.control;
@@ -318,18 +322,18 @@ TEST_F(MainWindowControllerTest, CommandButtonsResetTheButtonsAndPopUpTheirMenus
 
 TEST_F(MainWindowControllerTest, FileAndCategoryButtonsRunTheirCommands) {
     const struct {
-        const char* image;
-        const char* label;
+        ControlName image;
+        ControlName label;
         QString firstBox;
     } cases[] = {
-        {"ImgFra1ComAdd", "LabFra1ComAdd", "请输入保存网址的文件名"},
-        {"ImgFra1ComDel", "LabFra1ComDel", "您确定要删除<a.wf3>这个文件，\n\r"},
-        {"ImgFra2ComAdd", "LabFra2ComAdd", "请输入网址分类的名称"},
-        {"ImgFra2ComDel", "LabFra2ComDel", "您确定要删除分类<新闻>？\n\r"},
-        {"ImgFra2ComName", "LabFra2ComName", "请输入新的分类名"},
+        {N::imgFra1ComAdd, N::labFra1ComAdd, "请输入保存网址的文件名"},
+        {N::imgFra1ComDel, N::labFra1ComDel, "您确定要删除<a.wf3>这个文件，\n\r"},
+        {N::imgFra2ComAdd, N::labFra2ComAdd, "请输入网址分类的名称"},
+        {N::imgFra2ComDel, N::labFra2ComDel, "您确定要删除分类<新闻>？\n\r"},
+        {N::imgFra2ComName, N::labFra2ComName, "请输入新的分类名"},
     };
     for (const auto& c : cases) {
-        for (const char* name : {c.image, c.label}) {
+        for (ControlName name : {c.image, c.label}) {
             dialogs.messages.clear();
             dialogs.inputs.clear();
             dialogs.answers.enqueue(Dialogs::Answer::Cancel);

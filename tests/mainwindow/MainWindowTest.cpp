@@ -3,12 +3,14 @@
 #include "config/IniFile.h"
 #include "platform/WindowSystem.h"
 #include "skin/ButtonPressFlag.h"
+#include "skin/MainNames.h"
 #include "skin/MouseReport.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
 #include "support/CannedHttpClient.h"
+#include "support/ControlNameOutput.h"
 #include "support/RecordingWindowSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -25,6 +27,8 @@
 
 namespace {
 
+namespace N = MainNames;
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,17 +39,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    SkinImage* image(const char* name) const {
-        auto* found = window.findChild<SkinImage*>(QString::fromLatin1(name));
+    SkinImage* image(ControlName name) const {
+        auto* found = window.findChild<SkinImage*>(name);
         EXPECT_TRUE(found) << name;
         return found;
     }
-    SkinLabel* label(const char* name) const {
-        auto* found = window.findChild<SkinLabel*>(QString::fromLatin1(name));
+    SkinLabel* label(ControlName name) const {
+        auto* found = window.findChild<SkinLabel*>(name);
         EXPECT_TRUE(found) << name;
         return found;
     }
-    bool shows(const char* name, SkinKey key) const {
+    bool shows(ControlName name, SkinKey key) const {
         return image(name)->picture().cacheKey() == skin.images[key].cacheKey();
     }
     // A point of the window where no control lies.
@@ -69,7 +73,7 @@ protected:
 } // namespace
 
 TEST_F(MainWindowTest, IsAFramelessFixedWidthWindow) {
-    EXPECT_EQ(window.objectName(), "frmMain");
+    EXPECT_EQ(window.objectName(), N::frmMain);
     EXPECT_EQ(window.windowTitle(), "Vanelink 2005");
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.size(), QSize(395, 363));
@@ -81,38 +85,38 @@ TEST_F(MainWindowTest, IsAFramelessFixedWidthWindow) {
 
 TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
     const struct {
-        const char* name;
+        ControlName name;
         const char* hint;
     } images[] = {
-        {"ImgTitleLeft", ""},
-        {"ImgTitleMain", ""},
-        {"ImgTitleRight", ""},
-        {"ImgWindowsLeft", ""},
-        {"ImgWindowsRight", ""},
-        {"ImgBottonLeft", ""},
-        {"ImgBottonMain", ""},
-        {"ImgBottonRight", ""},
-        {"ImgTitleClose", "关闭"},
-        {"ImgTitleMin", "切换到小窗口"},
-        {"ImgComMin", "切换到小窗口"},
-        {"ImgComBar", "游览网址"},
-        {"ImgComSave", "增加网址"},
-        {"ImgComOpt", "设置选项"},
-        {"ImgComSkin", "更换软件皮肤"},
-        {"ImgFra1ComAdd", "增加网址文件"},
-        {"ImgFra1ComDel", "删除网址文件"},
-        {"ImgFra2ComAdd", "增加网址分类"},
-        {"ImgFra2ComDel", "删除网址分类"},
-        {"ImgFra2ComName", "重命名网址分类"},
-        {"ImgFrmTxtL1", "选择保存网址的文件"},
-        {"ImgFrmTxtM1", "选择保存网址的文件"},
-        {"ImgFrmTxtR1", "选择保存网址的文件"},
-        {"ImgFrmTxtL2", "选择网址分类"},
-        {"ImgFrmTxtM2", "选择网址分类"},
-        {"ImgFrmTxtR2", "选择网址分类"},
-        {"ImgTextL", ""},
-        {"ImgTextM", "网址内容"},
-        {"ImgTextR", "网址内容"},
+        {N::imgTitleLeft, ""},
+        {N::imgTitleMain, ""},
+        {N::imgTitleRight, ""},
+        {N::imgWindowsLeft, ""},
+        {N::imgWindowsRight, ""},
+        {N::imgBottonLeft, ""},
+        {N::imgBottonMain, ""},
+        {N::imgBottonRight, ""},
+        {N::imgTitleClose, "关闭"},
+        {N::imgTitleMin, "切换到小窗口"},
+        {N::imgComMin, "切换到小窗口"},
+        {N::imgComBar, "游览网址"},
+        {N::imgComSave, "增加网址"},
+        {N::imgComOpt, "设置选项"},
+        {N::imgComSkin, "更换软件皮肤"},
+        {N::imgFra1ComAdd, "增加网址文件"},
+        {N::imgFra1ComDel, "删除网址文件"},
+        {N::imgFra2ComAdd, "增加网址分类"},
+        {N::imgFra2ComDel, "删除网址分类"},
+        {N::imgFra2ComName, "重命名网址分类"},
+        {N::imgFrmTxtL1, "选择保存网址的文件"},
+        {N::imgFrmTxtM1, "选择保存网址的文件"},
+        {N::imgFrmTxtR1, "选择保存网址的文件"},
+        {N::imgFrmTxtL2, "选择网址分类"},
+        {N::imgFrmTxtM2, "选择网址分类"},
+        {N::imgFrmTxtR2, "选择网址分类"},
+        {N::imgTextL, ""},
+        {N::imgTextM, "网址内容"},
+        {N::imgTextR, "网址内容"},
     };
     for (const auto& c : images) {
         SCOPED_TRACE(c.name);
@@ -120,30 +124,30 @@ TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
         EXPECT_EQ(image(c.name)->toolTip(), QString::fromUtf8(c.hint));
         EXPECT_FALSE(image(c.name)->picture().isNull());
     }
-    for (const char* part : {"LO", "LL", "LB", "RO", "BL", "RB", "RL", "OL"}) {
-        for (int frame = 1; frame <= 3; ++frame) {
-            const QByteArray name = QByteArray("ImgFrm") + part + QByteArray::number(frame);
-            EXPECT_TRUE(image(name.constData()));
-        }
-    }
+    for (const ControlName framePiece :
+         {N::imgFrmLO1, N::imgFrmLL1, N::imgFrmLB1, N::imgFrmRO1, N::imgFrmBL1, N::imgFrmRB1,
+          N::imgFrmRL1, N::imgFrmOL1, N::imgFrmLO2, N::imgFrmLL2, N::imgFrmLB2, N::imgFrmRO2,
+          N::imgFrmBL2, N::imgFrmRB2, N::imgFrmRL2, N::imgFrmOL2, N::imgFrmLO3, N::imgFrmLL3,
+          N::imgFrmLB3, N::imgFrmRO3, N::imgFrmBL3, N::imgFrmRB3, N::imgFrmRL3, N::imgFrmOL3})
+        EXPECT_TRUE(image(framePiece));
     const struct {
-        const char* name;
+        ControlName name;
         const char* caption;
         const char* hint;
     } labels[] = {
-        {"LabComMin", "小窗口", "切换到小窗口"},
-        {"LabComBar", "浏览", "游览网址"},
-        {"LabComSave", "操作", "增加网址"},
-        {"LabComOpt", "设置", "设置选项"},
-        {"LabComSkin", "换肤", "更换软件皮肤"},
-        {"LabFra1ComAdd", "增加", "增加网址文件"},
-        {"LabFra1ComDel", "删除", "删除网址文件"},
-        {"LabFra2ComAdd", "增加", "增加网址分类"},
-        {"LabFra2ComDel", "删除", "删除网址分类"},
-        {"LabFra2ComName", "重名", "重命名网址分类"},
-        {"LabFra1Head", "选择文件:", ""},
-        {"LabFra2Head", "选择分类:", ""},
-        {"LabMsg", "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", ""},
+        {N::labComMin, "小窗口", "切换到小窗口"},
+        {N::labComBar, "浏览", "游览网址"},
+        {N::labComSave, "操作", "增加网址"},
+        {N::labComOpt, "设置", "设置选项"},
+        {N::labComSkin, "换肤", "更换软件皮肤"},
+        {N::labFra1ComAdd, "增加", "增加网址文件"},
+        {N::labFra1ComDel, "删除", "删除网址文件"},
+        {N::labFra2ComAdd, "增加", "增加网址分类"},
+        {N::labFra2ComDel, "删除", "删除网址分类"},
+        {N::labFra2ComName, "重名", "重命名网址分类"},
+        {N::labFra1Head, "选择文件:", ""},
+        {N::labFra2Head, "选择分类:", ""},
+        {N::labMsg, "欢迎使用Vanelink软件-感谢您对Vanelink的支持!", ""},
     };
     for (const auto& c : labels) {
         SCOPED_TRACE(c.name);
@@ -151,43 +155,43 @@ TEST_F(MainWindowTest, EveryNamedControlIsPresentWithItsHint) {
         EXPECT_EQ(label(c.name)->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label(c.name)->toolTip(), QString::fromUtf8(c.hint));
     }
-    for (const char* box : {"TxtFile", "TxtFL", "TxtWZ"})
+    for (ControlName box : {N::txtFile, N::txtFL, N::txtWZ})
         EXPECT_TRUE(window.findChild<QLineEdit*>(box)) << box;
-    EXPECT_TRUE(window.findChild<QLineEdit*>("TxtFile")->isReadOnly());
-    EXPECT_TRUE(window.findChild<QLineEdit*>("TxtFL")->isReadOnly());
-    EXPECT_FALSE(window.findChild<QLineEdit*>("TxtWZ")->isReadOnly());
-    EXPECT_EQ(window.findChild<QListView*>("List2")->parentWidget()->objectName(), "Picture1");
-    EXPECT_EQ(window.findChild<QTextBrowser*>("WebBro")->parentWidget()->objectName(), "PicMsg");
-    EXPECT_EQ(window.findChild<QPushButton*>("Command1")->text(), "确定");
-    EXPECT_GE(window.findChild<QPushButton*>("Command1")->y(), window.height());
+    EXPECT_TRUE(window.findChild<QLineEdit*>(N::txtFile)->isReadOnly());
+    EXPECT_TRUE(window.findChild<QLineEdit*>(N::txtFL)->isReadOnly());
+    EXPECT_FALSE(window.findChild<QLineEdit*>(N::txtWZ)->isReadOnly());
+    EXPECT_EQ(window.findChild<QListView*>(N::list2)->parentWidget()->objectName(), N::picture1);
+    EXPECT_EQ(window.findChild<QTextBrowser*>(N::webBro)->parentWidget()->objectName(), N::picMsg);
+    EXPECT_EQ(window.findChild<QPushButton*>(N::command1)->text(), "确定");
+    EXPECT_GE(window.findChild<QPushButton*>(N::command1)->y(), window.height());
     EXPECT_EQ(window.dropDownRowCount(), 1);
     EXPECT_EQ(window.dropDownRow(0)->text(), "NO");
-    EXPECT_EQ(window.dropDownRow(0)->parentWidget()->objectName(), "PicMnu1");
+    EXPECT_EQ(window.dropDownRow(0)->parentWidget()->objectName(), N::picMnu1);
     EXPECT_EQ(window.findChild<QWidget*>("List1"), nullptr);
 }
 
 TEST_F(MainWindowTest, LaysTheControlsOutInPixels) {
-    EXPECT_EQ(image("ImgTitleRight")->geometry(), QRect(382, 0, 13, 13));
-    EXPECT_EQ(image("ImgTitleMain")->geometry(), QRect(13, 0, 369, 13));
-    EXPECT_TRUE(image("ImgTitleMain")->stretch());
-    EXPECT_FALSE(image("ImgTitleClose")->stretch());
-    EXPECT_EQ(image("ImgFra1ComAdd")->geometry(), QRect(33, 86, 43, 17));
-    EXPECT_TRUE(image("ImgFra1ComAdd")->stretch());
-    EXPECT_EQ(window.findChild<QWidget*>("Picture1")->geometry(), QRect(21, 170, 329, 135));
-    EXPECT_EQ(window.findChild<QWidget*>("List2")->geometry(), QRect(-1, -1, 331, 138));
-    EXPECT_EQ(window.findChild<QWidget*>("TxtWZ")->geometry(), QRect(33, 125, 329, 10));
-    EXPECT_EQ(label("LabComBar")->pos(), QPoint(37, 144));
+    EXPECT_EQ(image(N::imgTitleRight)->geometry(), QRect(382, 0, 13, 13));
+    EXPECT_EQ(image(N::imgTitleMain)->geometry(), QRect(13, 0, 369, 13));
+    EXPECT_TRUE(image(N::imgTitleMain)->stretch());
+    EXPECT_FALSE(image(N::imgTitleClose)->stretch());
+    EXPECT_EQ(image(N::imgFra1ComAdd)->geometry(), QRect(33, 86, 43, 17));
+    EXPECT_TRUE(image(N::imgFra1ComAdd)->stretch());
+    EXPECT_EQ(window.findChild<QWidget*>(N::picture1)->geometry(), QRect(21, 170, 329, 135));
+    EXPECT_EQ(window.findChild<QWidget*>(N::list2)->geometry(), QRect(-1, -1, 331, 138));
+    EXPECT_EQ(window.findChild<QWidget*>(N::txtWZ)->geometry(), QRect(33, 125, 329, 10));
+    EXPECT_EQ(label(N::labComBar)->pos(), QPoint(37, 144));
 }
 
 TEST_F(MainWindowTest, DressesTextColoursFontsAndHidesTheNewsStrip) {
-    EXPECT_FALSE(window.findChild<QWidget*>("PicMsg")->isVisible());
-    EXPECT_FALSE(label("LabMsg")->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>(N::picMsg)->isVisible());
+    EXPECT_FALSE(label(N::labMsg)->isVisible());
     const QColor com(0, 0, 0x80);
-    EXPECT_EQ(window.findChild<QWidget*>("List2")->palette().color(QPalette::Text), com);
-    EXPECT_EQ(window.findChild<QWidget*>("List2")->font().pointSize(), 9);
-    EXPECT_EQ(window.findChild<QWidget*>("TxtWZ")->palette().color(QPalette::Text), com);
-    EXPECT_EQ(label("LabComBar")->palette().color(QPalette::WindowText), com);
-    for (const char* head : {"LabFra1Head", "LabFra2Head"}) {
+    EXPECT_EQ(window.findChild<QWidget*>(N::list2)->palette().color(QPalette::Text), com);
+    EXPECT_EQ(window.findChild<QWidget*>(N::list2)->font().pointSize(), 9);
+    EXPECT_EQ(window.findChild<QWidget*>(N::txtWZ)->palette().color(QPalette::Text), com);
+    EXPECT_EQ(label(N::labComBar)->palette().color(QPalette::WindowText), com);
+    for (ControlName head : {N::labFra1Head, N::labFra2Head}) {
         SCOPED_TRACE(head);
         EXPECT_EQ(label(head)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         EXPECT_EQ(label(head)->font().families().value(0), "方正舒体");
@@ -203,7 +207,7 @@ TEST_F(MainWindowTest, WelcomeLabelTextStartsClearOfTheBottomBarsLeftPiece) {
         TestSkin(other, "B").size(SkinKey::botton1, {leftPieceTwips, 195}).write();
         IniFile otherIni(dialogs, other.path());
         window.applySkin(SkinLoader(other.path(), otherIni, dialogs).load("B"));
-        SkinLabel* message = label("LabMsg");
+        SkinLabel* message = label(N::labMsg);
         message->setText(QStringLiteral("Connection refused"));
         message->show();
 
@@ -214,7 +218,7 @@ TEST_F(MainWindowTest, WelcomeLabelTextStartsClearOfTheBottomBarsLeftPiece) {
                 if (qGray(drawn.pixel(x, y)) < 128)
                     firstInk = x;
         ASSERT_LT(firstInk, drawn.width()) << "the text is drawn";
-        EXPECT_GE(message->x() + firstInk, image("ImgBottonLeft")->geometry().right() + 1);
+        EXPECT_GE(message->x() + firstInk, image(N::imgBottonLeft)->geometry().right() + 1);
         EXPECT_EQ(window.childAt(message->pos() + QPoint(firstInk, drawn.height() / 2)), message);
     }
 }
@@ -225,11 +229,11 @@ TEST_F(MainWindowTest, StackingPutsCaptionsOverButtonsAndBoxesOverPictures) {
     TestSkin(other, "W").size(SkinKey::win_buttons1, {735, 330}).write();
     IniFile otherIni(dialogs, other.path());
     window.applySkin(SkinLoader(other.path(), otherIni, dialogs).load("W"));
-    EXPECT_EQ(window.childAt(mouse.at(label("LabComSave"))), label("LabComSave"));
-    EXPECT_EQ(window.childAt(mouse.at(window.findChild<QWidget*>("TxtWZ"))),
-              window.findChild<QWidget*>("TxtWZ"));
-    const QPoint titleCorner = image("ImgTitleClose")->geometry().topLeft();
-    EXPECT_EQ(window.childAt(titleCorner), image("ImgTitleClose"));
+    EXPECT_EQ(window.childAt(mouse.at(label(N::labComSave))), label(N::labComSave));
+    EXPECT_EQ(window.childAt(mouse.at(window.findChild<QWidget*>(N::txtWZ))),
+              window.findChild<QWidget*>(N::txtWZ));
+    const QPoint titleCorner = image(N::imgTitleClose)->geometry().topLeft();
+    EXPECT_EQ(window.childAt(titleCorner), image(N::imgTitleClose));
 }
 
 TEST_F(MainWindowTest, ApplyingTheSameSkinTwiceGivesTheSameLayout) {
@@ -244,112 +248,113 @@ TEST_F(MainWindowTest, ApplyingTheSameSkinTwiceGivesTheSameLayout) {
 }
 
 TEST_F(MainWindowTest, HoverPressAndReleaseSwapPictures) {
-    mouse.move(image("ImgComBar"));
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button2));
-    mouse.press(image("ImgComBar"));
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
+    mouse.move(image(N::imgComBar));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button2));
+    mouse.press(image(N::imgComBar));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button3));
     EXPECT_TRUE(flag.pressed);
-    mouse.release(image("ImgComBar"));
+    mouse.release(image(N::imgComBar));
     EXPECT_FALSE(flag.pressed);
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
-    mouse.move(image("ImgComBar"));
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button2));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button3));
+    mouse.move(image(N::imgComBar));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button2));
 }
 
 TEST_F(MainWindowTest, CaptionDrivesItsButton) {
-    QSignalSpy clicked(label("LabComSkin")->mouse(), &MouseReport::clicked);
-    mouse.move(label("LabComSkin"));
-    EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons2));
-    mouse.press(label("LabComSkin"));
-    EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons3));
+    QSignalSpy clicked(label(N::labComSkin)->mouse(), &MouseReport::clicked);
+    mouse.move(label(N::labComSkin));
+    EXPECT_TRUE(shows(N::imgComSkin, SkinKey::win_buttons2));
+    mouse.press(label(N::labComSkin));
+    EXPECT_TRUE(shows(N::imgComSkin, SkinKey::win_buttons3));
     EXPECT_TRUE(flag.pressed);
-    mouse.release(label("LabComSkin"));
+    mouse.release(label(N::labComSkin));
     EXPECT_FALSE(flag.pressed);
     EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(MainWindowTest, DragOffAndReleaseKeepsThePressedPictureUntilTheBackground) {
-    QSignalSpy barClicked(image("ImgComBar")->mouse(), &MouseReport::clicked);
-    QSignalSpy otherClicked(image("ImgFrmTxtR1")->mouse(), &MouseReport::clicked);
-    mouse.press(image("ImgComBar"));
-    mouse.move(image("ImgFrmTxtR1"));
-    mouse.release(image("ImgFrmTxtR1"));
+    QSignalSpy barClicked(image(N::imgComBar)->mouse(), &MouseReport::clicked);
+    QSignalSpy otherClicked(image(N::imgFrmTxtR1)->mouse(), &MouseReport::clicked);
+    mouse.press(image(N::imgComBar));
+    mouse.move(image(N::imgFrmTxtR1));
+    mouse.release(image(N::imgFrmTxtR1));
 
     EXPECT_FALSE(flag.pressed);
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button3));
-    EXPECT_TRUE(shows("ImgFrmTxtR1", SkinKey::win_text_right1));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button3));
+    EXPECT_TRUE(shows(N::imgFrmTxtR1, SkinKey::win_text_right1));
     EXPECT_EQ(barClicked.count(), 0);
     EXPECT_EQ(otherClicked.count(), 0);
 
     mouse.moveTo(background());
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button1));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button1));
 }
 
 TEST_F(MainWindowTest, PressedFlagSuppressesHover) {
     flag.pressed = true;
-    ASSERT_EQ(window.childAt(mouse.at(image("ImgComBar"))), image("ImgComBar"));
-    mouse.move(image("ImgComBar"));
-    EXPECT_TRUE(shows("ImgComBar", SkinKey::win_button1));
-    ASSERT_EQ(window.childAt(mouse.at(image("ImgFrmTxtR1"))), image("ImgFrmTxtR1"));
-    mouse.move(image("ImgFrmTxtR1"));
-    EXPECT_TRUE(shows("ImgFrmTxtR1", SkinKey::win_text_right1));
+    ASSERT_EQ(window.childAt(mouse.at(image(N::imgComBar))), image(N::imgComBar));
+    mouse.move(image(N::imgComBar));
+    EXPECT_TRUE(shows(N::imgComBar, SkinKey::win_button1));
+    ASSERT_EQ(window.childAt(mouse.at(image(N::imgFrmTxtR1))), image(N::imgFrmTxtR1));
+    mouse.move(image(N::imgFrmTxtR1));
+    EXPECT_TRUE(shows(N::imgFrmTxtR1, SkinKey::win_text_right1));
 }
 
 TEST_F(MainWindowTest, TitleButtonsShowTheirPartnerNormal) {
-    mouse.move(image("ImgTitleClose"));
-    EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close2));
-    mouse.move(image("ImgTitleMin"));
-    EXPECT_TRUE(shows("ImgTitleMin", SkinKey::win_min2));
-    EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
+    mouse.move(image(N::imgTitleClose));
+    EXPECT_TRUE(shows(N::imgTitleClose, SkinKey::win_close2));
+    mouse.move(image(N::imgTitleMin));
+    EXPECT_TRUE(shows(N::imgTitleMin, SkinKey::win_min2));
+    EXPECT_TRUE(shows(N::imgTitleClose, SkinKey::win_close1));
 
-    mouse.move(image("ImgTitleClose"));
+    mouse.move(image(N::imgTitleClose));
     flag.pressed = true;
-    mouse.move(image("ImgTitleMin"));
-    EXPECT_TRUE(shows("ImgTitleMin", SkinKey::win_min1));
-    EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
+    mouse.move(image(N::imgTitleMin));
+    EXPECT_TRUE(shows(N::imgTitleMin, SkinKey::win_min1));
+    EXPECT_TRUE(shows(N::imgTitleClose, SkinKey::win_close1));
 }
 
 TEST_F(MainWindowTest, ResetMainButtonsRestoresEveryButtonAndHidesThePanel) {
-    for (const char* name :
-         {"ImgTitleClose", "ImgFra2ComName", "ImgFrmTxtR2", "ImgComSkin", "ImgComMin"})
-        window.button(name)->show(SkinnedButton::Pressed);
-    window.findChild<QWidget*>("PicMnu1")->show();
+    const MainControls& c = window.controls();
+    for (SkinnedButton* button :
+         {c.close, c.renameCategory, c.chooseCategory, c.skinMenu, c.smallWindow})
+        button->show(SkinnedButton::Pressed);
+    window.findChild<QWidget*>(N::picMnu1)->show();
     window.setDropDownShowsFiles(true);
     flag.pressed = true;
 
     window.resetButtons();
 
-    EXPECT_TRUE(shows("ImgTitleClose", SkinKey::win_close1));
-    EXPECT_TRUE(shows("ImgFra2ComName", SkinKey::win_button1));
-    EXPECT_TRUE(shows("ImgFrmTxtR2", SkinKey::win_text_right1));
-    EXPECT_TRUE(shows("ImgComSkin", SkinKey::win_buttons1));
-    EXPECT_TRUE(shows("ImgComMin", SkinKey::win_button1));
-    EXPECT_FALSE(window.findChild<QWidget*>("PicMnu1")->isVisible());
+    EXPECT_TRUE(shows(N::imgTitleClose, SkinKey::win_close1));
+    EXPECT_TRUE(shows(N::imgFra2ComName, SkinKey::win_button1));
+    EXPECT_TRUE(shows(N::imgFrmTxtR2, SkinKey::win_text_right1));
+    EXPECT_TRUE(shows(N::imgComSkin, SkinKey::win_buttons1));
+    EXPECT_TRUE(shows(N::imgComMin, SkinKey::win_button1));
+    EXPECT_FALSE(window.findChild<QWidget*>(N::picMnu1)->isVisible());
     EXPECT_FALSE(window.dropDownShowsFiles());
     EXPECT_TRUE(flag.pressed);
 }
 
 TEST_F(MainWindowTest, OnlyTheBackgroundAndTitleBarResetButtons) {
     const struct {
-        const char* over;
+        ControlName over;
         bool resets;
     } cases[] = {
-        {"ImgTitleMain", true},    {"ImgTitleLeft", true}, {"ImgFrmLO1", false},
-        {"ImgWindowsLeft", false}, {"TxtWZ", false},       {"Picture1", false},
-        {"LabFra1Head", false},
+        {N::imgTitleMain, true},    {N::imgTitleLeft, true}, {N::imgFrmLO1, false},
+        {N::imgWindowsLeft, false}, {N::txtWZ, false},       {N::picture1, false},
+        {N::labFra1Head, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);
-        mouse.move(image("ImgFrmTxtR1"));
-        ASSERT_TRUE(shows("ImgFrmTxtR1", SkinKey::win_text_right2));
+        mouse.move(image(N::imgFrmTxtR1));
+        ASSERT_TRUE(shows(N::imgFrmTxtR1, SkinKey::win_text_right2));
         mouse.move(window.findChild<QWidget*>(c.over));
-        EXPECT_EQ(shows("ImgFrmTxtR1", SkinKey::win_text_right1), c.resets);
+        EXPECT_EQ(shows(N::imgFrmTxtR1, SkinKey::win_text_right1), c.resets);
     }
 }
 
 TEST_F(MainWindowTest, PressOnTheTitleBarDragsTheWindow) {
-    mouse.press(image("ImgTitleMain"), Qt::RightButton);
-    mouse.release(image("ImgTitleMain"), Qt::RightButton);
+    mouse.press(image(N::imgTitleMain), Qt::RightButton);
+    mouse.release(image(N::imgTitleMain), Qt::RightButton);
     ASSERT_EQ(windows.drags.size(), 1);
     EXPECT_EQ(windows.drags[0], &window);
     EXPECT_FALSE(flag.pressed);
@@ -362,12 +367,12 @@ TEST_F(MainWindowTest, DropDownRowsStackBelowRowZero) {
     EXPECT_EQ(window.dropDownRowPlace(1), (TwipRect{0, 195, 1455, 195}));
     EXPECT_EQ(window.dropDownRowPlace(5), (TwipRect{0, 975, 1455, 195}));
     EXPECT_EQ(window.dropDownRow(5)->geometry(), QRect(0, 65, 97, 13));
-    EXPECT_EQ(window.dropDownRow(5)->objectName(), "TxtFileName");
+    EXPECT_EQ(window.dropDownRow(5)->objectName(), N::txtFileName);
     EXPECT_FALSE(window.dropDownRow(5)->isHidden());
 }
 
 TEST_F(MainWindowTest, HoveredRowTakesTheBackColourAndTheOthersWhite) {
-    auto* panel = window.findChild<QWidget*>("PicMnu1");
+    auto* panel = window.findChild<QWidget*>(N::picMnu1);
     for (int i = 0; i < 3; ++i)
         window.addDropDownRow();
     panel->setGeometry(0, 30, 97, 52);

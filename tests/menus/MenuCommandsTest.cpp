@@ -1,13 +1,17 @@
 #include "config/WebHosts.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/AppContext.h"
+#include "skin/MainNames.h"
 #include "skin/SkinImage.h"
+#include "support/ControlNameOutput.h"
 #include "support/StartedProgram.h"
 
 #include <QLineEdit>
 #include <QListView>
 
 namespace {
+
+namespace N = MainNames;
 
 class MenuCommandsTest : public StartedProgram {
 protected:
@@ -21,7 +25,7 @@ protected:
                     << row.name;
         }
     }
-    QString addressBox() const { return control<QLineEdit>(&window, "TxtWZ")->text(); }
+    QString addressBox() const { return control<QLineEdit>(&window, N::txtWZ)->text(); }
 };
 
 } // namespace
@@ -60,7 +64,7 @@ TEST_F(MenuCommandsTest, EachSwitchToggledTwiceRestoresMarkSettingAndFile) {
 
 TEST_F(MenuCommandsTest, ListSwitchesRefillTheUrlList) {
     start();
-    auto* list = control<QListView>(&window, "List2");
+    auto* list = control<QListView>(&window, N::list2);
     EXPECT_EQ(list->model()->rowCount(), 2);
     trigger(MenuCommand::ShowAllEntries);
     EXPECT_EQ(list->model()->rowCount(), 3);
@@ -148,7 +152,7 @@ TEST_F(MenuCommandsTest, TheSkinChooserChecksOnlyTheChosenSkinAndDressesTheMainW
         fresh.program.start();
         MenuTree& tree = fresh.program.menus();
         ASSERT_EQ(tree.skinItems().size(), count);
-        auto* titleLeft = control<SkinImage>(&fresh.program.mainWindow(), "ImgTitleLeft");
+        auto* titleLeft = control<SkinImage>(&fresh.program.mainWindow(), N::imgTitleLeft);
         for (int chosen : {count - 1, 0, 0}) {
             const QString name = tree.skinItems()[chosen]->text();
             tree.skinItems()[chosen]->trigger();
@@ -171,8 +175,8 @@ TEST_F(MenuCommandsTest, ChoosingASkinShowsTheNewsOnlyAfterTheMessagePageArrived
     const QString news = program.hosts().newsPageUrl(0, "7");
     app.http.asked.clear();
     menus.skinItems()[0]->trigger();
-    EXPECT_TRUE(control(&window, "PicMsg")->isVisible());
-    EXPECT_FALSE(control(&window, "LabMsg")->isVisible());
+    EXPECT_TRUE(control(&window, N::picMsg)->isVisible());
+    EXPECT_FALSE(control(&window, N::labMsg)->isVisible());
     EXPECT_TRUE(app.http.asked.contains(news));
 
     TestProgram offline(folder.path()); // its message page fails
@@ -180,8 +184,8 @@ TEST_F(MenuCommandsTest, ChoosingASkinShowsTheNewsOnlyAfterTheMessagePageArrived
     offline.http.asked.clear();
     offline.program.menus().skinItems()[0]->trigger();
     MainWindow& offlineWindow = offline.program.mainWindow();
-    EXPECT_TRUE(control(&offlineWindow, "PicMsg")->isHidden());
-    EXPECT_FALSE(control(&offlineWindow, "LabMsg")->isHidden());
+    EXPECT_TRUE(control(&offlineWindow, N::picMsg)->isHidden());
+    EXPECT_FALSE(control(&offlineWindow, N::labMsg)->isHidden());
     EXPECT_FALSE(offline.http.asked.contains(news));
 }
 

@@ -2,8 +2,10 @@
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Codec.h"
+#include "skin/DialogNames.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLabel.h"
+#include "support/ControlNameOutput.h"
 #include "support/LocalHttpServer.h"
 #include "support/StartedProgram.h"
 
@@ -14,6 +16,8 @@
 #include <QPointer>
 
 namespace {
+
+namespace N = DialogNames;
 
 OpenPage web(const QString& title, const QString& address) {
     return {QStringLiteral("HTMLDocument"), title, address};
@@ -43,10 +47,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return titles(shown)->count() == 3; }));
         return shown;
     }
-    static QListWidget* titles(QWidget* d) { return control<QListWidget>(d, "ListName"); }
-    static QListWidget* addresses(QWidget* d) { return control<QListWidget>(d, "ListURL"); }
-    static QLineEdit* addressBox(QWidget* d) { return control<QLineEdit>(d, "TxtUrl"); }
-    static QLineEdit* nameBox(QWidget* d) { return control<QLineEdit>(d, "TxtSM"); }
+    static QListWidget* titles(QWidget* d) { return control<QListWidget>(d, N::listName); }
+    static QListWidget* addresses(QWidget* d) { return control<QListWidget>(d, N::listURL); }
+    static QLineEdit* addressBox(QWidget* d) { return control<QLineEdit>(d, N::txtUrl); }
+    static QLineEdit* nameBox(QWidget* d) { return control<QLineEdit>(d, N::txtSM); }
     static QStringList texts(QListWidget* list) {
         QStringList all;
         for (int i = 0; i < list->count(); ++i)
@@ -66,12 +70,12 @@ TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
     QuickSaveDialog* d = openForAdding();
     ASSERT_TRUE(d);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(d->objectName(), "frmOption");
+    EXPECT_EQ(d->objectName(), N::frmOption);
     EXPECT_EQ(d->size(), QSize(320, 320));
     EXPECT_EQ(texts(titles(d)), (QStringList{"首页 - 示例", "Secure", "Secure"}));
     EXPECT_EQ(texts(addresses(d)), (QStringList{"http://a.example/", "https://b.example/login",
                                                 "https://b.example/login"}));
-    auto* category = control<QComboBox>(d, "Combo1");
+    auto* category = control<QComboBox>(d, N::combo1);
     EXPECT_EQ(category->currentText(), "新闻");
     EXPECT_EQ(category->count(), 2);
 
@@ -79,7 +83,7 @@ TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
     EXPECT_EQ(titles(d)->currentRow(), 1);
     EXPECT_EQ(addressBox(d)->text(), "https://b.example/login");
     EXPECT_EQ(nameBox(d)->text(), "Secure");
-    click(control(d, "ImgComOK"));
+    click(control(d, N::imgComOK));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     const QByteArray added = entryBytes("932767A", "Secure", 6, "https://b.example/login");
     EXPECT_EQ(dataFile(), libraryA + added + "\r\n");
@@ -92,11 +96,11 @@ TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
     clickRow(titles(d), 0);
     EXPECT_EQ(addresses(d)->currentRow(), 0);
     EXPECT_EQ(addressBox(d)->text(), "http://a.example/");
-    click(control(d, "Label4"));
+    click(control(d, N::label4));
     EXPECT_EQ(library.document().entries().size(), 5);
 
     QPointer<QuickSaveDialog> closing = d;
-    click(control(d, "ImgOptClose"));
+    click(control(d, N::imgOptClose));
     settle();
     EXPECT_TRUE(closing.isNull());
     EXPECT_TRUE(window.isVisible());
@@ -168,7 +172,7 @@ TEST_F(QuickSaveDialogTest, ARefusedNameKeepsTheDialogOpenWithTheNameBoxFocused)
     d->activateWindow();
     addressBox(d)->setText("new.example");
     nameBox(d)->setText("a name that is far too long");
-    click(control(d, "ImgComOK"));
+    click(control(d, N::imgComOK));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "网名内容的字符数不能超过15！");
     EXPECT_EQ(addressBox(d)->text(), "http://new.example");
@@ -182,7 +186,7 @@ TEST_F(QuickSaveDialogTest, CancelClosesWithoutSavingAndBringsTheMainWindowBack)
     QuickSaveDialog* d = openForAdding();
     ASSERT_TRUE(d);
     addressBox(d)->setText("http://unsaved.example/");
-    click(control(d, "Label5"));
+    click(control(d, N::label5));
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(dataFile(), libraryA);
@@ -214,7 +218,7 @@ TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToAName
     clickRow(titles(d), 0);
     EXPECT_EQ(nameBox(d)->text(), "127.0.0.1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == longTitle.left(15); }));
-    click(control(d, "ImgComOK"));
+    click(control(d, N::imgComOK));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(library.document().entries().lines().last(),
               QStringLiteral("932767A") + longTitle.left(15) + untitled);
@@ -272,15 +276,16 @@ TEST_F(QuickSaveDialogTest, EditingShowsOnlyTheTwoRowsAndReplacesTheSelectedEntr
     ASSERT_TRUE(d);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(d->size(), QSize(280, 147));
-    for (const char* hidden : {"Label1", "PicListName", "PicListURL", "Combo1", "ImgFrmLO1"})
+    for (ControlName hidden : {N::label1, N::picListName, N::picListURL, N::combo1, N::imgFrmLO1})
         EXPECT_FALSE(control(d, hidden)->isVisible()) << hidden;
-    for (const char* shown : {"TxtUrl", "TxtSM", "Label2", "Label3", "ImgComOK", "ImgComCancel"})
+    for (ControlName shown :
+         {N::txtUrl, N::txtSM, N::label2, N::label3, N::imgComOK, N::imgComCancel})
         EXPECT_TRUE(control(d, shown)->isVisible()) << shown;
     EXPECT_EQ(addressBox(d)->text(), "http://baidu.example/news");
     EXPECT_EQ(nameBox(d)->text(), "百度");
 
     nameBox(d)->setText("百度新闻");
-    click(control(d, "ImgComOK"));
+    click(control(d, N::imgComOK));
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(window.isVisible());
@@ -345,12 +350,12 @@ TEST_F(QuickSaveDialogTest, TitlePiecesDragTheDialogAndTheButtonsResetOverTheBac
     QuickSaveDialog* d = openForAdding();
     ASSERT_TRUE(d);
     QTest::mousePress(d->windowHandle(), Qt::LeftButton, {},
-                      control(d, "ImgOptTitleM")->geometry().center());
+                      control(d, N::imgOptTitleM)->geometry().center());
     QTest::mouseRelease(d->windowHandle(), Qt::LeftButton, {},
-                        control(d, "ImgOptTitleM")->geometry().center());
+                        control(d, N::imgOptTitleM)->geometry().center());
     EXPECT_TRUE(app.windows.drags.contains(d));
 
-    auto* ok = control<SkinImage>(d, "ImgComOK");
+    auto* ok = control<SkinImage>(d, N::imgComOK);
     const Skin& skin = context.skin();
     QTest::mouseMove(d->windowHandle(), ok->geometry().topLeft() + QPoint(2, 2));
     EXPECT_EQ(ok->picture().cacheKey(), skin.images[SkinKey::win_button2].cacheKey());
@@ -369,7 +374,7 @@ TEST_F(QuickSaveDialogTest, AFailedSaveIsReportedOnceEachTimeAndKeepsTheBoxes) {
     nameBox(d)->setText("new");
     for (int press = 0; press < 2; ++press) {
         SCOPED_TRACE(press);
-        click(control(d, "ImgComOK"));
+        click(control(d, N::imgComOK));
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(
             dialogs.messages[0].text.startsWith("无法读写文件：" + folder.file("DataFile/a.wf3")));
@@ -380,7 +385,7 @@ TEST_F(QuickSaveDialogTest, AFailedSaveIsReportedOnceEachTimeAndKeepsTheBoxes) {
         EXPECT_EQ(library.document().findEntry(u"http://new.example/"), -1);
         EXPECT_EQ(dataFile(), libraryA);
     }
-    click(control(d, "Label5"));
+    click(control(d, N::label5));
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_TRUE(dialogs.messages.isEmpty());

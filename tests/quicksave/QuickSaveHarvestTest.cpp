@@ -1,5 +1,7 @@
 #include "quicksave/BrowserSessions.h"
 #include "quicksave/QuickSaveDialog.h"
+#include "skin/DialogNames.h"
+#include "support/ControlNameOutput.h"
 #include "support/LibraryFixture.h"
 #include "support/SessionFileWriter.h"
 #include "support/TestProgram.h"
@@ -14,6 +16,8 @@
 
 // The dialog over the real session readers: a running Chromium's session file in a home of
 // its own, read on the harvest thread and listed by the dialog.
+namespace N = DialogNames;
+
 TEST(QuickSaveHarvest, TheDialogListsTheTabsOfARunningChromium) {
     QTemporaryDir home;
     const QString userData = home.filePath(".config/chromium");
@@ -47,8 +51,8 @@ TEST(QuickSaveHarvest, TheDialogListsTheTabsOfARunningChromium) {
         if (auto* found = qobject_cast<QuickSaveDialog*>(top); found && found->isVisible())
             dialog = found;
     ASSERT_TRUE(dialog);
-    auto* titles = dialog->findChild<QListWidget*>("ListName");
-    auto* addresses = dialog->findChild<QListWidget*>("ListURL");
+    auto* titles = dialog->findChild<QListWidget*>(N::listName);
+    auto* addresses = dialog->findChild<QListWidget*>(N::listURL);
     ASSERT_TRUE(QTest::qWaitFor([&] { return titles->count() == 2; }));
     EXPECT_EQ(titles->item(0)->text(), "新闻首页");
     EXPECT_EQ(titles->item(1)->text(), "Second page");

@@ -11,31 +11,33 @@ SkinSizes sizesWith(SkinKey key, QSize twips) {
     return sizes;
 }
 
+constexpr ControlName controlA{"A"}, controlB{"B"}, controlC{"C"}, controlD{"D"};
+
 } // namespace
 
 TEST(LayoutBuilder, EachRuleAddsOnePlacementOfItsKindInOrder) {
     LayoutBuilder at(sizesWith(SkinKey::title1, QSize(300, 450)));
-    at.image("A", SkinKey::title1, 10, 20);
-    at.stretched("B", SkinKey::title2, {at["A"].right(), 0, 900, at["A"].height});
-    at.label("C", at["B"].left + 5, at["B"].bottom());
-    at.box("D", {-10, -10, at["B"].width + 30, 40});
+    at.image(controlA, SkinKey::title1, 10, 20);
+    at.stretched(controlB, SkinKey::title2, {at[controlA].right(), 0, 900, at[controlA].height});
+    at.label(controlC, at[controlB].left + 5, at[controlB].bottom());
+    at.box(controlD, {-10, -10, at[controlB].width + 30, 40});
 
     const struct {
-        const char* control;
+        ControlName control;
         Placement::Kind kind;
         std::optional<SkinKey> picture;
         bool stretch;
         TwipRect rect;
     } expected[] = {
-        {"A", Placement::Kind::Image, SkinKey::title1, false, {10, 20, 300, 450}},
-        {"B", Placement::Kind::Image, SkinKey::title2, true, {310, 0, 900, 450}},
-        {"C", Placement::Kind::Label, std::nullopt, false, {315, 450, 0, 0}},
-        {"D", Placement::Kind::Box, std::nullopt, false, {-10, -10, 930, 40}},
+        {controlA, Placement::Kind::Image, SkinKey::title1, false, {10, 20, 300, 450}},
+        {controlB, Placement::Kind::Image, SkinKey::title2, true, {310, 0, 900, 450}},
+        {controlC, Placement::Kind::Label, std::nullopt, false, {315, 450, 0, 0}},
+        {controlD, Placement::Kind::Box, std::nullopt, false, {-10, -10, 930, 40}},
     };
     const QList<Placement>& placements = at.layout().placements();
     ASSERT_EQ(placements.size(), std::size(expected));
     for (int i = 0; i < placements.size(); ++i) {
-        SCOPED_TRACE(expected[i].control);
+        SCOPED_TRACE(expected[i].control.latin1());
         EXPECT_EQ(placements[i].control, expected[i].control);
         EXPECT_EQ(placements[i].kind, expected[i].kind);
         EXPECT_EQ(placements[i].picture, expected[i].picture);

@@ -8,11 +8,14 @@
 #include "platform/AddressUri.h"
 #include "platform/GioSchemeHandlers.h"
 #include "shell/AppContext.h"
+#include "skin/DialogNames.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinLoader.h"
 #include "skin/SkinnedButton.h"
 #include "skin/SmallLayout.h"
+#include "skin/SmallNames.h"
 #include "small/SmallWindowHost.h"
+#include "support/ControlNameOutput.h"
 #include "support/FakeBrowser.h"
 #include "support/LibraryFixture.h"
 #include "support/TestProgram.h"
@@ -35,6 +38,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace N = SmallNames;
 
 const QByteArray baiduNews = entryBytes("832766A", gbk::Baidu, 2, "http://baidu.example/news");
 const QByteArray sina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
@@ -67,13 +72,13 @@ protected:
 
     SmallWindow* strip() const { return program.smallWindow().window(); }
     const SmallControls& controls() const { return strip()->controls(); }
-    template <typename T = QWidget> T* control(const char* name) const {
-        auto* found = strip()->findChild<T*>(QString::fromLatin1(name));
+    template <typename T = QWidget> T* control(ControlName name) const {
+        auto* found = strip()->findChild<T*>(name);
         EXPECT_TRUE(found) << name;
         return found;
     }
     // Clicks a point of the control that no other control covers.
-    void click(const char* name) {
+    void click(ControlName name) {
         if (!WindowMouse(strip()).clickUncovered(control(name)))
             ADD_FAILURE() << "no free point on " << name;
     }
@@ -123,7 +128,7 @@ TEST_F(SmallWindowTest, TheStripIsAFramelessTopmostWindowAtTheTopOfTheMainWindow
     EXPECT_EQ(strip()->x() - free.left(), (free.width() - strip()->width()) / 2);
     EXPECT_EQ(strip()->height(), TwipRect::toPixels(stripHeight));
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(false)));
-    EXPECT_EQ(control("ImgSmaRa")->geometry().right(), strip()->width() - 1);
+    EXPECT_EQ(control(N::imgSmaRa)->geometry().right(), strip()->width() - 1);
 }
 
 TEST_F(SmallWindowTest, TheStripIsAToolWindowThatStillCountsAsOneOfTheProgramsWindows) {
@@ -136,7 +141,7 @@ TEST_F(SmallWindowTest, TheStripIsAToolWindowThatStillCountsAsOneOfTheProgramsWi
     program.menus().action(MenuCommand::About)->trigger();
     QWidget* about = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == "frmOption")
+        if (top->isVisible() && top->objectName() == DialogNames::frmOption)
             about = top;
     }
     ASSERT_TRUE(about);
@@ -156,17 +161,17 @@ TEST_F(SmallWindowTest, AWiderStripStaysWithinItsScreensFreeAreaKeepingTheLeftEd
 
     // Near the right edge, the search panel would reach past it.
     strip()->move(free.right() + 1 - browseWidth - 5, free.top());
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     EXPECT_EQ(strip()->width(), searchWidth);
     EXPECT_EQ(strip()->geometry().right(), free.right());
     EXPECT_EQ(strip()->y(), free.top());
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     EXPECT_EQ(strip()->width(), browseWidth);
     EXPECT_EQ(strip()->x(), free.right() + 1 - searchWidth) << "a narrower strip stays put";
 
     // Where the wider strip fits, its left edge stays where the user put it.
     strip()->move(free.left() + 10, free.top() + 20);
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     EXPECT_EQ(strip()->pos(), free.topLeft() + QPoint(10, 20));
 
     // A skin with a wider right end, near the right edge.
@@ -222,7 +227,7 @@ TEST_F(SmallWindowTest, ChoosingOneOfTwoEqualRowsSelectsTheLastOfThem) {
 
 TEST_F(SmallWindowTest, BrowsingOpensTheChosenEntryAndCountsTheVisit) {
     controls().entryList->activated(1);
-    click("ImgSmaBra");
+    click(N::imgSmaBra);
     EXPECT_EQ(launchedAddress(0), "http://sina.example/");
     const QByteArray visited = entryBytes("932765A", gbk::Sina, 2, "http://sina.example/");
     EXPECT_EQ(folder.read("DataFile/a.wf3"),
@@ -240,7 +245,7 @@ TEST_F(SmallWindowTest, BrowsingWithAnEmptyAddressShowsThatThereIsNoValidAddress
 
 TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseForNothingUntilWordsAreTyped) {
     const int browseWidth = strip()->width();
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     EXPECT_TRUE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isVisible());
     EXPECT_FALSE(controls().engineList->isHidden());
@@ -249,14 +254,14 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseForNothingUnti
     EXPECT_EQ(controls().engineBox->text(), "网易搜索");
     EXPECT_EQ(strip()->width(), TwipRect::toPixels(stripWidthTwips(true)));
     EXPECT_EQ(strip()->width() - browseWidth, TwipRect::toPixels(SmallLayout::searchPanelWidth));
-    EXPECT_EQ(controls().searchPanel->x(), control("ImgSmaJla")->geometry().right() + 1);
-    EXPECT_EQ(control("ImgSmaRa")->x(), controls().searchPanel->geometry().right() + 1);
-    EXPECT_EQ(control("ImgSmaClosea")->x(),
+    EXPECT_EQ(controls().searchPanel->x(), control(N::imgSmaJla)->geometry().right() + 1);
+    EXPECT_EQ(control(N::imgSmaRa)->x(), controls().searchPanel->geometry().right() + 1);
+    EXPECT_EQ(control(N::imgSmaClosea)->x(),
               TwipRect::toPixels(stripWidthTwips(true) - SmallLayout::closeFromRight));
-    EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
+    EXPECT_EQ(control<SkinImage>(N::imgSmaJla)->picture().toImage().pixel(2, 2),
               TestSkin::fill(SkinKey::small_win_coml1).rgb());
 
-    click("ImgSmaBra");
+    click(N::imgSmaBra);
     EXPECT_EQ(launchedAddress(0), WebSearch::addresses(program.hosts(), "网易搜索", "").first());
     EXPECT_TRUE(launchedAddress(0).endsWith("&q=")) << launchedAddress(0).toStdString();
     EXPECT_EQ(folder.read("DataFile/a.wf3"), library) << "a search counts no visit";
@@ -270,22 +275,22 @@ TEST_F(SmallWindowTest, SearchModeWidensTheStripAndSearchesNetEaseForNothingUnti
     EXPECT_TRUE(launchedAddress(1).contains("&word=linux%20qt&"))
         << launchedAddress(1).toStdString();
 
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     EXPECT_FALSE(program.smallWindow().searchMode());
     EXPECT_TRUE(controls().searchPanel->isHidden());
     EXPECT_TRUE(controls().engineList->isHidden());
     EXPECT_EQ(strip()->width(), browseWidth);
-    EXPECT_EQ(control("ImgSmaRa")->x(), control("ImgSmaJla")->geometry().right() + 1);
+    EXPECT_EQ(control(N::imgSmaRa)->x(), control(N::imgSmaJla)->geometry().right() + 1);
     EXPECT_EQ(entryText(), "百度");
     EXPECT_EQ(controls().entryBox->placeholderText(), "");
-    EXPECT_EQ(control<SkinImage>("ImgSmaJla")->picture().toImage().pixel(2, 2),
+    EXPECT_EQ(control<SkinImage>(N::imgSmaJla)->picture().toImage().pixel(2, 2),
               TestSkin::fill(SkinKey::small_win_comr1).rgb());
 }
 
 TEST_F(SmallWindowTest, BackUnloadsTheStripAndARebuiltOneKeepsSearchMode) {
-    click("ImgSmaJla");
+    click(N::imgSmaJla);
     QPointer<SmallWindow> first = strip();
-    click("ImgSmaMina");
+    click(N::imgSmaMina);
     EXPECT_FALSE(strip());
     EXPECT_TRUE(program.mainWindow().isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,10 +328,10 @@ TEST_F(SmallWindowTest, DisplaySettingsKeepTheEntryBoxEqualToTheUrlList) {
 }
 
 TEST_F(SmallWindowTest, TheArrowsOpenTheirLists) {
-    click("ImgSmaJla");
-    for (const auto& [arrow, list] : {std::pair{"ImgSmaTxt1Ra", controls().categoryList},
-                                      std::pair{"ImgSmaTxt2Ra", controls().entryList},
-                                      std::pair{"ImgSmaTxt3Ra", controls().engineList}}) {
+    click(N::imgSmaJla);
+    for (const auto& [arrow, list] : {std::pair{N::imgSmaTxt1Ra, controls().categoryList},
+                                      std::pair{N::imgSmaTxt2Ra, controls().entryList},
+                                      std::pair{N::imgSmaTxt3Ra, controls().engineList}}) {
         click(arrow);
         EXPECT_TRUE(list->view()->isVisible()) << arrow;
         list->hidePopup();
@@ -335,7 +340,7 @@ TEST_F(SmallWindowTest, TheArrowsOpenTheirLists) {
 
 TEST_F(SmallWindowTest, TheMenuButtonPopsUpTheOptionsWithTheSkinChooser) {
     MenuTree& menus = program.menus();
-    click("ImgSmaMnua");
+    click(N::imgSmaMnua);
     EXPECT_TRUE(menus.optionsMenu()->isVisible());
     EXPECT_TRUE(menus.item("line0")->isVisible());
     EXPECT_TRUE(menus.skinMenu()->menuAction()->isVisible());
@@ -363,8 +368,8 @@ TEST_F(SmallWindowTest, AnotherSkinRedressesTheStripAndKeepsItsHeight) {
     EXPECT_EQ(strip()->height(), height);
     EXPECT_EQ(strip()->width(), width + TwipRect::toPixels(600));
     const int widthTwips = strip()->width() * twipsPerPixel;
-    EXPECT_EQ(control("ImgSmaClosea")->x(), TwipRect::toPixels(widthTwips - 130));
-    EXPECT_EQ(control("ImgSmaMina")->x(), TwipRect::toPixels(widthTwips - 135));
+    EXPECT_EQ(control(N::imgSmaClosea)->x(), TwipRect::toPixels(widthTwips - 130));
+    EXPECT_EQ(control(N::imgSmaMina)->x(), TwipRect::toPixels(widthTwips - 135));
 }
 
 TEST_F(SmallWindowTest, TheNewsPaneShowsTheNewsPageAndTimer1RefreshesIt) {
@@ -379,7 +384,7 @@ TEST_F(SmallWindowTest, TheNewsPaneShowsTheNewsPageAndTimer1RefreshesIt) {
 }
 
 TEST_F(SmallWindowTest, TheCloseButtonEndsTheProgram) {
-    QTimer::singleShot(0, strip(), [this] { click("ImgSmaClosea"); });
+    QTimer::singleShot(0, strip(), [this] { click(N::imgSmaClosea); });
     // The guard against a hang dies with the test, so it cannot end a later one.
     QTimer::singleShot(5000, strip(), [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);

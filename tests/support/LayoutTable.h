@@ -19,13 +19,13 @@ inline void setSize(SkinSizes& sizes, SkinKey key, QSize twips) {
 
 // Left, top, width, height; -1 where the case does not fix the value.
 struct Expected {
-    const char* control;
+    ControlName control;
     int left, top, width, height;
 };
 
 inline void expectPlaces(const Layout& layout, std::initializer_list<Expected> cases) {
     for (const Expected& c : cases) {
-        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(c.control.latin1());
         ASSERT_TRUE(layout.contains(c.control));
         const TwipRect& r = layout[c.control];
         if (c.left != -1) {

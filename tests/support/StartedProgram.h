@@ -5,6 +5,7 @@
 #include "TestSkin.h"
 #include "menus/MenuTree.h"
 #include "quicksave/QuickSaveDialog.h"
+#include "support/ControlNameOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +80,8 @@ protected:
         ADD_FAILURE() << "no free point on " << target->objectName().toStdString();
     }
 
-    template <typename T = QWidget> static T* control(QWidget* window, const char* name) {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+    template <typename T = QWidget> static T* control(QWidget* window, ControlName name) {
+        auto* found = window->findChild<T*>(name);
         EXPECT_TRUE(found) << name;
         return found;
     }

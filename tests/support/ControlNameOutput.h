@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skin/ControlName.h"
+
+#include <ostream>
+
+// Control names in test messages and traces.
+inline std::ostream& operator<<(std::ostream& out, ControlName name) {
+    return out << name.latin1();
+}
