@@ -19,10 +19,11 @@ protected:
     void expectMarksFollowSettings() {
         const Options& options = context.options();
         for (const MenuRow& row : menuTable()) {
-            if (row.mirrors)
+            if (row.mirrors) {
                 EXPECT_EQ(menus.item(row.name)->isChecked(),
                           options.isOn(row.mirrors->setting) == row.mirrors->checkedWhenOn)
                     << row.name;
+            }
         }
     }
     QString addressBox() const { return control<QLineEdit>(&window, N::txtWZ)->text(); }

@@ -86,14 +86,15 @@ TEST(MessagePageTest, AnyResponseIsDecodedAndAFailureKeepsItsDescription) {
     TestClock clock;
     const PageDecoder decoder(clock);
     const MessagePage page = MessagePage::fromResponse(
-        {true, QByteArray("<a href=\"3.1\">") + "\xb0\xe6\xb1\xbe" + "</a>", QString()}, decoder);
+        {true, QByteArray("<a href=\"3.1\">") + "\xb0\xe6\xb1\xbe" + "</a>", QString(), {}},
+        decoder);
     EXPECT_TRUE(page.isFetched());
     EXPECT_EQ(page.text(), QStringLiteral("<a href=\"3.1\">版本</a>"));
     EXPECT_EQ(page.links(), QStringList{QStringLiteral("3.1")});
     EXPECT_TRUE(page.errorText().isEmpty());
 
     const MessagePage refused = MessagePage::fromResponse(
-        {false, QByteArray("ignored"), QStringLiteral("Connection refused")}, decoder);
+        {false, QByteArray("ignored"), QStringLiteral("Connection refused"), {}}, decoder);
     EXPECT_FALSE(refused.isFetched());
     EXPECT_TRUE(refused.text().isEmpty());
     EXPECT_TRUE(refused.links().isEmpty());

@@ -37,9 +37,10 @@ TEST(AddressUriTest, EncodesWhatAUriMayNotHoldRawAndKeepsTheRest) {
         const QString uri = AddressUri::of(c.address);
         EXPECT_EQ(uri, c.uri);
         EXPECT_EQ(AddressUri::of(uri), uri) << "encoding twice changes nothing";
-        if (!c.address.contains(QLatin1Char('%')))
+        if (!c.address.contains(QLatin1Char('%'))) {
             EXPECT_EQ(QUrl::fromPercentEncoding(uri.toLatin1()), c.address)
                 << "decoding gives the address back";
+        }
     }
 }
 

@@ -59,8 +59,9 @@ TEST_F(GioSchemeHandlersTest, AHandlersProgramIsTheFirstWordOfItsCommand) {
         const std::unique_ptr<SchemeHandler> handler =
             handlers.defaultFor(QStringLiteral("shape%1").arg(i));
         ASSERT_EQ(bool(handler), shapes[i].program.has_value());
-        if (handler)
+        if (handler) {
             EXPECT_EQ(handler->program(), *shapes[i].program);
+        }
     }
     const std::unique_ptr<SchemeHandler> http = handlers.defaultFor(QStringLiteral("http"));
     ASSERT_TRUE(http);
