@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -129,7 +128,21 @@ namespace {
 // The copy a save writes beside its file: a name no user file is likely to carry, so that a
 // copy left by a save cut short can be told apart and removed.
 const QString saveCopySuffix = QStringLiteral("~linkvane-XXXXXX");
-const QRegularExpression saveCopyName(QStringLiteral("^(.+)~linkvane-[A-Za-z]{6}$"));
+
+// The name of the file a save copy was written for: name without "~linkvane-" and the six
+// letters that end it; empty when name is no save copy. Plain code, not a regular
+// expression: start-up looks at every name of three folders.
+QStringView savedNameOf(QStringView name) {
+    constexpr QStringView marker = u"~linkvane-";
+    constexpr qsizetype letters = 6;
+    const qsizetype kept = name.size() - marker.size() - letters;
+    if (kept < 1 || !name.sliced(kept).startsWith(marker))
+        return {};
+    for (const QChar c : name.last(letters))
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return {};
+    return name.first(kept);
+}
 
 // A new content written beside the file, flushed to disk, then renamed over it, so a crash
 // leaves the old or the new file. A symbolic link's target is written; permissions are kept.
@@ -221,8 +234,8 @@ void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
 void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch match = saveCopyName.match(name);
-        if (match.hasMatch() && QDir::match(savedNames, match.captured(1)))
+        const QStringView saved = savedNameOf(name);
+        if (!saved.isEmpty() && QDir::match(savedNames, saved.toString()))
             QFile::remove(dir.filePath(name));
     }
 }
