@@ -35,8 +35,8 @@ const QChar* findChar(const QChar* from, const QChar* end, char c) {
     return std::find(from, end, QChar::fromLatin1(c));
 }
 
-// Hands each line of text to take: CR LF, CR or LF end a line; nothing after the last end
-// makes no line.
+// Hands each line of text to take until it answers false: CR LF, CR or LF end a line;
+// nothing after the last end makes no line.
 template <typename View, typename Take> void forEachLine(View text, Take take) {
     const auto* const end = text.data() + text.size();
     const auto* start = text.data();
@@ -47,7 +47,8 @@ template <typename View, typename Take> void forEachLine(View text, Take take) {
         const auto* const stop = findChar(start, lf, '\r');
         if (stop == end)
             break;
-        take(View(start, stop));
+        if (!take(View(start, stop)))
+            return;
         start = stop + 1;
         if (*stop == u'\r' && start < end && *start == u'\n')
             ++start;
@@ -65,7 +66,10 @@ std::optional<QStringList> TextFile::readLines(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringList lines;
-    const auto take = [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); };
+    const auto take = [&lines](QByteArrayView line) {
+        lines.append(Codec::decode(line));
+        return true;
+    };
     QByteArray buffer;
     for (;;) {
         const qsizetype kept = buffer.size();
@@ -92,15 +96,17 @@ std::optional<QByteArray> TextFile::readBytes(const QString& path) {
     return bytes;
 }
 
-QList<QByteArrayView> TextFile::splitByteLines(QByteArrayView bytes) {
-    QList<QByteArrayView> lines;
-    forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(line); });
-    return lines;
+void TextFile::forEachByteLine(QByteArrayView bytes,
+                               const std::function<bool(QByteArrayView)>& take) {
+    forEachLine(bytes, take);
 }
 
 QStringList TextFile::splitLines(QStringView text) {
     QStringList lines;
-    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
+    forEachLine(text, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 
