@@ -45,10 +45,17 @@ void DataFolder::create() const {
 }
 
 QStringList DataFolder::libraryFileNames() const {
-    const QStringList names =
-        QDir(path()).entryList({QStringLiteral("*.wf3"), QStringLiteral("*.wfe")},
-                               QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    return names.mid(0, maxLibraryFiles);
+    // By their ends rather than by QDir's name filters, which compile a regular expression.
+    QStringList names;
+    for (const QString& name :
+         QDir(path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (names.size() == maxLibraryFiles)
+            break;
+        if (name.endsWith(QStringLiteral(".wf3"), Qt::CaseInsensitive) ||
+            name.endsWith(QStringLiteral(".wfe"), Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
 }
 
 QString DataFolder::backFolder() const {

@@ -1,13 +1,17 @@
 #include "EntryList.h"
 
 #include "platform/Codec.h"
+#include "platform/TextFile.h"
 
 #include <cstring>
 
-EntryList::EntryList(QByteArray text, const QList<QByteArrayView>& lines) : text_(std::move(text)) {
-    spans_.reserve(lines.size());
-    for (QByteArrayView line : lines)
-        spans_.append({line.data() - text_.constData(), line.size()});
+EntryList::EntryList(QByteArray text, qsizetype from) : text_(std::move(text)) {
+    const char* const start = text_.constData();
+    TextFile::forEachByteLine(QByteArrayView(text_).sliced(from), [&](QByteArrayView line) {
+        if (!line.isEmpty())
+            spans_.append({line.data() - start, line.size()});
+        return true;
+    });
 }
 
 EntryList EntryList::of(const QStringList& lines) {

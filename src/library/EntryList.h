@@ -12,8 +12,8 @@
 class EntryList {
 public:
     EntryList() = default;
-    // The lines at these views of text, which must all point into it.
-    EntryList(QByteArray text, const QList<QByteArrayView>& lines);
+    // The lines of text from byte from on that are not empty.
+    EntryList(QByteArray text, qsizetype from);
     // The lines encoded in GBK.
     static EntryList of(const QStringList& lines);
 

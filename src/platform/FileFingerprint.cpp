@@ -1,13 +1,23 @@
 #include "FileFingerprint.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <sys/stat.h>
 
+// Inlined: the hash costs no library to load.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace {
 
+// XXH3's 128 bits: the bytes of a whole library are hashed at every load, save and look at a
+// changed file, at memory speed (a hundred times faster than SHA-256 here); two different
+// files agree by chance with odds of 2^-128, and whoever can write the file needs no
+// collision to change it.
 QByteArray hashOf(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    const XXH128_hash_t hash = XXH3_128bits(bytes.data(), size_t(bytes.size()));
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, hash);
+    return QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
 }
 
 qint64 nanoseconds(const timespec& time) {

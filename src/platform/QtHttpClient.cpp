@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,6 +18,12 @@ bool isStatusError(QNetworkReply::NetworkError error) {
 }
 
 constexpr qint64 readBufferSize = 64 * 1024;
+
+// Appends what the reply holds, up to sizeLimit bytes in all. Only what is there is asked
+// for: QIODevice::read(n) allocates n bytes before it reads.
+void takeAvailable(QNetworkReply& reply, QByteArray& body, qint64 sizeLimit) {
+    body += reply.read(std::min(reply.bytesAvailable(), sizeLimit - body.size()));
+}
 
 struct Transfer {
     QByteArray body;
@@ -51,7 +58,7 @@ void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
     timer->start(timeLimit_);
 
     QObject::connect(reply, &QIODevice::readyRead, reply, [reply, transfer, sizeLimit] {
-        transfer->body += reply->read(sizeLimit - transfer->body.size());
+        takeAvailable(*reply, transfer->body, sizeLimit);
         if (transfer->body.size() >= sizeLimit && !transfer->capped) {
             transfer->capped = true;
             reply->abort();
@@ -63,7 +70,7 @@ void QtHttpClient::getAsync(const QUrl& url, QObject* context, Done done) {
                      [reply, transfer, receiver, done = std::move(done), sizeLimit] {
                          reply->deleteLater();
                          if (!transfer->capped && !transfer->timedOut)
-                             transfer->body += reply->read(sizeLimit - transfer->body.size());
+                             takeAvailable(*reply, transfer->body, sizeLimit);
                          Response response;
                          if (transfer->timedOut) {
                              response.error = QStringLiteral("Operation timed out");

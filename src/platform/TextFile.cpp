@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -36,8 +35,8 @@ const QChar* findChar(const QChar* from, const QChar* end, char c) {
     return std::find(from, end, QChar::fromLatin1(c));
 }
 
-// Hands each line of text to take: CR LF, CR or LF end a line; nothing after the last end
-// makes no line.
+// Hands each line of text to take until it answers false: CR LF, CR or LF end a line;
+// nothing after the last end makes no line.
 template <typename View, typename Take> void forEachLine(View text, Take take) {
     const auto* const end = text.data() + text.size();
     const auto* start = text.data();
@@ -48,7 +47,8 @@ template <typename View, typename Take> void forEachLine(View text, Take take) {
         const auto* const stop = findChar(start, lf, '\r');
         if (stop == end)
             break;
-        take(View(start, stop));
+        if (!take(View(start, stop)))
+            return;
         start = stop + 1;
         if (*stop == u'\r' && start < end && *start == u'\n')
             ++start;
@@ -66,7 +66,10 @@ std::optional<QStringList> TextFile::readLines(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QStringList lines;
-    const auto take = [&lines](QByteArrayView line) { lines.append(Codec::decode(line)); };
+    const auto take = [&lines](QByteArrayView line) {
+        lines.append(Codec::decode(line));
+        return true;
+    };
     QByteArray buffer;
     for (;;) {
         const qsizetype kept = buffer.size();
@@ -93,15 +96,17 @@ std::optional<QByteArray> TextFile::readBytes(const QString& path) {
     return bytes;
 }
 
-QList<QByteArrayView> TextFile::splitByteLines(QByteArrayView bytes) {
-    QList<QByteArrayView> lines;
-    forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(line); });
-    return lines;
+void TextFile::forEachByteLine(QByteArrayView bytes,
+                               const std::function<bool(QByteArrayView)>& take) {
+    forEachLine(bytes, take);
 }
 
 QStringList TextFile::splitLines(QStringView text) {
     QStringList lines;
-    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
+    forEachLine(text, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }
 
@@ -129,7 +134,21 @@ namespace {
 // The copy a save writes beside its file: a name no user file is likely to carry, so that a
 // copy left by a save cut short can be told apart and removed.
 const QString saveCopySuffix = QStringLiteral("~linkvane-XXXXXX");
-const QRegularExpression saveCopyName(QStringLiteral("^(.+)~linkvane-[A-Za-z]{6}$"));
+
+// The name of the file a save copy was written for: name without "~linkvane-" and the six
+// letters that end it; empty when name is no save copy. Plain code, not a regular
+// expression: start-up looks at every name of three folders.
+QStringView savedNameOf(QStringView name) {
+    constexpr QStringView marker = u"~linkvane-";
+    constexpr qsizetype letters = 6;
+    const qsizetype kept = name.size() - marker.size() - letters;
+    if (kept < 1 || !name.sliced(kept).startsWith(marker))
+        return {};
+    for (const QChar c : name.last(letters))
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return {};
+    return name.first(kept);
+}
 
 // A new content written beside the file, flushed to disk, then renamed over it, so a crash
 // leaves the old or the new file. A symbolic link's target is written; permissions are kept.
@@ -221,8 +240,8 @@ void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
 void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch match = saveCopyName.match(name);
-        if (match.hasMatch() && QDir::match(savedNames, match.captured(1)))
+        const QStringView saved = savedNameOf(name);
+        if (!saved.isEmpty() && QDir::match(savedNames, saved.toString()))
             QFile::remove(dir.filePath(name));
     }
 }

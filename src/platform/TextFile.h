@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // GBK text files with CR LF line ends.
@@ -18,8 +18,10 @@ public:
     static std::optional<QStringList> readLines(const QString& path);
     // The raw content; nullopt when the file cannot be read.
     static std::optional<QByteArray> readBytes(const QString& path);
-    // The lines of bytes as readLines splits them, as views into bytes.
-    static QList<QByteArrayView> splitByteLines(QByteArrayView bytes);
+    // Hands take each line of bytes as readLines splits them, as a view into bytes, until
+    // take answers false.
+    static void forEachByteLine(QByteArrayView bytes,
+                                const std::function<bool(QByteArrayView)>& take);
     // Splits text into lines as readLines does.
     static QStringList splitLines(QStringView text);
     // Replaces the file whole, each line followed by CR LF: written beside the file,

@@ -216,6 +216,14 @@ TEST_F(StartupTest, BackupIsOverwrittenAtEachStart) {
     EXPECT_EQ(folder.read("Back/a.tmp"), libraryB);
 }
 
+TEST_F(StartupTest, FilesEndingInEitherLibraryExtensionInAnyCaseAreListed) {
+    folder.write("Options.ini", optionsIni("NO"));
+    for (const char* name : {"A.WF3", "b.Wfe", "c.wf3.bak", "d.txt", "e.wf3x", ".wf3", "f.wf3/x"})
+        folder.write(QStringLiteral("DataFile/") + QLatin1StringView(name), " 0 \r\n");
+    start();
+    EXPECT_EQ(library().document().libraryFiles(), QStringList({".wf3", "A.WF3", "b.Wfe"}));
+}
+
 TEST_F(StartupTest, AtMostTheFirstHundredFilesAreListed) {
     folder.write("Options.ini", optionsIni("NO"));
     for (int i = 0; i < 105; ++i)

@@ -37,6 +37,34 @@ TEST(LibraryFile, EmptyLinesCountForNothing) {
               " 2 \r\none\r\ntwo\r\ne1\r\ne2\r\n");
 }
 
+// The names end and the entries begin at any line end, also where the names run short.
+TEST(LibraryFile, NamesEndAndEntriesBeginAtAnyLineEnd) {
+    struct Case {
+        QByteArray file;
+        QStringList names;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {" 1 \ncat\ne1\ne2", {"cat"}, {"e1", "e2"}},
+        {" 1 \rcat\re1\r", {"cat"}, {"e1"}},
+        {" 1 \r\ncat\r\n\r\n\ne1\r\n", {"cat"}, {"e1"}},
+        {" 1 \r\ncat", {"cat"}, {}},
+        {" 0 \r\ne1\r\ne2", {}, {"e1", "e2"}},
+        {" 3 \r\na\r\nb\r\n", {"a", "b"}, {}},
+        {"\r\n 2 \r\n\r\na\n\rb\r\r\ne1", {"a", "b"}, {"e1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const std::optional<LibraryContent> content = LibraryFile::parse(c.file);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->categoryNames, c.names);
+        EXPECT_EQ(content->entries.lines(), c.entries);
+    }
+    const LibraryContent older = LibraryFile::parseOlderLayout("1\r\n2\n\n3");
+    EXPECT_EQ(older.categoryNames, QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(older.entries.isEmpty());
+}
+
 TEST(LibraryFile, OlderLayoutHasElevenNames) {
     QStringList lines;
     for (int k = 1; k <= 11; ++k)

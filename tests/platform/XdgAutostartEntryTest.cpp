@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <sys/stat.h>
 
 #pragma push_macro("signals")
 #undef signals
@@ -163,6 +164,14 @@ TEST_F(XdgAutostartEntryTest, AnEntryTheSessionWouldNotStartReadsAsOff) {
     EXPECT_TRUE(entry.turnOn(program(QStringLiteral("plain"))));
     EXPECT_TRUE(entry.isOn());
     EXPECT_FALSE(readEntry().contains("Hidden"));
+}
+
+TEST_F(XdgAutostartEntryTest, AFolderOrAFifoInPlaceOfTheEntryReadsAsOffWithoutWaiting) {
+    ASSERT_TRUE(QDir().mkpath(entryFile()));
+    EXPECT_FALSE(entry.isOn());
+    ASSERT_TRUE(QDir().rmdir(entryFile()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(entryFile()).constData(), 0600), 0);
+    EXPECT_FALSE(entry.isOn()); // opening a FIFO to read would wait for a writer forever
 }
 
 TEST_F(XdgAutostartEntryTest, OnlyItsOwnEntryCountsAndIsRemoved) {
