@@ -25,5 +25,6 @@ private:
     XdgAutostartEntry autostartEntry_{XdgAutostartEntry::userConfigFolder()};
     GioSchemeHandlers schemeHandlers_;
     QtWindowSystem windowSystem_;
-    BrowserSessions openPages_ = BrowserSessions::ofUser();
+    std::shared_ptr<const BrowserSessions> openPages_ =
+        std::make_shared<const BrowserSessions>(BrowserSessions::ofUser());
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class AutostartEntry;
 class Clock;
 class Dialogs;
@@ -16,5 +18,6 @@ struct PlatformServices {
     AutostartEntry& autostartEntry;
     SchemeHandlers& schemeHandlers;
     WindowSystem& windowSystem;
-    OpenPageSource& openPages;
+    // Shared: a harvest given up while stuck in a read still holds it after the program ends.
+    std::shared_ptr<const OpenPageSource> openPages;
 };

@@ -12,8 +12,8 @@ struct PageHarvester::Run {
     PageHarvester* harvester = nullptr;
 };
 
-PageHarvester::PageHarvester(const OpenPageSource& source, QObject* parent)
-    : QObject(parent), source_(source) {
+PageHarvester::PageHarvester(std::shared_ptr<const OpenPageSource> source, QObject* parent)
+    : QObject(parent), source_(std::move(source)) {
     patienceTimer_.setSingleShot(true);
     patienceTimer_.setInterval(patience);
     connect(&patienceTimer_, &QTimer::timeout, this, [this] { deliver({}); });
@@ -38,8 +38,8 @@ void PageHarvester::start() {
     running_ = std::make_shared<Run>();
     running_->harvester = this;
     // Detached: a worker stuck in a read must not keep the program from ending.
-    std::thread([run = running_, &source = source_] {
-        const QList<OpenPage> pages = listedPages(source.openPages());
+    std::thread([run = running_, source = source_] {
+        const QList<OpenPage> pages = listedPages(source->openPages());
         const std::lock_guard lock(run->mutex);
         if (PageHarvester* harvester = run->harvester) {
             QMetaObject::invokeMethod(

@@ -23,8 +23,9 @@ class PageHarvester : public QObject {
 public:
     static constexpr std::chrono::milliseconds patience{5000};
 
-    // source must outlive every harvest, also one still stuck when this harvester goes.
-    explicit PageHarvester(const OpenPageSource& source, QObject* parent = nullptr);
+    // Each harvest holds the source until its worker ends, also one still stuck when this
+    // harvester goes.
+    explicit PageHarvester(std::shared_ptr<const OpenPageSource> source, QObject* parent = nullptr);
     // Returns at once: a harvest still running ends on its own, unheard.
     ~PageHarvester() override;
 
@@ -43,7 +44,7 @@ private:
     void finished(const std::shared_ptr<Run>& run, const QList<OpenPage>& pages);
     void deliver(const QList<OpenPage>& pages);
 
-    const OpenPageSource& source_;
+    std::shared_ptr<const OpenPageSource> source_;
     std::shared_ptr<Run> running_;
     QList<Waiting> waiting_;
     QTimer patienceTimer_;

@@ -12,8 +12,9 @@
 #include <QScreen>
 
 QuickSaveOpener::QuickSaveOpener(AppContext& context, WindowSystem& windowSystem,
-                                 const OpenPageSource& pages, const CommandGuard& guard)
-    : context_(context), windowSystem_(windowSystem), guard_(guard), harvester_(pages) {}
+                                 std::shared_ptr<const OpenPageSource> pages,
+                                 const CommandGuard& guard)
+    : context_(context), windowSystem_(windowSystem), guard_(guard), harvester_(std::move(pages)) {}
 
 QuickSaveOpener::~QuickSaveOpener() {
     for (const QPointer<QuickSaveDialog>& dialog : std::as_const(dialogs_))

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 class AppContext;
@@ -23,8 +24,8 @@ class QuickSaveOpener : public QObject {
     Q_OBJECT
 
 public:
-    QuickSaveOpener(AppContext& context, WindowSystem& windowSystem, const OpenPageSource& pages,
-                    const CommandGuard& guard);
+    QuickSaveOpener(AppContext& context, WindowSystem& windowSystem,
+                    std::shared_ptr<const OpenPageSource> pages, const CommandGuard& guard);
     // Dialogs still open go with the program, without the closing steps.
     ~QuickSaveOpener() override;
 

@@ -48,7 +48,7 @@ TEST_P(HostileNewsPageTest, TheNewsStripStaysAnsweringAndBounded) {
     view.navigate(QUrl(site.url(GetParam())));
     ASSERT_TRUE(shown.wait(15000));
     view.repaint();
-    QTest::qWait(100);
+    QTest::qWait(100); // what the shown page sets off meanwhile counts among the gaps
 
     EXPECT_LT(gaps.longest(), longestAllowedGap);
     EXPECT_LT(memory.growthMiB(), allowedGrowthMiB);

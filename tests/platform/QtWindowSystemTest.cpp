@@ -48,8 +48,9 @@ TEST_F(QtWindowSystemTest, DragMovesTheWindowWithTheMouse) {
 }
 
 TEST_F(QtWindowSystemTest, MaximisedWindowIsNotDragged) {
+    const QRect normal = window.geometry();
     window.showMaximized();
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() != normal; }));
     const QRect before = window.geometry();
     drag({20, 10}, {30, 25});
     EXPECT_EQ(window.geometry(), before);

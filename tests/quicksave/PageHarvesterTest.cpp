@@ -27,8 +27,7 @@ public:
     mutable std::atomic<int> calls = 0;
 };
 
-// A source whose read never returns, as on a hung network home. It lives as long as the
-// process, as the program's own source does, since its worker is never waited for.
+// A source whose read never returns, as on a hung network home.
 class StuckOpenPages : public OpenPageSource {
 public:
     QList<OpenPage> openPages() const override {
@@ -43,39 +42,39 @@ public:
 } // namespace
 
 TEST(PageHarvester, ReadsOffTheUserInterfaceThreadAndHandsBackTheListedPages) {
-    HeldOpenPages source;
-    source.pages = {{"HTMLDocument", "A", "http://a.example/"},
-                    {"HTMLDocument", "Local", "file:///tmp/x.html"},
-                    {"OtherDocument", "Blank", "about:blank"},
-                    {"HTMLDocument", "B", "https://b.example/"}};
+    const auto source = std::make_shared<HeldOpenPages>();
+    source->pages = {{"HTMLDocument", "A", "http://a.example/"},
+                     {"HTMLDocument", "Local", "file:///tmp/x.html"},
+                     {"OtherDocument", "Blank", "about:blank"},
+                     {"HTMLDocument", "B", "https://b.example/"}};
     PageHarvester harvester(source);
     QObject receiver;
     std::optional<QList<OpenPage>> got;
     harvester.harvest(&receiver, [&](const QList<OpenPage>& pages) { got = pages; });
     // The harvest has begun and waits in the reader, while this thread goes on.
-    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+    ASSERT_TRUE(source->started.tryAcquire(1, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(got);
-    source.letGo.release();
+    source->letGo.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }));
-    const QList<OpenPage> expected = {source.pages[0], source.pages[3]};
+    const QList<OpenPage> expected = {source->pages[0], source->pages[3]};
     EXPECT_EQ(*got, expected);
 }
 
 TEST(PageHarvester, AReceiverGoneBeforeTheEndGetsNothing) {
-    HeldOpenPages source;
-    source.pages = {{"HTMLDocument", "A", "http://a.example/"}};
+    const auto source = std::make_shared<HeldOpenPages>();
+    source->pages = {{"HTMLDocument", "A", "http://a.example/"}};
     PageHarvester harvester(source);
     bool called = false;
     std::optional<QList<OpenPage>> later;
     {
         QObject receiver;
         harvester.harvest(&receiver, [&](const QList<OpenPage>&) { called = true; });
-        ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+        ASSERT_TRUE(source->started.tryAcquire(1, 5000));
     }
     QObject stays;
     harvester.harvest(&stays, [&](const QList<OpenPage>& pages) { later = pages; });
-    source.letGo.release();
+    source->letGo.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return later.has_value(); }));
     EXPECT_FALSE(called);
     EXPECT_EQ(later->size(), 1);
@@ -83,42 +82,61 @@ TEST(PageHarvester, AReceiverGoneBeforeTheEndGetsNothing) {
 
 // Asking again while a harvest runs joins it instead of starting another worker.
 TEST(PageHarvester, OneHarvestRunsAtATime) {
-    HeldOpenPages source;
-    source.pages = {{"HTMLDocument", "A", "http://a.example/"}};
+    const auto source = std::make_shared<HeldOpenPages>();
+    source->pages = {{"HTMLDocument", "A", "http://a.example/"}};
     PageHarvester harvester(source);
     QObject receiver;
     int answers = 0;
     for (int i = 0; i < 3; ++i)
         harvester.harvest(&receiver,
                           [&](const QList<OpenPage>& pages) { answers += int(pages.size()); });
-    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
-    source.letGo.release();
+    ASSERT_TRUE(source->started.tryAcquire(1, 5000));
+    source->letGo.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 3; }));
-    EXPECT_EQ(source.calls, 1);
+    EXPECT_EQ(source->calls, 1);
     harvester.harvest(&receiver,
                       [&](const QList<OpenPage>& pages) { answers += int(pages.size()); });
-    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
-    source.letGo.release();
+    ASSERT_TRUE(source->started.tryAcquire(1, 5000));
+    source->letGo.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 4; }));
-    EXPECT_EQ(source.calls, 2);
+    EXPECT_EQ(source->calls, 2);
 }
 
 // A read that never returns is given up: the dialog gets no pages, a new opening joins the
 // stuck harvest instead of starting another, and the harvester goes without waiting for it.
 TEST(PageHarvester, AStuckHarvestIsGivenUpAndNeverWaitedFor) {
-    static StuckOpenPages source;
+    const auto source = std::make_shared<StuckOpenPages>();
     auto harvester = std::make_unique<PageHarvester>(source);
     QObject receiver;
     int givenUp = 0;
     harvester->harvest(&receiver,
                        [&](const QList<OpenPage>& pages) { givenUp += pages.isEmpty(); });
-    ASSERT_TRUE(source.started.tryAcquire(1, 5000));
+    ASSERT_TRUE(source->started.tryAcquire(1, 5000));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return givenUp == 1; }, 3 * int(PageHarvester::patience.count())));
     harvester->harvest(&receiver,
                        [&](const QList<OpenPage>& pages) { givenUp += pages.isEmpty(); });
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return givenUp == 2; }, 3 * int(PageHarvester::patience.count())));
-    EXPECT_FALSE(source.started.tryAcquire(1, 0)) << "no second worker";
+    EXPECT_FALSE(source->started.tryAcquire(1, 0)) << "no second worker";
     harvester.reset();
+}
+
+// The worker holds its source: a harvest that outlives the harvester and every other owner of
+// the source still reads from it, and lets it go when it ends.
+TEST(PageHarvester, AWorkerLeftRunningKeepsItsSource) {
+    auto source = std::make_shared<HeldOpenPages>();
+    source->pages = {{"HTMLDocument", "A", "http://a.example/"}};
+    const std::weak_ptr<HeldOpenPages> held = source;
+    auto harvester = std::make_unique<PageHarvester>(source);
+    QObject receiver;
+    bool called = false;
+    harvester->harvest(&receiver, [&](const QList<OpenPage>&) { called = true; });
+    ASSERT_TRUE(source->started.tryAcquire(1, 5000));
+    harvester.reset();
+    source.reset();
+    ASSERT_FALSE(held.expired());
+    held.lock()->letGo.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.expired(); }, 10000));
+    EXPECT_FALSE(called);
 }

@@ -27,7 +27,7 @@ class QuickSaveDialogTest : public StartedProgram {
 protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        app.openPages.pages = {
+        app.openPages->pages = {
             web("首页 - 示例", "http://a.example/"),
             {"OtherDocument", "New Tab", "chrome://newtab/"},
             web("Local", "file:///tmp/page.html"),
@@ -121,13 +121,13 @@ TEST_F(QuickSaveDialogTest, PickingAPageOverwritesWhatWasTyped) {
 }
 
 TEST_F(QuickSaveDialogTest, NoBrowserOpenLeavesTheListsEmptyAndTheBoxesAlone) {
-    app.openPages.pages = {web("Folder", "file:///home/")};
+    app.openPages->pages = {web("Folder", "file:///home/")};
     start();
     trigger(MenuCommand::AddEntry);
     QuickSaveDialog* d = dialog();
     ASSERT_TRUE(d);
     addressBox(d)->setText("kept");
-    QTest::qWait(50);
+    QTest::qWait(50); // an empty harvest shows nothing, so there is no sign to wait for
     EXPECT_EQ(titles(d)->count(), 0);
     EXPECT_EQ(addresses(d)->count(), 0);
     EXPECT_EQ(addressBox(d)->text(), "kept");
@@ -202,8 +202,8 @@ TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToAName
     });
     site.start();
     const QString untitled = site.url("/untitled");
-    app.openPages.pages = {web("", untitled), web(longTitle, "http://long.example/"),
-                           web("", "ftp://files.example/a.html")};
+    app.openPages->pages = {web("", untitled), web(longTitle, "http://long.example/"),
+                            web("", "ftp://files.example/a.html")};
     start();
     trigger(MenuCommand::AddEntry);
     QuickSaveDialog* d = dialog();

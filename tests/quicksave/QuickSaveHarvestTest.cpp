@@ -40,8 +40,8 @@ TEST(QuickSaveHarvest, TheDialogListsTheTabsOfARunningChromium) {
     TestSkin(folder, QStringLiteral("海蓝")).write();
     folder.write("Options.ini", optionsIni("a.wf3"));
     folder.write("DataFile/a.wf3", crlf({" 1 ", gbk::News}));
-    BrowserSessions sessions(home.path(), home.filePath(".config"));
-    TestProgram app(folder.path(), sessions);
+    TestProgram app(folder.path(),
+                    std::make_shared<BrowserSessions>(home.path(), home.filePath(".config")));
     Program& program = app.program;
     program.start();
     program.menus().action(MenuCommand::AddEntry)->trigger();

@@ -9,6 +9,8 @@
 #include "TestClock.h"
 #include "app/Program.h"
 
+#include <memory>
+
 // The whole program on a test program folder, over scripted and recording services. The
 // scheme handlers can be real ones, for tests that start a fake browser, and the open pages
 // can come from real session files.
@@ -17,16 +19,16 @@ public:
     explicit TestProgram(const QString& programFolder)
         : TestProgram(programFolder, schemeHandlers) {}
     TestProgram(const QString& programFolder, SchemeHandlers& handlersInUse)
-        : TestProgram(programFolder, handlersInUse, openPages) {}
+        : TestProgram(programFolder, handlersInUse, nullptr) {}
     // The open pages from another source, such as the browsers' sessions of a test home.
-    TestProgram(const QString& programFolder, OpenPageSource& pagesInUse)
-        : TestProgram(programFolder, http, schemeHandlers, pagesInUse) {}
+    TestProgram(const QString& programFolder, std::shared_ptr<const OpenPageSource> pagesInUse)
+        : TestProgram(programFolder, http, schemeHandlers, std::move(pagesInUse)) {}
     TestProgram(const QString& programFolder, SchemeHandlers& handlersInUse,
-                OpenPageSource& pagesInUse)
-        : TestProgram(programFolder, http, handlersInUse, pagesInUse) {}
+                std::shared_ptr<const OpenPageSource> pagesInUse)
+        : TestProgram(programFolder, http, handlersInUse, std::move(pagesInUse)) {}
     // The maker's pages from another client, such as a real one on a local server.
     TestProgram(const QString& programFolder, HttpClient& httpInUse)
-        : TestProgram(programFolder, httpInUse, schemeHandlers, openPages) {}
+        : TestProgram(programFolder, httpInUse, schemeHandlers, nullptr) {}
 
     ScriptedDialogs dialogs;
     CannedHttpClient http;
@@ -34,12 +36,14 @@ public:
     MemoryAutostartEntry autostart;
     RecordingSchemeHandlers schemeHandlers;
     RecordingWindowSystem windows;
-    CannedOpenPages openPages;
+    std::shared_ptr<CannedOpenPages> openPages = std::make_shared<CannedOpenPages>();
     Program program;
 
 private:
+    // Without pagesInUse, the canned open pages.
     TestProgram(const QString& programFolder, HttpClient& httpInUse, SchemeHandlers& handlersInUse,
-                OpenPageSource& pagesInUse)
-        : program({dialogs, httpInUse, clock, autostart, handlersInUse, windows, pagesInUse},
+                std::shared_ptr<const OpenPageSource> pagesInUse)
+        : program({dialogs, httpInUse, clock, autostart, handlersInUse, windows,
+                   pagesInUse ? std::move(pagesInUse) : openPages},
                   programFolder, programFolder + QStringLiteral("/linkvane")) {}
 };
