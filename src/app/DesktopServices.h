@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/PlatformServices.h"
-#include "platform/GioSchemeHandlers.h"
+#include "platform/ModuleAutostartEntry.h"
+#include "platform/ModuleSchemeHandlers.h"
 #include "platform/QtHttpClient.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
-#include "platform/XdgAutostartEntry.h"
+#include "platform/XdgAutostartFile.h"
 #include "quicksave/BrowserSessions.h"
 
 // The real platform services of this desktop, beside the dialogs the application was given.
@@ -22,8 +23,8 @@ private:
     Dialogs& dialogs_;
     QtHttpClient http_;
     SteadyClock clock_;
-    XdgAutostartEntry autostartEntry_{XdgAutostartEntry::userConfigFolder()};
-    GioSchemeHandlers schemeHandlers_;
+    ModuleAutostartEntry autostartEntry_{XdgAutostartFile::userConfigFolder()};
+    ModuleSchemeHandlers schemeHandlers_;
     QtWindowSystem windowSystem_;
     std::shared_ptr<const BrowserSessions> openPages_ =
         std::make_shared<const BrowserSessions>(BrowserSessions::ofUser());

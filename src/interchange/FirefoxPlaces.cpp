@@ -1,6 +1,7 @@
 #include "interchange/FirefoxPlaces.h"
 
-#include "platform/SqliteSnapshot.h"
+#include "platform/DesktopModule.h"
+#include "platform/SqliteReader.h"
 
 #include <QHash>
 #include <QSet>
@@ -33,7 +34,7 @@ const std::pair<const char*, const char*> roots[] = {
 class BookmarkTree {
 public:
     // False when the tables cannot be read.
-    bool load(const SqliteDatabase& database) {
+    bool load(const SqliteReader& database) {
         if (!database.isTable(QStringLiteral("moz_bookmarks")) ||
             !database.isTable(QStringLiteral("moz_places")))
             return false;
@@ -116,9 +117,9 @@ bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
 }
 
 bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink) {
-    const std::optional<SqliteSnapshot> places = SqliteSnapshot::of(path);
+    const std::unique_ptr<SqliteReader> places = DesktopModule::sqliteSnapshot(path);
     BookmarkTree tree;
-    if (!places || !tree.load(places->database()))
+    if (!places || !tree.load(*places))
         return false;
     tree.walk(sink);
     return true;

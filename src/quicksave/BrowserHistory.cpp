@@ -1,6 +1,7 @@
 #include "quicksave/BrowserHistory.h"
 
-#include "platform/SqliteSnapshot.h"
+#include "platform/DesktopModule.h"
+#include "platform/SqliteReader.h"
 #include "quicksave/LaterVisits.h"
 
 #include <QDir>
@@ -62,10 +63,10 @@ BrowserHistory BrowserHistory::ofChromium(const QString& profileFolder) {
 void BrowserHistory::update(QList<OpenPage>& pages, const QDateTime& sessionWrittenAt) const {
     if (pages.isEmpty())
         return;
-    const std::optional<SqliteSnapshot> history = SqliteSnapshot::of(path_);
+    const std::unique_ptr<SqliteReader> history = DesktopModule::sqliteSnapshot(path_);
     if (!history)
         return;
-    const SqliteDatabase& database = history->database();
+    const SqliteReader& database = *history;
 
     const qint64 since = schema_.unixEpoch + sessionWrittenAt.toMSecsSinceEpoch() * 1000;
     QList<LaterVisits::Visit> visits;

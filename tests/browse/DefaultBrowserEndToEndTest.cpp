@@ -1,6 +1,6 @@
 #include "browse/DefaultBrowser.h"
+#include "desktop/GioSchemeHandlers.h"
 #include "news/NewsView.h"
-#include "platform/GioSchemeHandlers.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"
 #include "support/OpenGate.h"

@@ -2,7 +2,7 @@
 
 #include "browse/DefaultBrowser.h"
 #include "config/WebHosts.h"
-#include "platform/GioSchemeHandlers.h"
+#include "desktop/GioSchemeHandlers.h"
 #include "support/FakeBrowser.h"
 #include "support/OpenGate.h"
 #include "support/RecordingSchemeHandlers.h"

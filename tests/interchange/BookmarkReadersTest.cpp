@@ -1,7 +1,7 @@
+#include "desktop/SqliteDatabase.h"
 #include "interchange/ChromiumBookmarks.h"
 #include "interchange/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
-#include "platform/SqliteDatabase.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>

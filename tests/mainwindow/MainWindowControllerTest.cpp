@@ -1,10 +1,10 @@
 #include "mainwindow/MainWindowController.h"
 
+#include "desktop/GioSchemeHandlers.h"
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuTree.h"
 #include "news/NewsRefresher.h"
 #include "news/NewsView.h"
-#include "platform/GioSchemeHandlers.h"
 #include "shell/AppContext.h"
 #include "skin/MainNames.h"
 #include "skin/SkinImage.h"

@@ -82,6 +82,9 @@ Finished* InstalledProgramTest::installRun_ = nullptr;
 
 TEST_F(InstalledProgramTest, PutsTheProgramItsDefaultsAndItsDesktopFilesUnderThePrefix) {
     EXPECT_TRUE(QFileInfo(installed("bin/linkvane")).isExecutable());
+    // The desktop module where the installed executable looks for it.
+    EXPECT_TRUE(
+        QFileInfo(installed("bin/" LINKVANE_MODULE_FROM_BIN "/liblinkvane-desktop.so")).isFile());
     for (const char* file :
          {"share/linkvane/Options.ini", "share/linkvane/Web.ini", "share/linkvane/About.png",
           "share/linkvane/DataFile/常用网址.wf3", "share/linkvane/Skin/海蓝/skin.ini",

@@ -1,4 +1,4 @@
-#include "platform/GioSchemeHandlers.h"
+#include "desktop/GioSchemeHandlers.h"
 
 #include "support/FakeBrowser.h"
 

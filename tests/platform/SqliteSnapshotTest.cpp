@@ -1,4 +1,4 @@
-#include "platform/SqliteSnapshot.h"
+#include "desktop/SqliteSnapshot.h"
 
 #include "support/TempProgramFolder.h"
 

@@ -1,6 +1,8 @@
-#include "platform/XdgAutostartEntry.h"
+#include "desktop/XdgAutostartEntry.h"
 
 #include "config/Autostart.h"
+#include "platform/ModuleAutostartEntry.h"
+#include "platform/XdgAutostartFile.h"
 #include "support/XdgSandbox.h"
 
 #include <QCoreApplication>
@@ -65,13 +67,27 @@ protected:
     }
 
     const XdgSandbox& xdg = xdgSandbox(); // before the entry reads the variables
-    XdgAutostartEntry entry{XdgAutostartEntry::userConfigFolder()};
+    XdgAutostartEntry entry{XdgAutostartFile::userConfigFolder()};
 };
 
 TEST_F(XdgAutostartEntryTest, TheEntryLivesInTheUsersConfigFolder) {
-    EXPECT_EQ(XdgAutostartEntry::userConfigFolder(), xdgSandbox().configHome());
+    EXPECT_EQ(XdgAutostartFile::userConfigFolder(), xdgSandbox().configHome());
     EXPECT_TRUE(entry.turnOn(program(QStringLiteral("plain"))));
     EXPECT_TRUE(QFile::exists(entryFile()));
+}
+
+// The program's own entry, as the desktop module reads and writes it.
+TEST_F(XdgAutostartEntryTest, TheProgramsEntryGoesThroughTheDesktopModule) {
+    ModuleAutostartEntry programsEntry{XdgAutostartFile::userConfigFolder()};
+    EXPECT_FALSE(programsEntry.isOn());
+    const QString path = program(QStringLiteral("plain"));
+    EXPECT_TRUE(programsEntry.turnOn(path));
+    EXPECT_TRUE(programsEntry.isOn());
+    EXPECT_TRUE(entry.isOn());
+    EXPECT_EQ(startEntry(), path);
+    EXPECT_TRUE(programsEntry.turnOff());
+    EXPECT_FALSE(programsEntry.isOn());
+    EXPECT_FALSE(QFile::exists(entryFile()));
 }
 
 // Paths the Exec rules must quote or escape, and paths longer or wider than a short buffer:

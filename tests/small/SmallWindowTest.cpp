@@ -1,12 +1,12 @@
 #include "small/SmallWindow.h"
 
 #include "browse/WebSearch.h"
+#include "desktop/GioSchemeHandlers.h"
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuTree.h"
 #include "news/NewsRefresher.h"
 #include "news/NewsView.h"
 #include "platform/AddressUri.h"
-#include "platform/GioSchemeHandlers.h"
 #include "shell/AppContext.h"
 #include "skin/DialogNames.h"
 #include "skin/SkinImage.h"

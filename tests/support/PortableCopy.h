@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TempProgramFolder.h"
+#include "platform/DesktopModule.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
-// The real executable copied into a test program folder: with the folder's Options.ini beside
-// it, it is a portable copy that works on that folder.
+// The real executable and its desktop module copied into a test program folder: with the folder's
+// Options.ini beside it, it is a portable copy that works on that folder.
 class PortableCopy {
 public:
     struct Finished {
@@ -19,6 +20,10 @@ public:
         : path_(folder.file(QStringLiteral("linkvane"))) {
         QFile::remove(path_);
         QFile::copy(QStringLiteral(LINKVANE_STAGE_DIR "/linkvane"), path_);
+        const QString module = folder.file(QLatin1String(DesktopModule::fileName));
+        QFile::remove(module);
+        QFile::copy(QStringLiteral(LINKVANE_STAGE_DIR "/") + QLatin1String(DesktopModule::fileName),
+                    module);
     }
 
     const QString& path() const { return path_; }

@@ -1,4 +1,6 @@
-#include "XdgAutostartEntry.h"
+#include "desktop/XdgAutostartEntry.h"
+
+#include "platform/XdgAutostartFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,13 +46,6 @@ QString execLine(const QString& program) {
 XdgAutostartEntry::XdgAutostartEntry(QString configFolder)
     : configFolder_(std::move(configFolder)) {}
 
-QString XdgAutostartEntry::userConfigFolder() {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configured))
-        return configured;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
 bool XdgAutostartEntry::isOn() const {
     // Without an entry GIO is not asked at all: reading through it starts its worker thread
     // and pages in much of the library, a cost every start would pay for nothing. A FIFO or
@@ -85,9 +80,9 @@ bool XdgAutostartEntry::turnOff() {
 }
 
 QString XdgAutostartEntry::folder() const {
-    return configFolder_ + QStringLiteral("/autostart");
+    return XdgAutostartFile::folderIn(configFolder_);
 }
 
 QString XdgAutostartEntry::file() const {
-    return folder() + QStringLiteral("/linkvane.desktop");
+    return XdgAutostartFile::in(configFolder_);
 }

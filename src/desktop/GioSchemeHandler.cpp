@@ -1,4 +1,4 @@
-#include "GioSchemeHandler.h"
+#include "desktop/GioSchemeHandler.h"
 
 #include "platform/AddressUri.h"
 

@@ -1,7 +1,7 @@
-#include "GioSchemeHandlers.h"
+#include "desktop/GioSchemeHandlers.h"
 
+#include "desktop/GioSchemeHandler.h"
 #include "platform/CommandLine.h"
-#include "platform/GioSchemeHandler.h"
 
 #include <gio/gio.h>
 

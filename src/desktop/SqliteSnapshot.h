@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/SqliteDatabase.h"
+#include "desktop/SqliteDatabase.h"
+#include "platform/SqliteReader.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@
 // committed state; a copy taken while the owner wrote is taken again. The original is never
 // opened, locked or written. A link is followed first, so the companions beside the database
 // itself are copied.
-class SqliteSnapshot {
+class SqliteSnapshot : public SqliteReader {
 public:
     // Larger files, and anything that is not a plain file, are not copied.
     static constexpr qint64 maxFileBytes = qint64(1) << 30;
@@ -22,6 +23,12 @@ public:
     static std::optional<SqliteSnapshot> of(const QString& path);
 
     const SqliteDatabase& database() const { return database_; }
+
+    bool query(const char* sql, const QStringList& parameters,
+               const std::function<void(const QVariantList&)>& row) const override {
+        return database_.query(sql, parameters, row);
+    }
+    bool isTable(const QString& name) const override { return database_.isTable(name); }
 
 private:
     SqliteSnapshot(std::unique_ptr<QTemporaryDir> folder, SqliteDatabase database);

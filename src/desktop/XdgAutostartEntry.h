@@ -8,10 +8,8 @@
 // X-GNOME-Autostart-enabled that is not true.
 class XdgAutostartEntry : public AutostartEntry {
 public:
-    // configFolder holds autostart/; userConfigFolder() is the user's.
+    // configFolder holds autostart/; XdgAutostartFile::userConfigFolder() is the user's.
     explicit XdgAutostartEntry(QString configFolder);
-    // $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
-    static QString userConfigFolder();
 
     bool isOn() const override;
     bool turnOn(const QString& program) override;

@@ -1,4 +1,4 @@
-#include "platform/SqliteDatabase.h"
+#include "desktop/SqliteDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
