@@ -5,6 +5,7 @@
 //   Chromium: reading the session file, walking its commands and decoding the address and
 //             title of every navigation
 #include "RatioReporter.h"
+#include "platform/DesktopModule.h"
 #include "quicksave/BrowserSessions.h"
 #include "quicksave/MozLz4.h"
 #include "support/MozLz4File.h"
@@ -130,7 +131,8 @@ QByteArray readAll(const QString& path) {
 }
 
 void harvest(benchmark::State& state, const QString& home) {
-    const BrowserSessions sessions(home, QString());
+    const BrowserSessions sessions(
+        home, QString(), std::make_shared<const DesktopModule>(DesktopModule::pathForExecutable()));
     qsizetype pages = 0;
     for (auto _ : state)
         pages = sessions.openPages().size();

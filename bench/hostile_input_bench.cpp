@@ -9,6 +9,7 @@
 //   ChromiumMiddleInserts: a session of a million navigations inserted mid-tab, harvested
 #include "interchange/BookmarkFile.h"
 #include "interchange/LibraryImport.h"
+#include "platform/DesktopModule.h"
 #include "quicksave/ChromiumSession.h"
 #include "quicksave/FirefoxSession.h"
 #include "quicksave/MozLz4.h"
@@ -67,8 +68,9 @@ void import(benchmark::State& state, const QString& path) {
         [&path] {
             LibraryContent library;
             LibraryImport import(library);
-            const QString problem =
-                BookmarkFile::read(path, [&import](Bookmark&& bookmark) { import.take(bookmark); });
+            const DesktopModule desktop(DesktopModule::pathForExecutable());
+            const QString problem = BookmarkFile::read(
+                path, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop);
             import.addTo(library);
             return problem.isEmpty() ? 1 : 0;
         },

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/ModuleFailureMessage.h"
 #include "app/PlatformServices.h"
+#include "platform/DesktopModule.h"
 #include "platform/ModuleAutostartEntry.h"
 #include "platform/ModuleSchemeHandlers.h"
 #include "platform/QtHttpClient.h"
@@ -21,11 +23,15 @@ public:
 
 private:
     Dialogs& dialogs_;
+    // Loaded when a service first needs it. Shared with the open pages, whose harvest may
+    // outlive these services.
+    std::shared_ptr<const DesktopModule> desktop_ = std::make_shared<const DesktopModule>(
+        DesktopModule::pathForExecutable(), ModuleFailureMessage(dialogs_));
     QtHttpClient http_;
     SteadyClock clock_;
-    ModuleAutostartEntry autostartEntry_{XdgAutostartFile::userConfigFolder()};
-    ModuleSchemeHandlers schemeHandlers_;
+    ModuleAutostartEntry autostartEntry_{XdgAutostartFile::userConfigFolder(), *desktop_};
+    ModuleSchemeHandlers schemeHandlers_{*desktop_};
     QtWindowSystem windowSystem_;
     std::shared_ptr<const BrowserSessions> openPages_ =
-        std::make_shared<const BrowserSessions>(BrowserSessions::ofUser());
+        std::make_shared<const BrowserSessions>(BrowserSessions::ofUser(desktop_));
 };

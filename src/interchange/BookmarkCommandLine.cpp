@@ -214,8 +214,8 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
         }
         LibraryContent library = loadOrEmpty(path);
         LibraryImport import(library);
-        const QString problem =
-            BookmarkFile::read(file, [&import](Bookmark&& bookmark) { import.take(bookmark); });
+        const QString problem = BookmarkFile::read(
+            file, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop_);
         if (!problem.isEmpty()) {
             err << "linkvane: " << problem << "; nothing was written\n";
             return failure;

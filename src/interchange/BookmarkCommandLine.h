@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopModule.h"
 #include "platform/ProgramFolder.h"
 
 #include <QString>
@@ -32,4 +33,7 @@ private:
     static bool isWritten(QTextStream& out, QTextStream& err);
 
     QString programFolder_;
+    // Loaded by an import of a Firefox database; without it, the reason goes to the error
+    // output.
+    DesktopModule desktop_{DesktopModule::pathForExecutable()};
 };

@@ -16,13 +16,14 @@ QString cannotRead(const QString& path, const QString& reason) {
 
 } // namespace
 
-QString BookmarkFile::read(const QString& path, const BookmarkSink& sink) {
+QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
+                           const DesktopModule& desktop) {
     const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
     if (const QString* problem = std::get_if<QString>(&start))
         return cannotRead(path, *problem);
     const QByteArray& startBytes = std::get<QByteArray>(start);
     if (FirefoxPlaces::isSqliteFile(startBytes)) {
-        if (FirefoxPlaces::read(path, sink))
+        if (FirefoxPlaces::read(path, sink, desktop))
             return {};
         return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
     }

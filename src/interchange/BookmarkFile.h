@@ -4,9 +4,12 @@
 
 #include <QString>
 
+class DesktopModule;
+
 // A bookmark file of any of the formats this program reads, told apart by its content: a
-// Firefox "places.sqlite" database, a Chromium "Bookmarks" file (JSON) or else a Netscape
-// bookmark file. Only a regular file is read, and only up to a size for its kind.
+// Firefox "places.sqlite" database (read through the desktop module), a Chromium "Bookmarks" file
+// (JSON) or else a Netscape bookmark file. Only a regular file is read, and only up to a size for
+// its kind.
 class BookmarkFile {
 public:
     // A Netscape file is read a chunk at a time; the parser keeps about its size.
@@ -16,5 +19,6 @@ public:
 
     // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
     // sentence), or an empty string.
-    static QString read(const QString& path, const BookmarkSink& sink);
+    static QString read(const QString& path, const BookmarkSink& sink,
+                        const DesktopModule& desktop);
 };

@@ -116,8 +116,9 @@ bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
     return bytes.startsWith(sqliteHeader);
 }
 
-bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink) {
-    const std::unique_ptr<SqliteReader> places = DesktopModule::sqliteSnapshot(path);
+bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink,
+                         const DesktopModule& desktop) {
+    const std::unique_ptr<SqliteReader> places = desktop.sqliteSnapshot(path);
     BookmarkTree tree;
     if (!places || !tree.load(*places))
         return false;
@@ -125,9 +126,11 @@ bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink) {
     return true;
 }
 
-std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path) {
+std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path,
+                                                   const DesktopModule& desktop) {
     QList<Bookmark> bookmarks;
-    if (!read(path, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
+    if (!read(
+            path, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }, desktop))
         return std::nullopt;
     return bookmarks;
 }

@@ -18,6 +18,6 @@ public:
     virtual std::unique_ptr<SqliteReader> sqliteSnapshot(const QString& path) = 0;
 };
 
-// The module's one exported function.
-using DesktopLibraryEntry = DesktopLibrary* (*)();
-inline constexpr char desktopLibraryEntryName[] = "linkvaneDesktopLibrary";
+// The module's one exported function: a new library, owned by the caller.
+using DesktopLibraryCreate = DesktopLibrary* (*)();
+inline constexpr char desktopLibraryCreateName[] = "linkvaneCreateDesktopLibrary";

@@ -8,41 +8,52 @@
 #include <QLibrary>
 #include <QTextStream>
 
-namespace {
-
 // Beside the executable, or where an installed executable finds it: both fixed relative to
 // the executable, never a search path.
-QString modulePath() {
+QString DesktopModule::pathForExecutable() {
     const QString executableFolder =
         QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-    const QString beside =
-        executableFolder + QLatin1Char('/') + QLatin1String(DesktopModule::fileName);
+    const QString beside = executableFolder + QLatin1Char('/') + QLatin1String(fileName);
     if (QFileInfo::exists(beside))
         return beside;
     return executableFolder + QStringLiteral("/" LINKVANE_MODULE_FROM_BIN "/") +
-           QLatin1String(DesktopModule::fileName);
+           QLatin1String(fileName);
 }
 
-DesktopLibrary* load() {
-    QLibrary module(modulePath());
-    const auto entry =
-        reinterpret_cast<DesktopLibraryEntry>(module.resolve(desktopLibraryEntryName));
-    if (!entry) {
-        QTextStream(stderr) << "linkvane: " << module.errorString() << Qt::endl;
-        return nullptr;
+DesktopModule::DesktopModule(QString path, Failure failed)
+    : path_(std::move(path)), failed_(std::move(failed)) {}
+
+DesktopModule::~DesktopModule() = default;
+
+DesktopLibrary* DesktopModule::library() const {
+    QString failure;
+    std::call_once(loaded_, [this, &failure] {
+        // Never unloaded: the library's objects and the types GIO registers live on.
+        QLibrary module(path_);
+        if (!module.load()) {
+            failure = module.errorString();
+            return;
+        }
+        const auto create =
+            reinterpret_cast<DesktopLibraryCreate>(module.resolve(desktopLibraryCreateName));
+        // QLibrary gives no reason for a missing symbol.
+        if (!create) {
+            failure = QStringLiteral("Cannot resolve symbol \"%1\" in %2")
+                          .arg(QLatin1String(desktopLibraryCreateName), path_);
+            return;
+        }
+        library_.reset(create());
+    });
+    // Told outside the load, so a box waiting for the user holds up no other thread.
+    if (!failure.isEmpty()) {
+        QTextStream(stderr) << "linkvane: " << failure << Qt::endl;
+        if (failed_)
+            failed_(path_, failure);
     }
-    return entry();
+    return library_.get();
 }
 
-} // namespace
-
-DesktopLibrary* DesktopModule::library() {
-    // Loaded once, never unloaded: its objects live as long as the program.
-    static DesktopLibrary* const loaded = load();
-    return loaded;
-}
-
-std::unique_ptr<SqliteReader> DesktopModule::sqliteSnapshot(const QString& path) {
+std::unique_ptr<SqliteReader> DesktopModule::sqliteSnapshot(const QString& path) const {
     DesktopLibrary* desktop = library();
     return desktop ? desktop->sqliteSnapshot(path) : nullptr;
 }

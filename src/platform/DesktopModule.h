@@ -1,22 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 class DesktopLibrary;
 class SqliteReader;
 
-// The module holding what needs GIO and SQLite, loaded on first use from beside the
-// executable (or, installed, from its library folder), so a start that does not need them
-// does not load those libraries.
+// The module holding what needs GIO and SQLite (liblinkvane-desktop.so), loaded on first use,
+// so a start that does not need them does not load those libraries. Once loaded it stays
+// loaded until the program ends.
 class DesktopModule {
 public:
     static constexpr char fileName[] = "liblinkvane-desktop.so";
 
-    // The module's library, loaded once; null when it cannot be loaded, after a message
-    // naming the file and the reason on the error output.
-    static DesktopLibrary* library();
+    // Told the path tried and the loader's reason when the module cannot be loaded, once, on
+    // the thread of the first use.
+    using Failure = std::function<void(const QString& path, const QString& reason)>;
+
+    // Where this executable finds the module: beside it, or, installed, in its library folder.
+    static QString pathForExecutable();
+
+    explicit DesktopModule(QString path, Failure failed = {});
+    ~DesktopModule();
+    DesktopModule(const DesktopModule&) = delete;
+    DesktopModule& operator=(const DesktopModule&) = delete;
+
+    // The module's library, loaded by the first call from any thread; null when it cannot be
+    // loaded, after a line on the error output naming the file and the reason.
+    DesktopLibrary* library() const;
     // A private snapshot of the SQLite database at path; null when it cannot be read or the
     // module cannot be loaded.
-    static std::unique_ptr<SqliteReader> sqliteSnapshot(const QString& path);
+    std::unique_ptr<SqliteReader> sqliteSnapshot(const QString& path) const;
+
+private:
+    QString path_;
+    Failure failed_;
+    mutable std::once_flag loaded_;
+    mutable std::unique_ptr<DesktopLibrary> library_;
 };

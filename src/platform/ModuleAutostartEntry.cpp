@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-ModuleAutostartEntry::ModuleAutostartEntry(QString configFolder)
-    : configFolder_(std::move(configFolder)) {}
+ModuleAutostartEntry::ModuleAutostartEntry(QString configFolder, const DesktopModule& desktop)
+    : configFolder_(std::move(configFolder)), desktop_(desktop) {}
 
 bool ModuleAutostartEntry::isOn() const {
     // Without an entry the module is not loaded at all; a FIFO or a device there is no entry
@@ -30,7 +30,7 @@ bool ModuleAutostartEntry::turnOff() {
 
 AutostartEntry* ModuleAutostartEntry::entry() const {
     if (!entry_) {
-        if (DesktopLibrary* desktop = DesktopModule::library())
+        if (DesktopLibrary* desktop = desktop_.library())
             entry_ = desktop->autostartEntry(configFolder_);
     }
     return entry_.get();

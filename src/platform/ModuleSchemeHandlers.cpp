@@ -4,7 +4,9 @@
 #include "platform/DesktopModule.h"
 #include "platform/SchemeHandler.h"
 
+ModuleSchemeHandlers::ModuleSchemeHandlers(const DesktopModule& desktop) : desktop_(desktop) {}
+
 std::unique_ptr<SchemeHandler> ModuleSchemeHandlers::defaultFor(const QString& scheme) {
-    DesktopLibrary* desktop = DesktopModule::library();
+    DesktopLibrary* desktop = desktop_.library();
     return desktop ? desktop->schemeHandlers().defaultFor(scheme) : nullptr;
 }

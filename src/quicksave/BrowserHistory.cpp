@@ -60,10 +60,11 @@ BrowserHistory BrowserHistory::ofChromium(const QString& profileFolder) {
     return {QDir(profileFolder).filePath(QLatin1String(chromiumSchema.fileName)), chromiumSchema};
 }
 
-void BrowserHistory::update(QList<OpenPage>& pages, const QDateTime& sessionWrittenAt) const {
+void BrowserHistory::update(QList<OpenPage>& pages, const QDateTime& sessionWrittenAt,
+                            const DesktopModule& desktop) const {
     if (pages.isEmpty())
         return;
-    const std::unique_ptr<SqliteReader> history = DesktopModule::sqliteSnapshot(path_);
+    const std::unique_ptr<SqliteReader> history = desktop.sqliteSnapshot(path_);
     if (!history)
         return;
     const SqliteReader& database = *history;

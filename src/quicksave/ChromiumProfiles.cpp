@@ -36,7 +36,7 @@ QStringList profileFoldersOf(const QDir& userData) {
 ChromiumProfiles::ChromiumProfiles(const QString& home, const QString& configHome)
     : locations_(home, configHome) {}
 
-QList<OpenPage> ChromiumProfiles::openPages() const {
+QList<OpenPage> ChromiumProfiles::openPages(const DesktopModule& desktop) const {
     QList<OpenPage> pages;
     for (const QString& folder : locations_.chromiumUserData()) {
         const QDir userData(folder);
@@ -52,7 +52,7 @@ QList<OpenPage> ChromiumProfiles::openPages() const {
             if (!std::holds_alternative<QByteArray>(bytes))
                 continue;
             QList<OpenPage> ofProfile = ChromiumSession(std::get<QByteArray>(bytes)).openPages();
-            BrowserHistory::ofChromium(profile).update(ofProfile, writtenAt);
+            BrowserHistory::ofChromium(profile).update(ofProfile, writtenAt, desktop);
             pages += ofProfile;
         }
     }

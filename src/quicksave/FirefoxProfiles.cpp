@@ -60,7 +60,7 @@ QStringList FirefoxProfiles::folders() const {
     return BrowserLocations::onceEach(folders);
 }
 
-QList<OpenPage> FirefoxProfiles::openPages() const {
+QList<OpenPage> FirefoxProfiles::openPages(const DesktopModule& desktop) const {
     QList<OpenPage> pages;
     for (const QString& folder : folders()) {
         if (!isRunning(folder))
@@ -69,7 +69,7 @@ QList<OpenPage> FirefoxProfiles::openPages() const {
             QDir(folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4"));
         const QDateTime writtenAt = QFileInfo(session).lastModified();
         QList<OpenPage> ofProfile = FirefoxSession::readOpenPages(session);
-        BrowserHistory::ofFirefox(folder).update(ofProfile, writtenAt);
+        BrowserHistory::ofFirefox(folder).update(ofProfile, writtenAt, desktop);
         pages += ofProfile;
     }
     return pages;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class DesktopModule;
+
 // The Firefox-family profiles of one home folder: those listed in the profiles.ini of each
 // install (BrowserLocations), and the open pages of the ones that are running. Nothing is
 // written.
@@ -19,8 +21,8 @@ public:
     // listed by several installs comes once.
     QStringList folders() const;
     // The open pages of every running profile, in the order of folders(), brought up to date
-    // by the profile's history (BrowserHistory).
-    QList<OpenPage> openPages() const;
+    // by the profile's history (BrowserHistory) read through desktop.
+    QList<OpenPage> openPages(const DesktopModule& desktop) const;
 
     // True while the profile's "lock" link names a live process ("<address>:+<pid>").
     static bool isRunning(const QString& folder);

@@ -5,6 +5,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -52,8 +53,11 @@ TEST_F(DesktopModuleProcessTest, WithoutTheModuleTheReadFailsNamingItsFile) {
     ASSERT_TRUE(QFile::remove(folder.file(QLatin1String(DesktopModule::fileName))));
     const PortableCopy::Finished import = importPlaces();
     EXPECT_EQ(import.exitCode, 1) << import.output.toStdString();
-    EXPECT_TRUE(import.output.contains(QLatin1String("linkvane: ")));
-    EXPECT_TRUE(import.output.contains(QLatin1String(DesktopModule::fileName)))
+    // Not beside it, the executable looks where it would be installed.
+    const QString tried = QFileInfo(folder.path()).canonicalFilePath() +
+                          QStringLiteral("/" LINKVANE_MODULE_FROM_BIN "/") +
+                          QLatin1String(DesktopModule::fileName);
+    EXPECT_EQ(import.output.count(QLatin1String("linkvane: Cannot load library ") + tried), 1)
         << import.output.toStdString();
     EXPECT_FALSE(folder.exists(QStringLiteral("DataFile/a.wf3")));
 }

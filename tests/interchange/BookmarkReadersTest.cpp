@@ -2,6 +2,7 @@
 #include "interchange/ChromiumBookmarks.h"
 #include "interchange/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
+#include "support/ModuleBeside.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -298,8 +299,8 @@ TEST(ChromiumBookmarks, UnreadableFilesAreRefused) {
 TEST(FirefoxPlaces, AFileThatIsNoDatabaseIsRefused) {
     const TempProgramFolder folder;
     folder.write("places.sqlite", QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\1'));
-    EXPECT_FALSE(FirefoxPlaces::read(folder.file("places.sqlite")).has_value());
-    EXPECT_FALSE(FirefoxPlaces::read(folder.file("missing.sqlite")).has_value());
+    EXPECT_FALSE(FirefoxPlaces::read(folder.file("places.sqlite"), moduleBeside()).has_value());
+    EXPECT_FALSE(FirefoxPlaces::read(folder.file("missing.sqlite"), moduleBeside()).has_value());
 }
 
 TEST(FirefoxPlaces, RootsInOrderFoldersInPositionOrderTagsLeftOut) {
@@ -327,7 +328,7 @@ INSERT INTO moz_bookmarks VALUES
         bookmark(QStringLiteral("书签工具栏"), "", "http://bar.example/"),
         bookmark(QStringLiteral("其他书签"), "Recent", "place:sort=8"),
     };
-    EXPECT_EQ(FirefoxPlaces::read(path), expected);
+    EXPECT_EQ(FirefoxPlaces::read(path, moduleBeside()), expected);
 }
 
 TEST(FirefoxPlaces, BookmarksStillInTheLogAreReadAndTheFileIsLeftAsItWas) {
@@ -344,7 +345,7 @@ TEST(FirefoxPlaces, BookmarksStillInTheLogAreReadAndTheFileIsLeftAsItWas) {
     const QByteArray log = folder.read("places.sqlite-wal");
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
 
-    EXPECT_EQ(FirefoxPlaces::read(path),
+    EXPECT_EQ(FirefoxPlaces::read(path, moduleBeside()),
               (QList<Bookmark>{
                   bookmark(QStringLiteral("其他书签"), "Logged", "http://logged.example/")}));
     EXPECT_EQ(folder.read("places.sqlite"), database);
@@ -363,7 +364,7 @@ TEST(FirefoxPlaces, ALinkedDatabaseIsReadWithTheLogBesideItsTarget) {
            "INSERT INTO moz_bookmarks VALUES (10, 1, 1, 5, 0, 'Logged', 'a');",
            true);
     ASSERT_TRUE(QFile::link(path, folder.file("places.sqlite")));
-    EXPECT_EQ(FirefoxPlaces::read(folder.file("places.sqlite")),
+    EXPECT_EQ(FirefoxPlaces::read(folder.file("places.sqlite"), moduleBeside()),
               (QList<Bookmark>{
                   bookmark(QStringLiteral("其他书签"), "Logged", "http://logged.example/")}));
 }
@@ -388,7 +389,7 @@ INSERT INTO moz_bookmarks VALUES
     (8, 1, 1, 7, 2, 'Page', 'e'),
     (9, 1, 2, 2, 2, replace(hex(zeroblob(1500000)), '0', 'x'), 'f');
 )");
-    const auto read = FirefoxPlaces::read(path);
+    const auto read = FirefoxPlaces::read(path, moduleBeside());
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->size(), 2);
     EXPECT_EQ(read->at(0), bookmark("Loop", "Page", "http://page.example/"));
@@ -406,7 +407,7 @@ CREATE VIEW moz_bookmarks AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x
     SELECT x AS id, 1 AS type, 1 AS fk, 2 AS parent, x AS position, 't' AS title,
     'g' || x AS guid FROM n;
 )");
-    EXPECT_FALSE(FirefoxPlaces::read(path).has_value());
+    EXPECT_FALSE(FirefoxPlaces::read(path, moduleBeside()).has_value());
 
     const auto database = SqliteDatabase::open(path);
     ASSERT_TRUE(database.has_value());

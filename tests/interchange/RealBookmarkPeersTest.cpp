@@ -8,6 +8,7 @@
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/TextFile.h"
+#include "support/ModuleBeside.h"
 #include "support/ProcessGroup.h"
 #include "support/RealBrowsers.h"
 #include "support/TempProgramFolder.h"
@@ -264,7 +265,8 @@ TEST(RealBookmarkPeers, FirefoxImportsTheExportIntoPlaces) {
                        QStringLiteral("--profile"), profile, QStringLiteral("about:blank")}));
     const QString places = profile + QStringLiteral("/places.sqlite");
     ASSERT_TRUE(waitUntil(browser, [&] {
-        const auto read = QFile::exists(places) ? FirefoxPlaces::read(places) : std::nullopt;
+        const auto read =
+            QFile::exists(places) ? FirefoxPlaces::read(places, moduleBeside()) : std::nullopt;
         return read && read->size() >= 3;
     })) << "Firefox imported no bookmarks into places.sqlite";
     browser.end();

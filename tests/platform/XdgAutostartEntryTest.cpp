@@ -3,6 +3,7 @@
 #include "config/Autostart.h"
 #include "platform/ModuleAutostartEntry.h"
 #include "platform/XdgAutostartFile.h"
+#include "support/ModuleBeside.h"
 #include "support/XdgSandbox.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,8 @@ TEST_F(XdgAutostartEntryTest, TheEntryLivesInTheUsersConfigFolder) {
 
 // The program's own entry, as the desktop module reads and writes it.
 TEST_F(XdgAutostartEntryTest, TheProgramsEntryGoesThroughTheDesktopModule) {
-    ModuleAutostartEntry programsEntry{XdgAutostartFile::userConfigFolder()};
+    const DesktopModule desktop = moduleBeside();
+    ModuleAutostartEntry programsEntry{XdgAutostartFile::userConfigFolder(), desktop};
     EXPECT_FALSE(programsEntry.isOn());
     const QString path = program(QStringLiteral("plain"));
     EXPECT_TRUE(programsEntry.turnOn(path));

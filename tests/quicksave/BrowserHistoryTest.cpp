@@ -2,6 +2,7 @@
 
 #include "quicksave/ChromiumProfiles.h"
 #include "quicksave/LaterVisits.h"
+#include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempProgramFolder.h"
 
@@ -91,7 +92,7 @@ TEST(BrowserHistory, ChromiumPagesWithoutATitleTakeTheNewestOneOfTheirAddress) {
                              page("", "http://unknown.cn/"), page("", "file:///home/u/page.html"),
                              page("", "http://a.cn/")};
 
-    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten);
+    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten, moduleBeside());
 
     EXPECT_EQ(pages, (QList<OpenPage>{page(QStringLiteral("新标题"), "http://a.cn/"),
                                       page("Own title", "http://titled.cn/"),
@@ -115,7 +116,7 @@ TEST(BrowserHistory, ChromiumTitlesTheBrowserHasOnlyInTheLogOfItsOpenHistoryAreF
               SQLITE_OK);
     QList<OpenPage> pages = {page("", "http://a.cn/")};
 
-    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten);
+    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten, moduleBeside());
 
     EXPECT_EQ(pages, QList<OpenPage>{page(QStringLiteral("日志里的标题"), "http://a.cn/")});
     sqlite3_close(browser);
@@ -130,7 +131,7 @@ TEST(BrowserHistory, ChromiumAMissingOrUnreadableHistoryLeavesThePagesAsTheyAre)
         if (!content.isEmpty())
             profile.write("History", content);
         QList<OpenPage> pages = untitled;
-        BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten);
+        BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten, moduleBeside());
         EXPECT_EQ(pages, untitled);
     }
 }
@@ -151,7 +152,7 @@ TEST(BrowserHistory, ChromiumARunningBrowsersUntitledTabsTakeTheirProfilesHistor
                                 QString::number(QCoreApplication::applicationPid()),
                             home.file(".config/chromium/SingletonLock")));
 
-    EXPECT_EQ(ChromiumProfiles(home.path(), {}).openPages(),
+    EXPECT_EQ(ChromiumProfiles(home.path(), {}).openPages(moduleBeside()),
               (QList<OpenPage>{page("History title", "http://a.cn/"),
                                page("Session title", "http://b.cn/")}));
 }
@@ -210,7 +211,7 @@ TEST(BrowserHistory, FirefoxTabsShowThePagesVisitedFromThemSinceTheSessionWasWri
                              firefoxTime(4) + ", 2);"); // typed somewhere
     QList<OpenPage> pages = {page("One", "http://t1.cn/"), page("U", "http://u1.cn/")};
 
-    BrowserHistory::ofFirefox(profile.path()).update(pages, sessionWritten);
+    BrowserHistory::ofFirefox(profile.path()).update(pages, sessionWritten, moduleBeside());
 
     EXPECT_EQ(pages, (QList<OpenPage>{page(QStringLiteral("第二页"), "http://t2.cn/"),
                                       page("U", "http://u1.cn/")}));
@@ -223,7 +224,7 @@ TEST(BrowserHistory, FirefoxPagesTitledByTheirAddressTakeTheHistorysTitle) {
     QList<OpenPage> pages = {page("http://a.cn/", "http://a.cn/"), page("Own", "http://b.cn/"),
                              page("", "http://c.cn/")};
 
-    BrowserHistory::ofFirefox(profile.path()).update(pages, sessionWritten);
+    BrowserHistory::ofFirefox(profile.path()).update(pages, sessionWritten, moduleBeside());
 
     EXPECT_EQ(pages, (QList<OpenPage>{page(QStringLiteral("标题"), "http://a.cn/"),
                                       page("Own", "http://b.cn/"), page("", "http://c.cn/")}));
@@ -248,7 +249,7 @@ TEST(BrowserHistory, ChromiumTabsShowThePagesVisitedFromThemSinceTheSessionWasWr
                               chromiumTime(3) + ", 3, 3);"); // another frame
     QList<OpenPage> pages = {page("", "http://t1.cn/")};
 
-    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten);
+    BrowserHistory::ofChromium(profile.path()).update(pages, sessionWritten, moduleBeside());
 
     EXPECT_EQ(pages, QList<OpenPage>{page("Two", "http://t2.cn/")});
 }

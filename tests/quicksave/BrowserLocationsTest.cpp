@@ -2,6 +2,7 @@
 
 #include "quicksave/ChromiumProfiles.h"
 #include "quicksave/FirefoxProfiles.h"
+#include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempProgramFolder.h"
 
@@ -89,7 +90,7 @@ TEST(BrowserLocations, ChromiumFamilyUserDataIsFoundInEveryLayout) {
         const TempProgramFolder home;
         writeRunningChromium(home, QLatin1String(place.folder), "http://shown.cn/");
         const QList<OpenPage> pages =
-            ChromiumProfiles(home.path(), configHomeOf(home, place)).openPages();
+            ChromiumProfiles(home.path(), configHomeOf(home, place)).openPages(moduleBeside());
         EXPECT_EQ(pages, (QList<OpenPage>{{"HTMLDocument", "T", "http://shown.cn/"}}))
             << place.layout;
     }
@@ -109,5 +110,6 @@ TEST(BrowserLocations, AProfileReachableFromSeveralPlacesIsListedOnce) {
 
     writeRunningChromium(home, ".config/chromium", "http://once.cn/");
     ASSERT_TRUE(QFile::link(home.file(".config/chromium"), home.file("chromium-link")));
-    EXPECT_EQ(ChromiumProfiles(home.path(), home.file(".config")).openPages().size(), 1);
+    EXPECT_EQ(ChromiumProfiles(home.path(), home.file(".config")).openPages(moduleBeside()).size(),
+              1);
 }

@@ -1,6 +1,7 @@
 #include "quicksave/ChromiumProfiles.h"
 
 #include "quicksave/SingletonLock.h"
+#include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,8 @@ TEST_F(ChromiumProfilesTest, RunningBrowsersListTheirProfilesInOrder) {
     lock("xdg/google-chrome", ownPid_);
     write("xdg/google-chrome/Default/Current Session", sessionOf("http://chrome.cn/"));
 
-    const QList<OpenPage> pages = ChromiumProfiles(path(""), path(config)).openPages();
+    const QList<OpenPage> pages =
+        ChromiumProfiles(path(""), path(config)).openPages(moduleBeside());
     EXPECT_EQ(addressesOf(pages),
               QStringList({"http://default.cn/", "http://two.cn/", "http://ten.cn/",
                            "http://chrome.cn/", "http://brave.cn/"}));
@@ -87,14 +89,14 @@ TEST_F(ChromiumProfilesTest, BrowserWithoutALiveLockListsNothing) {
     write(".config/vivaldi/Default/Current Session", sessionOf("http://unlocked.cn/"));
     lock(".config/microsoft-edge", ownPid_, QStringLiteral("elsewhere"));
     write(".config/microsoft-edge/Default/Current Session", sessionOf("http://other.cn/"));
-    EXPECT_TRUE(ChromiumProfiles(path(""), {}).openPages().isEmpty());
+    EXPECT_TRUE(ChromiumProfiles(path(""), {}).openPages(moduleBeside()).isEmpty());
 }
 
 TEST_F(ChromiumProfilesTest, EmptyOrRelativeConfigHomeMeansHomeConfig) {
     lock(".config/vivaldi", ownPid_);
     write(".config/vivaldi/Default/Current Session", sessionOf("http://v.cn/"));
     for (const QString& configHome : {QString(), QStringLiteral("relative/config")}) {
-        EXPECT_EQ(addressesOf(ChromiumProfiles(path(""), configHome).openPages()),
+        EXPECT_EQ(addressesOf(ChromiumProfiles(path(""), configHome).openPages(moduleBeside())),
                   QStringList({"http://v.cn/"}))
             << configHome.toStdString();
     }
@@ -104,7 +106,7 @@ TEST_F(ChromiumProfilesTest, UnreadableSessionDropsOnlyItsProfile) {
     lock(".config/chromium", ownPid_);
     write(".config/chromium/Default/Current Session", "garbage");
     write(".config/chromium/Profile 1/Current Session", sessionOf("http://ok.cn/"));
-    EXPECT_EQ(addressesOf(ChromiumProfiles(path(""), {}).openPages()),
+    EXPECT_EQ(addressesOf(ChromiumProfiles(path(""), {}).openPages(moduleBeside())),
               QStringList({"http://ok.cn/"}));
 }
 

@@ -1,5 +1,6 @@
 #include "quicksave/FirefoxProfiles.h"
 
+#include "support/ModuleBeside.h"
 #include "support/MozLz4File.h"
 #include "support/TempProgramFolder.h"
 
@@ -85,7 +86,7 @@ TEST(FirefoxProfiles, ListsTheProfileSectionsOfEachInstallInFileOrder) {
 TEST(FirefoxProfiles, AHomeWithoutProfilesListsNothing) {
     TempProgramFolder empty;
     EXPECT_TRUE(FirefoxProfiles(empty.path(), {}).folders().isEmpty());
-    EXPECT_TRUE(FirefoxProfiles(empty.path(), {}).openPages().isEmpty());
+    EXPECT_TRUE(FirefoxProfiles(empty.path(), {}).openPages(moduleBeside()).isEmpty());
 }
 
 TEST(FirefoxProfiles, RunsWhileTheLockNamesALiveProcess) {
@@ -128,5 +129,5 @@ TEST(FirefoxProfiles, ListsThePagesOfTheRunningProfilesInProfileOrder) {
         {"HTMLDocument", "T", "https://second.example/"},
         {"HTMLDocument", "T", "https://snap.example/"},
     };
-    EXPECT_EQ(FirefoxProfiles(home.path(), {}).openPages(), expected);
+    EXPECT_EQ(FirefoxProfiles(home.path(), {}).openPages(moduleBeside()), expected);
 }

@@ -6,6 +6,7 @@
 
 #include "quicksave/BrowserSessions.h"
 #include "support/LocalHttpServer.h"
+#include "support/ModuleBeside.h"
 #include "support/RealBrowserTest.h"
 
 #include <QDeadlineTimer>
@@ -100,7 +101,8 @@ protected:
     }
 
     QList<OpenPage> harvest() const {
-        return BrowserSessions(home_.path(), home_.file(".config")).openPages();
+        return BrowserSessions(home_.path(), home_.file(".config"), sharedModuleBeside())
+            .openPages();
     }
 
     // Waits until loaded() tells a time; nullopt when the browser ended or took too long.

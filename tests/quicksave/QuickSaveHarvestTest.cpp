@@ -3,6 +3,7 @@
 #include "skin/DialogNames.h"
 #include "support/ControlNameOutput.h"
 #include "support/LibraryFixture.h"
+#include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 #include "support/TestProgram.h"
 #include "support/TestSkin.h"
@@ -41,7 +42,8 @@ TEST(QuickSaveHarvest, TheDialogListsTheTabsOfARunningChromium) {
     folder.write("Options.ini", optionsIni("a.wf3"));
     folder.write("DataFile/a.wf3", crlf({" 1 ", gbk::News}));
     TestProgram app(folder.path(),
-                    std::make_shared<BrowserSessions>(home.path(), home.filePath(".config")));
+                    std::make_shared<BrowserSessions>(home.path(), home.filePath(".config"),
+                                                      sharedModuleBeside()));
     Program& program = app.program;
     program.start();
     program.menus().action(MenuCommand::AddEntry)->trigger();

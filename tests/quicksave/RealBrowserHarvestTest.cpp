@@ -4,6 +4,7 @@
 
 #include "quicksave/BrowserSessions.h"
 #include "support/LocalHttpServer.h"
+#include "support/ModuleBeside.h"
 #include "support/RealBrowserTest.h"
 
 #include <QDeadlineTimer>
@@ -82,7 +83,9 @@ std::string described(const QList<OpenPage>& pages) {
 
 class RealBrowserHarvest : public RealBrowserTest {
 protected:
-    BrowserSessions sessions() const { return {home_.path(), home_.file(".config")}; }
+    BrowserSessions sessions() const {
+        return {home_.path(), home_.file(".config"), sharedModuleBeside()};
+    }
 
     // The harvest lists the shown pages in order while the browser runs, and nothing after.
     void expectShownWhileRunningAndNothingAfter(const ShownPages& shown) {

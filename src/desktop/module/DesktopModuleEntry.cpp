@@ -1,7 +1,6 @@
 #include "desktop/GioSqliteLibrary.h"
 
-// The module's entry: its one library, alive until the program ends.
-extern "C" Q_DECL_EXPORT DesktopLibrary* linkvaneDesktopLibrary() {
-    static GioSqliteLibrary library;
-    return &library;
+// The module's entry; the loader owns what it returns.
+extern "C" Q_DECL_EXPORT DesktopLibrary* linkvaneCreateDesktopLibrary() {
+    return new GioSqliteLibrary;
 }

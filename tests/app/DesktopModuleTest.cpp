@@ -1,0 +1,126 @@
+// The desktop module as an object of its owner: loaded on first use, once, and, when it
+// cannot be loaded, one box naming the file tried while every feature that needs it goes
+// without.
+#include "platform/DesktopModule.h"
+
+#include "app/ModuleFailureMessage.h"
+#include "interchange/FirefoxPlaces.h"
+#include "platform/DesktopLibrary.h"
+#include "platform/ModuleAutostartEntry.h"
+#include "platform/ModuleSchemeHandlers.h"
+#include "platform/SchemeHandler.h"
+#include "platform/SqliteReader.h"
+#include "quicksave/BrowserHistory.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const QString moduleFile = QLatin1String(DesktopModule::fileName);
+
+struct Unloadable {
+    const char* what;
+    // The path tried, in folder.
+    std::function<QString(const TempProgramFolder& folder)> path;
+    // A word of the loader's reason.
+    QString reasonHas;
+};
+
+} // namespace
+
+TEST(DesktopModule, EachOwnerLoadsItsOwnLibraryOnceOnFirstUse) {
+    const DesktopModule first(DesktopModule::pathForExecutable());
+    const DesktopModule second(DesktopModule::pathForExecutable());
+    DesktopLibrary* library = first.library();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(first.library(), library);
+    ASSERT_NE(second.library(), nullptr);
+    EXPECT_NE(second.library(), library);
+}
+
+TEST(DesktopModule, ThreadsUsingItFirstAtOnceShareOneLibrary) {
+    const DesktopModule desktop(DesktopModule::pathForExecutable());
+    std::vector<DesktopLibrary*> loaded(8);
+    std::vector<std::thread> threads;
+    for (DesktopLibrary*& library : loaded)
+        threads.emplace_back([&desktop, &library] { library = desktop.library(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_NE(loaded.front(), nullptr);
+    for (DesktopLibrary* library : loaded)
+        EXPECT_EQ(library, loaded.front());
+}
+
+TEST(DesktopModule, WithoutItEveryFeatureGoesWithoutAndOneBoxNamesTheFileAndTheReason) {
+    const QList<Unloadable> unloadable = {
+        {"missing", [](const TempProgramFolder& folder) { return folder.file(moduleFile); },
+         QStringLiteral("No such file")},
+        {"not a library",
+         [](const TempProgramFolder& folder) {
+             folder.write(moduleFile, "not a shared object");
+             return folder.file(moduleFile);
+         },
+         QStringLiteral("Cannot load library")},
+        {"another library",
+         [](const TempProgramFolder&) {
+             return QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+                    QStringLiteral("/libQt6Core.so.6");
+         },
+         QLatin1String(desktopLibraryCreateName)},
+    };
+    for (const Unloadable& module : unloadable) {
+        SCOPED_TRACE(module.what);
+        const TempProgramFolder folder;
+        const QString path = module.path(folder);
+        ScriptedDialogs dialogs;
+        const DesktopModule desktop(path, ModuleFailureMessage(dialogs));
+        ModuleSchemeHandlers schemeHandlers(desktop);
+        ModuleAutostartEntry autostart(folder.file("config"), desktop);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "not loaded before it is needed";
+
+        EXPECT_EQ(schemeHandlers.defaultFor(QStringLiteral("http")), nullptr);
+        EXPECT_FALSE(autostart.turnOn(QStringLiteral("/usr/bin/true")));
+        EXPECT_FALSE(autostart.isOn());
+        EXPECT_EQ(desktop.sqliteSnapshot(folder.file("places.sqlite")), nullptr);
+        EXPECT_FALSE(FirefoxPlaces::read(folder.file("places.sqlite"), desktop).has_value());
+        const QList<OpenPage> untitled = {
+            {QStringLiteral("HTMLDocument"), QString(), QStringLiteral("http://a.cn/")}};
+        QList<OpenPage> pages = untitled;
+        BrowserHistory::ofFirefox(folder.path())
+            .update(pages, QDateTime::currentDateTime(), desktop);
+        EXPECT_EQ(pages, untitled);
+        EXPECT_EQ(schemeHandlers.defaultFor(QStringLiteral("https")), nullptr);
+
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        const ScriptedDialogs::Shown& shown = dialogs.messages.front();
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("无法载入 ") + path + u'：'))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(module.reasonHas)) << shown.text.toStdString();
+        EXPECT_EQ(shown.title, QStringLiteral("提示"));
+        EXPECT_EQ(shown.icon, Dialogs::Icon::Exclamation);
+    }
+}
+
+// The quick-save harvest reads browser histories on a worker thread.
+TEST(DesktopModule, AFailureFoundOnAWorkerThreadShowsItsBoxOnTheUserInterfaceThread) {
+    const TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    QThread* shownOn = nullptr;
+    dialogs.onMessage = [&shownOn](const ScriptedDialogs::Shown&) {
+        shownOn = QThread::currentThread();
+    };
+    const DesktopModule desktop(folder.file(moduleFile), ModuleFailureMessage(dialogs));
+    std::thread([&desktop, &folder] {
+        EXPECT_EQ(desktop.sqliteSnapshot(folder.file("History")), nullptr);
+    }).join();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().text.contains(folder.file(moduleFile)));
+    EXPECT_EQ(shownOn, QCoreApplication::instance()->thread());
+}
