@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlatformServices.h"
+#include "app/StartupReadAhead.h"
 #include "app/StartupSequence.h"
 #include "app/WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
@@ -52,6 +53,8 @@ private:
     IniFile ini_;
     PageDecoder decoder_;
     AppContext context_;
+    // Before the windows, whose building the read overlaps.
+    StartupReadAhead readAhead_{context_};
     LibraryWatcher libraryWatcher_{context_.library()};
     CommandGuard guard_;
     Autostart autostart_;

@@ -102,10 +102,22 @@ QString IniFile::readValueQuietly(const QString& path, const QString& section, c
 }
 
 QString IniFile::readValue(const QString& path, const QString& section, const QString& key) const {
+    return readValues(path, {{section, key}}).constFirst();
+}
+
+QStringList IniFile::readValues(const QString& path, const QList<Key>& keys) const {
+    QStringList values;
+    values.reserve(keys.size());
     if (const std::optional<QString> text = TextFile::readText(path)) {
-        if (std::optional<QString> value = scan(*text, section, key))
-            return *value;
+        for (const auto& [section, key] : keys) {
+            std::optional<QString> value = scan(*text, section, key);
+            if (!value)
+                break;
+            values.append(*std::move(value));
+        }
     }
+    if (values.size() == keys.size())
+        return values;
     dialogs_.message(QStringLiteral("读取配置文件出错"), QStringLiteral("出错啦"),
                      Dialogs::Icon::Exclamation);
     throw ProgramEnd();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <utility>
 
 class Dialogs;
 
@@ -16,6 +19,9 @@ public:
     // The value; when the file, section or key is missing shows "读取配置文件出错" and
     // throws ProgramEnd.
     QString readValue(const QString& path, const QString& section, const QString& key) const;
+    // readValue of each key, in order, from one read of the file.
+    using Key = std::pair<QString, QString>;
+    QStringList readValues(const QString& path, const QList<Key>& keys) const;
     // The value, or empty text when the file, section or key is missing.
     static QString readValueQuietly(const QString& path, const QString& section,
                                     const QString& key);

@@ -1,13 +1,17 @@
 #include "EntryList.h"
 
 #include "platform/Codec.h"
+#include "platform/Prefault.h"
 #include "platform/TextFile.h"
 
 #include <cstring>
 
 EntryList::EntryList(QByteArray text, qsizetype from) : text_(std::move(text)) {
     const char* const start = text_.constData();
-    TextFile::forEachByteLine(QByteArrayView(text_).sliced(from), [&](QByteArrayView line) {
+    const QByteArrayView lines = QByteArrayView(text_).sliced(from);
+    spans_.reserve(lines.count('\n') + 1);
+    prefaultPages(spans_.data(), spans_.capacity() * qsizetype(sizeof(Span)));
+    TextFile::forEachByteLine(lines, [&](QByteArrayView line) {
         if (!line.isEmpty())
             spans_.append({line.data() - start, line.size()});
         return true;

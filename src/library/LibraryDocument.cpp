@@ -34,30 +34,23 @@ void LibraryDocument::removeLibraryFile(const QString& name) {
     libraryFiles_.removeOne(name);
 }
 
-std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) const {
-    if (fileName_.endsWith(QStringLiteral(".wfe")))
-        return LibraryFile::parseOlderLayout(bytes);
-    return LibraryFile::parse(bytes);
-}
-
 LibraryDocument::LoadResult LibraryDocument::load() {
     content_.entries.clear();
     seen_ = {};
-    if (!folder_.exists(fileName_))
+    std::optional<LibraryRead> early = readAhead_.take(fileName_);
+    LibraryRead read = early ? std::move(*early) : LibraryRead::of(folder_, fileName_);
+    if (read.outcome == LibraryRead::Outcome::Missing)
         return LoadResult::Missing;
-    const FileFingerprint::Status status = FileFingerprint::statusOf(path());
-    const std::optional<QByteArray> bytes = TextFile::readBytes(path());
-    if (!bytes)
+    if (read.outcome == LibraryRead::Outcome::Unreadable)
         throw FileError(path(), QStringLiteral("cannot be read"));
-    std::optional<LibraryContent> content = parse(*bytes);
-    if (!content) {
+    if (!read.content) {
         close();
         return LoadResult::Refused;
     }
-    content_ = std::move(*content);
-    seen_ = FileFingerprint(status, *bytes);
-    return fileName_.endsWith(QStringLiteral(".wfe")) ? LoadResult::LoadedOlderLayout
-                                                      : LoadResult::Loaded;
+    content_ = std::move(*read.content);
+    seen_ = read.seen;
+    return LibraryRead::isOlderLayout(fileName_) ? LoadResult::LoadedOlderLayout
+                                                 : LoadResult::Loaded;
 }
 
 void LibraryDocument::refuseReadOnly(const QString& path) const {

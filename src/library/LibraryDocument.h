@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "LibraryContent.h"
+#include "LibraryReadAhead.h"
 #include "platform/FileFingerprint.h"
 
 #include <QString>
@@ -65,6 +66,9 @@ public:
     // Every entry line of the file, in file order.
     const EntryList& entries() const { return content_.entries; }
 
+    // Starts reading DataFile/<fileName> on another thread; the next load(), when it is of
+    // that name, takes what that read.
+    void readAhead(const QString& fileName) { readAhead_.start(folder_, fileName); }
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
     // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows.
@@ -105,7 +109,9 @@ public:
     static QString readOnlyReason();
 
 private:
-    std::optional<LibraryContent> parse(const QByteArray& bytes) const;
+    std::optional<LibraryContent> parse(const QByteArray& bytes) const {
+        return LibraryRead::parse(fileName_, bytes);
+    }
     QString path() const { return folder_.filePath(fileName_); }
     void refuseReadOnly(const QString& path) const;
 
@@ -117,4 +123,5 @@ private:
     LibraryContent content_;
     FileFingerprint seen_;
     std::function<void()> reloaded_;
+    LibraryReadAhead readAhead_;
 };

@@ -2,6 +2,7 @@
 
 #include "Codec.h"
 #include "FileError.h"
+#include "Prefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,18 @@ std::optional<QByteArray> TextFile::readBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    // Read at the size the file has now, into pages mapped at once; whatever it grew by
+    // meanwhile, and all of a file that tells no size, is read after.
+    QByteArray bytes;
+    if (const qint64 size = file.size(); size > 0) {
+        bytes.resize(size);
+        prefaultPages(bytes.data(), bytes.size());
+        const qint64 got = file.read(bytes.data(), size);
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(got);
+    }
+    bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <atomic>
+#include <future>
 
 namespace {
 
@@ -49,4 +51,17 @@ std::optional<QImage> PictureFile::read(const QString& path) {
     if (image.isNull() || !PictureCompleteness::isWhole(bytes, format))
         return std::nullopt;
     return image;
+}
+
+std::vector<std::optional<QImage>> PictureFile::readAll(const QStringList& paths) {
+    std::vector<std::optional<QImage>> images(size_t(paths.size()));
+    std::atomic<qsizetype> next = 0;
+    const auto readNext = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++)
+            images[size_t(i)] = read(paths[i]);
+    };
+    std::future<void> helper = std::async(std::launch::async, readNext);
+    readNext();
+    helper.get();
+    return images;
 }

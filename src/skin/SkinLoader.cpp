@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 SkinLoader::SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs)
     : programFolder_(std::move(programFolder)), ini_(ini), dialogs_(dialogs) {}
@@ -47,35 +46,49 @@ void SkinLoader::loadSettings(Skin& skin) const {
     // A name that is not a folder directly under Skin reads as a skin without skin.ini.
     skin.iniPath =
         PlainName::isPlain(skin.name) ? skin.folder + QStringLiteral("skin.ini") : QString();
-    skin.values.clear();
+    QList<IniFile::Key> keys;
+    keys.reserve(SkinKeys::count + 1);
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
         const SkinKey key = SkinKeys::at(slot);
-        skin.values.append(
-            ini_.readValue(skin.iniPath, SkinKeys::section(key), SkinKeys::name(key)));
+        keys.append({SkinKeys::section(key), SkinKeys::name(key)});
     }
-    skin.newsIndex =
-        ini_.readValue(skin.iniPath, QStringLiteral("SkinInfo"), QStringLiteral("SkinIndex"));
+    keys.append({QStringLiteral("SkinInfo"), QStringLiteral("SkinIndex")});
+    skin.values = ini_.readValues(skin.iniPath, keys);
+    skin.newsIndex = skin.values.takeLast();
 }
 
 void SkinLoader::loadImages(Skin& skin) const {
     skin.images = SkinImages();
-    // By the file's canonical path: keys naming one file share one decoded picture.
-    QHash<QString, QPixmap> decoded;
+    // Each file once, by its cleaned path: keys naming one file share one decoded picture.
+    QStringList files;
+    QList<qsizetype> fileOfSlot(SkinKeys::count, -1);
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
-        const SkinKey key = SkinKeys::at(slot);
-        if (!SkinKeys::isPicture(key))
+        if (!SkinKeys::isPicture(SkinKeys::at(slot)))
             continue;
-        const QString path = skin.folder + skin.value(key);
-        const QString file = QFileInfo(path).canonicalFilePath();
-        auto picture = decoded.constFind(file);
-        if (picture == decoded.cend()) {
-            const std::optional<QImage> image = PictureFile::read(path);
+        const QString path = QDir::cleanPath(skin.folder + skin.value(SkinKeys::at(slot)));
+        qsizetype file = files.indexOf(path);
+        if (file < 0) {
+            file = files.size();
+            files.append(path);
+        }
+        fileOfSlot[slot] = file;
+    }
+    std::vector<std::optional<QImage>> images = PictureFile::readAll(files);
+    std::vector<std::optional<QPixmap>> pictures(images.size());
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        const qsizetype file = fileOfSlot[slot];
+        if (file < 0)
+            continue;
+        std::optional<QImage>& image = images[size_t(file)];
+        std::optional<QPixmap>& picture = pictures[size_t(file)];
+        if (!picture) {
             if (!image)
                 fail(QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
-                         .arg(QDir::toNativeSeparators(path), SkinKeys::name(key)));
-            picture = decoded.insert(file, QPixmap::fromImage(*image));
+                         .arg(QDir::toNativeSeparators(files[file]),
+                              SkinKeys::name(SkinKeys::at(slot))));
+            picture = QPixmap::fromImage(*std::move(image));
         }
-        skin.images.set(key, *picture);
+        skin.images.set(SkinKeys::at(slot), *picture);
     }
 }
 

@@ -72,6 +72,19 @@ TEST_F(IniFileTest, ReportingReadShowsTheErrorBoxAndEnds) {
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
 }
 
+TEST_F(IniFileTest, ReadingSeveralValuesAnswersInOrderOrEndsOnAnyMissingOne) {
+    folder.write("Options.ini", "[System]\r\nSet1=1\r\nSet2=two\r\n[main]\r\nEdition=3.1\r\n");
+    EXPECT_EQ(ini.readValues(path(), {{"main", "Edition"}, {"System", "Set2"}, {"System", "Set1"}}),
+              QStringList({"3.1", "two", "1"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    EXPECT_THROW(
+        ini.readValues(path(), {{"System", "Set1"}, {"System", "Set3"}, {"main", "Edition"}}),
+        ProgramEnd);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "读取配置文件出错");
+}
+
 TEST_F(IniFileTest, QuietReadAnswersEmptyText) {
     folder.write("Options.ini", "[main]\r\nEdition=3.1\r\n");
     EXPECT_EQ(IniFile::readValueQuietly(path(), "main", "Edition"), "3.1");

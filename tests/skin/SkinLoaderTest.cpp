@@ -327,6 +327,26 @@ TEST_F(SkinLoaderTest, UnreadablePictureIsReportedByFileAndKey) {
     }
 }
 
+TEST_F(SkinLoaderTest, OfSeveralUnreadablePicturesTheFirstKeyIsReported) {
+    // Pictures are decoded on two threads; the report must not depend on which finished first.
+    QList<SkinKey> pictureKeys;
+    for (int slot = 0; slot < SkinKeys::count; ++slot)
+        if (SkinKeys::isPicture(SkinKeys::at(slot)))
+            pictureKeys.append(SkinKeys::at(slot));
+    ASSERT_GE(pictureKeys.size(), 3);
+    const SkinKey first = pictureKeys[1];
+    TestSkin(folder, "A")
+        .value(first, "first.bmp")
+        .value(pictureKeys[pictureKeys.size() / 2], "middle.bmp")
+        .value(pictureKeys.last(), "last.bmp")
+        .write();
+    EXPECT_THROW(loader.load("A"), ProgramEnd);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
+                  .arg(folder.file("Skin/A/first.bmp"), SkinKeys::name(first)));
+}
+
 TEST_F(SkinLoaderTest, NonNumericColourIsReportedByKey) {
     TestSkin(folder, "A").value(SkinKey::win_comcolor, "blue").write();
     EXPECT_THROW(loader.load("A"), ProgramEnd);
