@@ -53,8 +53,6 @@ private:
     IniFile ini_;
     PageDecoder decoder_;
     AppContext context_;
-    // Before the windows, whose building the read overlaps.
-    StartupReadAhead readAhead_{context_};
     LibraryWatcher libraryWatcher_{context_.library()};
     CommandGuard guard_;
     Autostart autostart_;
@@ -63,6 +61,8 @@ private:
     NetworkGate gate_;
     DefaultBrowser browser_;
     SkinLoader skins_;
+    // Before the windows, whose building the reads overlap.
+    StartupReadAhead readAhead_{context_, skins_};
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;

@@ -1,12 +1,13 @@
 #pragma once
 
 class AppContext;
+class SkinLoader;
 
-// Starts reading the library file that Options.ini remembers on another thread, as soon as
-// the program folder is known, so that the read overlaps the building of the windows; the
-// start-up sequence's load of that file takes it. Reads quietly: whatever is wrong with the
-// settings is reported by the sequence itself.
+// Starts reading what Options.ini names, the current skin's pictures and the remembered
+// library file, on other threads as soon as the program folder is known, so that the reads
+// overlap the building of the windows; the start-up sequence's loads take them. Reads
+// quietly: whatever is wrong with the settings is reported by the sequence itself.
 class StartupReadAhead {
 public:
-    explicit StartupReadAhead(AppContext& context);
+    StartupReadAhead(AppContext& context, const SkinLoader& skins);
 };

@@ -106,21 +106,26 @@ QString IniFile::readValue(const QString& path, const QString& section, const QS
 }
 
 QStringList IniFile::readValues(const QString& path, const QList<Key>& keys) const {
-    QStringList values;
-    values.reserve(keys.size());
-    if (const std::optional<QString> text = TextFile::readText(path)) {
-        for (const auto& [section, key] : keys) {
-            std::optional<QString> value = scan(*text, section, key);
-            if (!value)
-                break;
-            values.append(*std::move(value));
-        }
-    }
-    if (values.size() == keys.size())
-        return values;
+    if (std::optional<QStringList> values = readValuesQuietly(path, keys))
+        return *std::move(values);
     dialogs_.message(QStringLiteral("读取配置文件出错"), QStringLiteral("出错啦"),
                      Dialogs::Icon::Exclamation);
     throw ProgramEnd();
+}
+
+std::optional<QStringList> IniFile::readValuesQuietly(const QString& path, const QList<Key>& keys) {
+    const std::optional<QString> text = TextFile::readText(path);
+    if (!text)
+        return std::nullopt;
+    QStringList values;
+    values.reserve(keys.size());
+    for (const auto& [section, key] : keys) {
+        std::optional<QString> value = scan(*text, section, key);
+        if (!value)
+            return std::nullopt;
+        values.append(*std::move(value));
+    }
+    return values;
 }
 
 void IniFile::writeValue(const QString& path, const QString& section, const QString& key,

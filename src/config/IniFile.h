@@ -22,6 +22,9 @@ public:
     // readValue of each key, in order, from one read of the file.
     using Key = std::pair<QString, QString>;
     QStringList readValues(const QString& path, const QList<Key>& keys) const;
+    // The same without a report: nothing when the file or any key is missing.
+    static std::optional<QStringList> readValuesQuietly(const QString& path,
+                                                        const QList<Key>& keys);
     // The value, or empty text when the file, section or key is missing.
     static QString readValueQuietly(const QString& path, const QString& section,
                                     const QString& key);

@@ -42,10 +42,12 @@ Skin SkinLoader::load(const QString& skinName) const {
     return skin;
 }
 
-void SkinLoader::loadSettings(Skin& skin) const {
+QString SkinLoader::iniPathOf(const QString& skinName, const QString& folder) {
     // A name that is not a folder directly under Skin reads as a skin without skin.ini.
-    skin.iniPath =
-        PlainName::isPlain(skin.name) ? skin.folder + QStringLiteral("skin.ini") : QString();
+    return PlainName::isPlain(skinName) ? folder + QStringLiteral("skin.ini") : QString();
+}
+
+QList<IniFile::Key> SkinLoader::iniKeys() {
     QList<IniFile::Key> keys;
     keys.reserve(SkinKeys::count + 1);
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
@@ -53,30 +55,65 @@ void SkinLoader::loadSettings(Skin& skin) const {
         keys.append({SkinKeys::section(key), SkinKeys::name(key)});
     }
     keys.append({QStringLiteral("SkinInfo"), QStringLiteral("SkinIndex")});
-    skin.values = ini_.readValues(skin.iniPath, keys);
+    return keys;
+}
+
+void SkinLoader::readAhead(const QString& skinName) const {
+    const QString folder = skinFolder(skinName);
+    const std::optional<QStringList> values =
+        IniFile::readValuesQuietly(iniPathOf(skinName, folder), iniKeys());
+    if (values)
+        readAhead_.start(pictureFilesOf(folder, *values).paths);
+}
+
+void SkinLoader::loadSettings(Skin& skin) const {
+    skin.iniPath = iniPathOf(skin.name, skin.folder);
+    skin.values = ini_.readValues(skin.iniPath, iniKeys());
     skin.newsIndex = skin.values.takeLast();
+}
+
+SkinLoader::PictureFiles SkinLoader::pictureFilesOf(const QString& folder,
+                                                    const QStringList& values) {
+    PictureFiles files;
+    files.ofSlot.fill(-1, SkinKeys::count);
+    for (int slot = 0; slot < SkinKeys::count; ++slot) {
+        if (!SkinKeys::isPicture(SkinKeys::at(slot)))
+            continue;
+        const QString path = QDir::cleanPath(folder + values.value(slot));
+        qsizetype file = files.paths.indexOf(path);
+        if (file < 0) {
+            file = files.paths.size();
+            files.paths.append(path);
+        }
+        files.ofSlot[slot] = file;
+    }
+    return files;
 }
 
 void SkinLoader::loadImages(Skin& skin) const {
     skin.images = SkinImages();
-    // Each file once, by its cleaned path: keys naming one file share one decoded picture.
-    QStringList files;
-    QList<qsizetype> fileOfSlot(SkinKeys::count, -1);
-    for (int slot = 0; slot < SkinKeys::count; ++slot) {
-        if (!SkinKeys::isPicture(SkinKeys::at(slot)))
-            continue;
-        const QString path = QDir::cleanPath(skin.folder + skin.value(SkinKeys::at(slot)));
-        qsizetype file = files.indexOf(path);
-        if (file < 0) {
-            file = files.size();
-            files.append(path);
+    // Each file once: keys naming one file share one decoded picture. Those read ahead are
+    // taken, the rest decoded now.
+    const PictureFiles files = pictureFilesOf(skin.folder, skin.values);
+    PictureReadAhead::Pictures early = readAhead_.take();
+    std::vector<std::optional<QImage>> images(size_t(files.paths.size()));
+    QStringList rest;
+    std::vector<size_t> restAt;
+    for (qsizetype file = 0; file < files.paths.size(); ++file) {
+        if (const auto found = early.find(files.paths[file]); found != early.end()) {
+            images[size_t(file)] = std::move(*found);
+        } else {
+            rest.append(files.paths[file]);
+            restAt.push_back(size_t(file));
         }
-        fileOfSlot[slot] = file;
     }
-    std::vector<std::optional<QImage>> images = PictureFile::readAll(files);
+    std::vector<std::optional<QImage>> decoded = PictureFile::readAll(rest);
+    for (size_t i = 0; i < restAt.size(); ++i)
+        images[restAt[i]] = std::move(decoded[i]);
+
     std::vector<std::optional<QPixmap>> pictures(images.size());
     for (int slot = 0; slot < SkinKeys::count; ++slot) {
-        const qsizetype file = fileOfSlot[slot];
+        const qsizetype file = files.ofSlot[slot];
         if (file < 0)
             continue;
         std::optional<QImage>& image = images[size_t(file)];
@@ -84,7 +121,7 @@ void SkinLoader::loadImages(Skin& skin) const {
         if (!picture) {
             if (!image)
                 fail(QStringLiteral("无法读取皮肤图片：%1\n（skin.ini 中的 %2）")
-                         .arg(QDir::toNativeSeparators(files[file]),
+                         .arg(QDir::toNativeSeparators(files.paths[file]),
                               SkinKeys::name(SkinKeys::at(slot))));
             picture = QPixmap::fromImage(*std::move(image));
         }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PictureReadAhead.h"
 #include "Skin.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class Dialogs;
 class IniFile;
@@ -23,6 +26,10 @@ public:
     // Program folder + "/Skin/" + name + "/".
     QString skinFolder(const QString& skinName) const;
 
+    // Starts decoding the pictures that the skin's skin.ini names on another thread; the next
+    // load takes those whose files it names too. Quiet: what is wrong with the skin is
+    // reported by that load.
+    void readAhead(const QString& skinName) const;
     // Sets folder, then loadSettings, loadImages and loadColors.
     Skin load(const QString& skinName) const;
 
@@ -34,9 +41,20 @@ public:
     void loadColors(Skin& skin) const;
 
 private:
+    // The distinct picture files the values name, each by its cleaned path, and for every
+    // slot the index of its file (-1 for a slot that is not a picture).
+    struct PictureFiles {
+        QStringList paths;
+        QList<qsizetype> ofSlot;
+    };
+    static PictureFiles pictureFilesOf(const QString& folder, const QStringList& values);
+    static QString iniPathOf(const QString& skinName, const QString& folder);
+    static QList<std::pair<QString, QString>> iniKeys();
     [[noreturn]] void fail(const QString& text) const;
 
     QString programFolder_;
     const IniFile& ini_;
     Dialogs& dialogs_;
+    // Spent by the next load; a cache of nothing else.
+    mutable PictureReadAhead readAhead_;
 };

@@ -347,6 +347,78 @@ TEST_F(SkinLoaderTest, OfSeveralUnreadablePicturesTheFirstKeyIsReported) {
                   .arg(folder.file("Skin/A/first.bmp"), SkinKeys::name(first)));
 }
 
+// What a load leaves: its report, or the values and every picture's pixels.
+struct LoadOutcome {
+    QStringList messages;
+    QStringList values;
+    QList<QImage> pictures;
+
+    static LoadOutcome of(const SkinLoader& loader, ScriptedDialogs& dialogs, const QString& name) {
+        LoadOutcome outcome;
+        dialogs.messages.clear();
+        try {
+            const Skin skin = loader.load(name);
+            outcome.values = skin.values;
+            for (int slot = 0; slot < SkinKeys::count; ++slot)
+                if (SkinKeys::isPicture(SkinKeys::at(slot)))
+                    outcome.pictures.append(skin.images[SkinKeys::at(slot)].toImage());
+        } catch (const ProgramEnd&) {
+        }
+        for (const auto& message : dialogs.messages)
+            outcome.messages.append(message.text);
+        return outcome;
+    }
+
+    friend bool operator==(const LoadOutcome&, const LoadOutcome&) = default;
+};
+
+TEST_F(SkinLoaderTest, PicturesReadAheadLoadAsAPlainLoadDoes) {
+    const struct {
+        const char* title;
+        std::function<void(TestSkin&)> change;
+    } cases[] = {
+        {"whole skin",
+         [](TestSkin& skin) {
+             skin.size(SkinKey::title1, {300, 90});
+         }},
+        {"unreadable pictures",
+         [](TestSkin& skin) {
+             skin.value(SkinKey::win_cape3, "broken.bmp").value(SkinKey::title2, "gone.bmp");
+         }},
+        {"a key missing", [](TestSkin& skin) { skin.omit(SkinKey::botton4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempProgramFolder fresh;
+        ScriptedDialogs shown;
+        IniFile freshIni(shown, fresh.path());
+        const SkinLoader freshLoader(fresh.path(), freshIni, shown);
+        TestSkin skin(fresh, "A");
+        c.change(skin);
+        skin.write();
+        fresh.write("Skin/A/broken.bmp", "this is text");
+
+        const LoadOutcome plain = LoadOutcome::of(freshLoader, shown, "A");
+        freshLoader.readAhead("A");
+        EXPECT_TRUE(LoadOutcome::of(freshLoader, shown, "A") == plain);
+        EXPECT_EQ(plain.messages.isEmpty(), plain.pictures.size() > 0);
+    }
+}
+
+TEST_F(SkinLoaderTest, PicturesReadAheadServeOnlyTheNextLoadOfTheirFiles) {
+    TestSkin(folder, "A").write();
+    TestSkin(folder, "B").allSizes({300, 300}).write();
+    const QSize ofA = loader.load("A").images[SkinKey::title1].size();
+
+    loader.readAhead("A");
+    EXPECT_EQ(loader.load("B").images[SkinKey::title1].size(), QSize(20, 20));
+    // The read ahead was spent on B's load: A, changed since, is read afresh.
+    TestSkin(folder, "A").allSizes({600, 600}).write();
+    EXPECT_NE(ofA, QSize(40, 40));
+    EXPECT_EQ(loader.load("A").images[SkinKey::title1].size(), QSize(40, 40));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(SkinLoaderTest, NonNumericColourIsReportedByKey) {
     TestSkin(folder, "A").value(SkinKey::win_comcolor, "blue").write();
     EXPECT_THROW(loader.load("A"), ProgramEnd);
