@@ -15,6 +15,10 @@
 // runtime folder and socket of its own, and with XWayland when asked. Stopped by its process
 // id (its process group: XWayland and weston's helpers go with it). isRunning() is false when
 // weston is missing or did not come up.
+//
+// Its clients get a session bus of their own, as in a desktop session: without one, Qt's
+// accessibility bridge has libdbus fork the program to start a bus, and a child forked from a
+// program whose threads are running can hang before it runs anything.
 class HeadlessWeston {
 public:
     explicit HeadlessWeston(bool withXWayland) {
@@ -28,6 +32,8 @@ public:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         server_.setEnvironment(environment);
+        bus_.setEnvironment(environment);
+        startSessionBus();
         QStringList arguments = {QStringLiteral("--backend=headless-backend.so"),
                                  QStringLiteral("--socket=") + socket(),
                                  QStringLiteral("--idle-time=0"), QStringLiteral("--no-config"),
@@ -63,12 +69,32 @@ public:
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket());
         if (!xDisplay_.isEmpty())
             environment.insert(QStringLiteral("DISPLAY"), xDisplay_);
+        if (!busAddress_.isEmpty())
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
         return environment;
     }
 
 private:
     static QString socket() { return QStringLiteral("linkvane-test"); }
     QString logFile() const { return runtime_.filePath(QStringLiteral("weston.log")); }
+
+    void startSessionBus() {
+        const QString socketPath = runtime_.filePath(QStringLiteral("bus"));
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty() ||
+            !bus_.start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                         QStringLiteral("--nopidfile"),
+                         QStringLiteral("--address=unix:path=") + socketPath}))
+            return;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && bus_.isRunning()) {
+            if (QFileInfo::exists(socketPath)) {
+                busAddress_ = QStringLiteral("unix:path=") + socketPath;
+                return;
+            }
+            QThread::msleep(20);
+        }
+    }
 
     QString loggedXDisplay() const {
         QFile log(logFile());
@@ -79,6 +105,8 @@ private:
     }
 
     QTemporaryDir runtime_;
+    ProcessGroup bus_;
+    QString busAddress_;
     ProcessGroup server_;
     QString xDisplay_;
     bool running_ = false;
