@@ -5,10 +5,15 @@
 #include "skin/SkinLoader.h"
 
 StartupReadAhead::StartupReadAhead(AppContext& context, const SkinLoader& skins) {
-    const QString options = context.programFolder() + QStringLiteral("/Options.ini");
+    // Without either value start-up ends at its own read, so both are read at once or none.
     const QString system = QStringLiteral("System");
-    skins.readAhead(IniFile::readValueQuietly(options, system, QStringLiteral("SkinPath")));
-    const QString fileName = IniFile::readValueQuietly(options, system, QStringLiteral("FilePath"));
+    const std::optional<QStringList> values = IniFile::readValuesQuietly(
+        context.programFolder() + QStringLiteral("/Options.ini"),
+        {{system, QStringLiteral("SkinPath")}, {system, QStringLiteral("FilePath")}});
+    if (!values)
+        return;
+    skins.readAhead(values->at(0));
+    const QString& fileName = values->at(1);
     if (!fileName.isEmpty() && fileName != QStringLiteral("NO"))
         context.library().document().readAhead(fileName);
 }

@@ -95,10 +95,8 @@ std::optional<QString> IniFile::scan(QStringView text, QStringView section, QStr
 }
 
 QString IniFile::readValueQuietly(const QString& path, const QString& section, const QString& key) {
-    const std::optional<QString> text = TextFile::readText(path);
-    if (!text)
-        return QString();
-    return scan(*text, section, key).value_or(QString());
+    const std::optional<QStringList> values = readValuesQuietly(path, {{section, key}});
+    return values ? values->constFirst() : QString();
 }
 
 QString IniFile::readValue(const QString& path, const QString& section, const QString& key) const {

@@ -60,8 +60,12 @@ std::vector<std::optional<QImage>> PictureFile::readAll(const QStringList& paths
         for (qsizetype i = next++; i < paths.size(); i = next++)
             images[size_t(i)] = read(paths[i]);
     };
-    std::future<void> helper = std::async(std::launch::async, readNext);
+    // A second thread only where there is work to share.
+    std::future<void> helper;
+    if (paths.size() > 1)
+        helper = std::async(std::launch::async, readNext);
     readNext();
-    helper.get();
+    if (helper.valid())
+        helper.get();
     return images;
 }
