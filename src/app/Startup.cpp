@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "config/Options.h"
 #include "platform/TextFile.h"
 #include "shell/AppContext.h"
 
@@ -8,7 +9,7 @@
 Startup::Startup(AppContext& context) : context_(context) {}
 
 void Startup::setOptionsPath() {
-    context_.options().setOptionsPath(context_.programFolder() + QStringLiteral("/Options.ini"));
+    context_.options().setOptionsPath(Options::pathIn(context_.programFolder()));
 }
 
 void Startup::readSkinName() {
@@ -48,7 +49,7 @@ void Startup::listLibraryFiles() {
 void Startup::openRememberedLibrary() {
     Library& library = context_.library();
     LibraryDocument& document = library.document();
-    if (document.fileName() == QStringLiteral("NO") || document.libraryFiles().isEmpty())
+    if (Options::isNoLibrary(document.fileName()) || document.libraryFiles().isEmpty())
         return;
     if (!document.dataFolder().exists(document.fileName())) {
         document.setFileName(document.libraryFiles().first());

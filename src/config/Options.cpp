@@ -6,22 +6,40 @@
 namespace {
 
 const QString systemSection = QStringLiteral("System");
+const QString skinPathKey = QStringLiteral("SkinPath");
+const QString filePathKey = QStringLiteral("FilePath");
 
 } // namespace
 
 Options::Options(const IniFile& ini) : ini_(ini) {}
+
+QString Options::pathIn(const QString& programFolder) {
+    return programFolder + QStringLiteral("/Options.ini");
+}
+
+std::optional<Options::StartNames> Options::peekStartNames(const QString& optionsPath) {
+    const std::optional<QStringList> values = IniFile::readValuesQuietly(
+        optionsPath, {{systemSection, skinPathKey}, {systemSection, filePathKey}});
+    if (!values)
+        return std::nullopt;
+    return StartNames{values->at(0), values->at(1)};
+}
+
+bool Options::isNoLibrary(const QString& filePath) {
+    return filePath == QStringLiteral("NO");
+}
 
 void Options::setOptionsPath(const QString& path) {
     optionsPath_ = path;
 }
 
 QString Options::readSkinPath() {
-    skinPath_ = read(systemSection, QStringLiteral("SkinPath"));
+    skinPath_ = read(systemSection, skinPathKey);
     return skinPath_;
 }
 
 QString Options::readFilePath() {
-    filePath_ = read(systemSection, QStringLiteral("FilePath"));
+    filePath_ = read(systemSection, filePathKey);
     return filePath_;
 }
 
@@ -39,12 +57,12 @@ qint16 Options::value(Switch which) const {
 }
 
 void Options::setSkinPath(const QString& name) {
-    write(QStringLiteral("SkinPath"), name);
+    write(skinPathKey, name);
     skinPath_ = name;
 }
 
 void Options::setFilePath(const QString& name) {
-    write(QStringLiteral("FilePath"), name);
+    write(filePathKey, name);
     filePath_ = name;
 }
 
