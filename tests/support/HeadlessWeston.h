@@ -2,14 +2,12 @@
 
 #include "support/ProcessGroup.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 // A weston compositor on its headless back end for as long as the object lives, with a
 // runtime folder and socket of its own, and with XWayland when asked. Stopped by its process
@@ -42,15 +40,12 @@ public:
             arguments << QStringLiteral("--xwayland");
         if (!server_.start(QStringLiteral("weston"), arguments))
             return;
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && server_.isRunning()) {
-            if (QFileInfo::exists(runtime_.filePath(socket())) &&
-                (!withXWayland || !(xDisplay_ = loggedXDisplay()).isEmpty())) {
-                running_ = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
+        running_ = server_.waitUntil(
+            [&] {
+                return QFileInfo::exists(runtime_.filePath(socket())) &&
+                       (!withXWayland || !(xDisplay_ = loggedXDisplay()).isEmpty());
+            },
+            30000);
     }
 
     bool isRunning() const { return running_ && server_.isRunning(); }
@@ -86,14 +81,8 @@ private:
                          QStringLiteral("--nopidfile"),
                          QStringLiteral("--address=unix:path=") + socketPath}))
             return;
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && bus_.isRunning()) {
-            if (QFileInfo::exists(socketPath)) {
-                busAddress_ = QStringLiteral("unix:path=") + socketPath;
-                return;
-            }
-            QThread::msleep(20);
-        }
+        if (bus_.waitUntil([&socketPath] { return QFileInfo::exists(socketPath); }, 10000))
+            busAddress_ = QStringLiteral("unix:path=") + socketPath;
     }
 
     QString loggedXDisplay() const {

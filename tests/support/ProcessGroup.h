@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QThread>
+#include <functional>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,17 @@ public:
     }
 
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    // Asks ready every 50 ms while the program runs: true once it holds, false when the program
+    // ended or timeoutMs passed first.
+    bool waitUntil(const std::function<bool()>& ready, int timeoutMs) const {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired() && isRunning()) {
+            if (ready())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
     qint64 processId() const { return process_.processId(); }
 
     // SIGTERM to the whole group, SIGKILL to what is left after graceMs. True when the

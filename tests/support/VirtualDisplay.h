@@ -2,11 +2,9 @@
 
 #include "support/ProcessGroup.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
-#include <QThread>
 
 // An Xvfb server on the first free display number from 90, for as long as the object lives.
 // isRunning() is false when Xvfb is missing or no display could be started.
@@ -22,7 +20,10 @@ public:
                           {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (waitForSocket(number))
+            // Fails when the server ended first (the number was taken meanwhile) or took too
+            // long.
+            if (server_.waitUntil([number] { return QFileInfo::exists(socketFile(number)); },
+                                  30000))
                 name_ = QStringLiteral(":%1").arg(number);
             else
                 server_.end();
@@ -37,17 +38,6 @@ private:
     static QString lockFile(int number) { return QStringLiteral("/tmp/.X%1-lock").arg(number); }
     static QString socketFile(int number) {
         return QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    }
-
-    // False when the server ended first (the number was taken meanwhile) or took too long.
-    bool waitForSocket(int number) {
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && server_.isRunning()) {
-            if (QFileInfo::exists(socketFile(number)))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
     }
 
     ProcessGroup server_;
