@@ -2,6 +2,7 @@
 // display with a temporary home, show pages of a local HTTP server and one from the disk,
 // and the harvest reads what they wrote. Skipped where a browser or Xvfb is not installed.
 
+#include "platform/SqliteReader.h"
 #include "quicksave/BrowserSessions.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModuleBeside.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -88,13 +90,31 @@ protected:
     }
 
     // The harvest lists the shown pages in order while the browser runs, and nothing after.
-    void expectShownWhileRunningAndNothingAfter(const ShownPages& shown) {
+    // history names the browser's history database, whose rows explain a failure.
+    void expectShownWhileRunningAndNothingAfter(const ShownPages& shown, const QString& history) {
         EXPECT_EQ(described(harvestWhenShown(sessions(), shown.expected(), browser_)),
-                  described(shown.expected()));
+                  described(shown.expected()))
+            << historyRows(history) << browserOutput();
         ASSERT_TRUE(browser_.isRunning()) << "the browser ended before the test";
 
         browser_.end();
         EXPECT_EQ(described(sessions().openPages()), "");
+    }
+
+private:
+    // Every address the history database holds with its title, one per line.
+    static std::string historyRows(const QString& path) {
+        const std::unique_ptr<SqliteReader> history = moduleBeside().sqliteSnapshot(path);
+        if (!history)
+            return "no readable history at " + path.toStdString() + "\n";
+        const bool chromium = history->isTable(QStringLiteral("urls"));
+        std::string rows = "the history holds:\n";
+        history->query(
+            chromium ? "SELECT url, title FROM urls" : "SELECT url, title FROM moz_places", {},
+            [&](const QVariantList& row) {
+                rows += (row[0].toString() + " | " + row[1].toString() + "\n").toStdString();
+            });
+        return rows;
     }
 };
 
@@ -110,7 +130,7 @@ TEST_F(RealBrowserHarvest, FirefoxTabsInOrderWhileRunningAndNothingAfter) {
                  QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile} +
                      shown.addresses());
 
-    expectShownWhileRunningAndNothingAfter(shown);
+    expectShownWhileRunningAndNothingAfter(shown, QDir(profile).filePath("places.sqlite"));
 }
 
 TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
@@ -122,5 +142,5 @@ TEST_F(RealBrowserHarvest, ChromiumTabsInOrderWhileRunningAndNothingAfter) {
                  RealBrowsers::chromiumArguments(home_.file(".config/chromium")) +
                      shown.addresses());
 
-    expectShownWhileRunningAndNothingAfter(shown);
+    expectShownWhileRunningAndNothingAfter(shown, home_.file(".config/chromium/Default/History"));
 }

@@ -12,7 +12,8 @@
 
 // A program started in a process group of its own, so that ending it ends every process it
 // started too: asked to end (SIGTERM), then killed when it takes longer than the grace time.
-// The destructor ends whatever is still running. Its output goes nowhere.
+// The destructor ends whatever is still running. Its output goes nowhere unless a file is
+// given for it.
 class ProcessGroup {
 public:
     ProcessGroup() {
@@ -27,6 +28,11 @@ public:
     void setEnvironment(const QProcessEnvironment& environment) {
         process_.setProcessEnvironment(environment);
     }
+    // Standard output and error both go to the end of path, for reading after a failure.
+    void setOutputFile(const QString& path) {
+        process_.setStandardOutputFile(path, QIODevice::Append);
+        process_.setStandardErrorFile(path, QIODevice::Append);
+    }
 
     bool start(const QString& program, const QStringList& arguments) {
         process_.start(program, arguments);
@@ -36,7 +42,12 @@ public:
         return true;
     }
 
-    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    // Looks at the process itself: no event loop needs to run for an ended one to count.
+    bool isRunning() const {
+        if (process_.state() != QProcess::NotRunning)
+            process_.waitForFinished(0);
+        return process_.state() != QProcess::NotRunning;
+    }
     // Asks ready every 50 ms while the program runs: true once it holds, false when the program
     // ended or timeoutMs passed first.
     bool waitUntil(const std::function<bool()>& ready, int timeoutMs) const {
@@ -44,7 +55,7 @@ public:
         while (!deadline.hasExpired() && isRunning()) {
             if (ready())
                 return true;
-            QThread::msleep(50);
+            process_.waitForFinished(50);
         }
         return false;
     }
@@ -73,6 +84,6 @@ private:
             QThread::msleep(50);
     }
 
-    QProcess process_;
+    mutable QProcess process_; // looking whether it ended updates its state
     pid_t group_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "support/ProcessGroup.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
@@ -21,9 +22,8 @@ public:
                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             // Fails when the server ended first (the number was taken meanwhile) or took too
-            // long.
-            if (server_.waitUntil([number] { return QFileInfo::exists(socketFile(number)); },
-                                  30000))
+            // long. The socket alone may be another server's that took the number first.
+            if (server_.waitUntil([&] { return isServedBy(number, server_.processId()); }, 30000))
                 name_ = QStringLiteral(":%1").arg(number);
             else
                 server_.end();
@@ -35,6 +35,13 @@ public:
     const QString& name() const { return name_; }
 
 private:
+    // True when display number answers and its lock file names the server process.
+    static bool isServedBy(int number, qint64 server) {
+        if (!QFileInfo::exists(socketFile(number)))
+            return false;
+        QFile lock(lockFile(number));
+        return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server;
+    }
     static QString lockFile(int number) { return QStringLiteral("/tmp/.X%1-lock").arg(number); }
     static QString socketFile(int number) {
         return QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
