@@ -105,7 +105,7 @@ protected:
 
     void startWeston(bool withXWayland) {
         weston_ = std::make_unique<HeadlessWeston>(withXWayland);
-        ASSERT_TRUE(weston_->isRunning()) << "weston did not come up";
+        ASSERT_TRUE(weston_->isRunning()) << "weston did not come up; its log:\n" << weston_->log();
     }
 
     std::unique_ptr<HeadlessWeston> weston_;

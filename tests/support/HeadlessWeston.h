@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <string>
+#include <sys/stat.h>
 
 // A weston compositor on its headless back end for as long as the object lives, with a
 // runtime folder and socket of its own, and with XWayland when asked. Stopped by its process
@@ -36,8 +38,10 @@ public:
                                  QStringLiteral("--socket=") + socket(),
                                  QStringLiteral("--idle-time=0"), QStringLiteral("--no-config"),
                                  QStringLiteral("--log=") + logFile()};
-        if (withXWayland)
+        if (withXWayland) {
+            makeX11SocketFolder();
             arguments << QStringLiteral("--xwayland");
+        }
         if (!server_.start(QStringLiteral("weston"), arguments))
             return;
         running_ = server_.waitUntil(
@@ -49,6 +53,12 @@ public:
     }
 
     bool isRunning() const { return running_ && server_.isRunning(); }
+    // What weston logged, to explain a start that failed.
+    std::string log() const {
+        QFile log(logFile());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString()
+                                             : "(weston wrote no log)";
+    }
     qint64 processId() const { return server_.processId(); }
     // DISPLAY of XWayland, empty without it.
     const QString& xDisplay() const { return xDisplay_; }
@@ -83,6 +93,14 @@ private:
             return;
         if (bus_.waitUntil([&socketPath] { return QFileInfo::exists(socketPath); }, 10000))
             busAddress_ = QStringLiteral("unix:path=") + socketPath;
+    }
+
+    // XWayland puts its socket in /tmp/.X11-unix, which a desktop system makes at boot and a
+    // fresh one may not have yet: sticky and open to all, as the system makes it.
+    static void makeX11SocketFolder() {
+        const QByteArray folder = "/tmp/.X11-unix";
+        if (::mkdir(folder.constData(), 01777) == 0)
+            ::chmod(folder.constData(), 01777); // the umask took bits away
     }
 
     QString loggedXDisplay() const {
