@@ -55,9 +55,8 @@ public:
     bool isRunning() const { return running_ && server_.isRunning(); }
     // What weston logged, to explain a start that failed.
     std::string log() const {
-        QFile log(logFile());
-        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString()
-                                             : "(weston wrote no log)";
+        const QByteArray text = logged();
+        return text.isEmpty() ? "(weston wrote no log)" : text.toStdString();
     }
     qint64 processId() const { return server_.processId(); }
     // DISPLAY of XWayland, empty without it.
@@ -103,12 +102,15 @@ private:
             ::chmod(folder.constData(), 01777); // the umask took bits away
     }
 
-    QString loggedXDisplay() const {
+    // Weston's log so far; empty when it wrote none.
+    QByteArray logged() const {
         QFile log(logFile());
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    QString loggedXDisplay() const {
         static const QRegularExpression listening(QStringLiteral("listening on display (:\\d+)"));
-        return listening.match(QString::fromUtf8(log.readAll())).captured(1);
+        return listening.match(QString::fromUtf8(logged())).captured(1);
     }
 
     QTemporaryDir runtime_;
