@@ -6,8 +6,6 @@
 #include "skin/SkinnedButton.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
@@ -49,7 +47,6 @@ QuickSaveController::QuickSaveController(QuickSaveDialog& dialog, Library& libra
             dialog_.close();
     });
     connect(&dialog_, &QuickSaveDialog::closing, this, guard_.guarded([this] { closeDown(); }));
-    c.address->installEventFilter(this);
 }
 
 namespace {
@@ -116,21 +113,4 @@ void QuickSaveController::closeDown() {
     } restore{this, mode};
     if (mode == DialogMode::AddEntry)
         entrySave_.finishAdding();
-}
-
-// Capital letters typed into the address box arrive small; pasted text is left alone.
-bool QuickSaveController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == controls_.address && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() == 1 && text.at(0) >= u'A' && text.at(0) <= u'Z' &&
-            !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier |
-                                           Qt::MetaModifier)) {
-            QKeyEvent lower(QEvent::KeyPress, key->key(), Qt::NoModifier, text.toLower(),
-                            key->isAutoRepeat(), ushort(key->count()));
-            QCoreApplication::sendEvent(watched, &lower);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

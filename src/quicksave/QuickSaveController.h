@@ -12,8 +12,8 @@ class QuickSaveDialog;
 class TitleFetcher;
 struct QuickSaveControls;
 
-// The quick-save dialog at work: picking a harvested page, the save, the typed address kept
-// in small letters, minimising and every way of closing. Every command runs through the guard.
+// The quick-save dialog at work: picking a harvested page, the save, minimising and every way
+// of closing. Every command runs through the guard.
 class QuickSaveController : public QObject {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ public:
 Q_SIGNALS:
     // The dialog has closed; after adding, the main window's category shows the new entries.
     void closed(DialogMode mode);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Fills the boxes with the page's address and its name: its title, else the one fetched

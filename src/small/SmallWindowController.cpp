@@ -5,6 +5,7 @@
 #include "browse/WebSearch.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
+#include "platform/Spaces.h"
 #include "shell/CommandGuard.h"
 #include "shell/MenuPopups.h"
 #include "skin/SkinnedButton.h"
@@ -14,6 +15,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,23 @@ const QString searchPrompt = QStringLiteral("请输入关键字搜索");
 void showText(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
+}
+
+// The address of the first entry of the file whose site name or address is text.
+std::optional<QString> addressOfEntryNamed(const EntryList& entries, QStringView text) {
+    for (qsizetype row = 0; row < entries.size(); ++row) {
+        const QString line = entries.at(row);
+        const QStringView address = EntryLine::address(line);
+        if (!address.isEmpty() && (address == text || EntryLine::siteName(line) == text))
+            return address.toString();
+    }
+    return std::nullopt;
+}
+
+// An address typed in full: a scheme, "://" and a host.
+bool isFullAddress(QStringView text) {
+    const QUrl url(text.toString(), QUrl::StrictMode);
+    return url.isValid() && text.contains(u"://") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -141,8 +161,28 @@ void SmallWindowController::browse() {
         search_.search(controls_.engineBox->text(), controls_.entryBox->text());
         return;
     }
+    if (controls_.entryBox->isModified()) {
+        openTypedText();
+        return;
+    }
     visit_.open();
     showVisitHint();
+}
+
+// What the user typed over the chosen entry: the entry it names is visited and counted, an
+// address typed in full is opened uncounted, anything else opens nothing.
+void SmallWindowController::openTypedText() {
+    const QStringView typed = Spaces::trim(controls_.entryBox->text());
+    if (typed.isEmpty())
+        return;
+    if (const std::optional<QString> address =
+            addressOfEntryNamed(library_.document().entries(), typed)) {
+        library_.selection().setAddress(*address);
+        visit_.open();
+        showVisitHint();
+    } else if (isFullAddress(typed)) {
+        browser_.open(typed.toString());
+    }
 }
 
 void SmallWindowController::setSearchMode(bool on) {

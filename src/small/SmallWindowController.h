@@ -35,7 +35,9 @@ public:
     void load();
     // The category list and box from the open library, as it stands when the strip is shown.
     void fillCategories();
-    // Opens the chosen entry and counts the visit, or searches in search mode.
+    // Opens the chosen entry and counts the visit, or searches in search mode. Text typed over
+    // the chosen entry opens the entry whose site name or address it is (counted), or an
+    // address typed in full (not counted), and otherwise nothing.
     void browse();
     void setSearchMode(bool on);
 
@@ -48,6 +50,7 @@ private:
     void chooseCategory(int row);
     void chooseEntry(int row);
     void chooseEngine(int row);
+    void openTypedText();
     void showVisitHint();
 
     SmallWindow& window_;

@@ -133,20 +133,24 @@ TEST_F(QuickSaveDialogTest, NoBrowserOpenLeavesTheListsEmptyAndTheBoxesAlone) {
     EXPECT_EQ(addressBox(d)->text(), "kept");
 }
 
-TEST_F(QuickSaveDialogTest, TypedCapitalsArriveSmallButPastedTextStaysAsItIs) {
+// Paths are case-sensitive: what is typed or pasted is saved as it stands.
+TEST_F(QuickSaveDialogTest, TypedAndPastedCapitalsStayAsTheyAre) {
     start();
     QuickSaveDialog* d = openForAdding();
     ASSERT_TRUE(d);
     QLineEdit* box = addressBox(d);
     box->setFocus();
-    QTest::keyClicks(box, "WWW.Ex-1.COM");
-    EXPECT_EQ(box->text(), "www.ex-1.com");
-    box->clear();
+    QTest::keyClicks(box, "https://example.org/Docs");
+    EXPECT_EQ(box->text(), "https://example.org/Docs");
+    QTest::keyClicks(nameBox(d), "Docs");
+    click(control(d, N::imgComOK));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const QByteArray added = entryBytes("932767A", "Docs", 4, "https://example.org/Docs");
+    EXPECT_EQ(dataFile(), libraryA + added + "\r\n");
+
     QGuiApplication::clipboard()->setText("HTTP://PASTED.example/");
     box->paste();
     EXPECT_EQ(box->text(), "HTTP://PASTED.example/");
-    QTest::keyClicks(nameBox(d), "ABC");
-    EXPECT_EQ(nameBox(d)->text(), "ABC");
 }
 
 // A list that gains focus makes no page current on its own: typed text stays.

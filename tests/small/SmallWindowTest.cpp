@@ -235,6 +235,40 @@ TEST_F(SmallWindowTest, BrowsingOpensTheChosenEntryAndCountsTheVisit) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Text typed over the chosen entry: Enter opens the entry it names, counted, wherever it is
+// filed, or an address typed in full, uncounted; other words open nothing.
+TEST_F(SmallWindowTest, EnterOpensWhatWasTypedOverTheChosenEntry) {
+    controls().entryList->activated(2);
+    const struct {
+        const char* typed;
+        const char* opened;
+    } cases[] = {
+        {"no such entry", nullptr},
+        {" 新浪 ", "http://sina.example/"},
+        {"http://baidu.example/", "http://baidu.example/"},
+        {"http://typed.example/Page", "http://typed.example/Page"},
+    };
+    QStringList opened;
+    for (const auto& c : cases) {
+        QLineEdit* box = controls().entryBox;
+        box->selectAll();
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8(c.typed), {});
+        QTest::keyClick(box, Qt::Key_Return);
+        if (c.opened)
+            opened.append(QString::fromUtf8(c.opened));
+    }
+    // A launch for the words that name nothing would stand first.
+    QStringList launched;
+    for (const QStringList& launch : fake.waitForLaunches(int(opened.size())))
+        launched.append(launch.value(1));
+    EXPECT_EQ(launched, opened);
+    const QByteArray sinaVisited = entryBytes("932765A", gbk::Sina, 2, "http://sina.example/");
+    const QByteArray searchVisited = entryBytes("932759B", gbk::Baidu, 2, "http://baidu.example/");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 2 ", gbk::News, gbk::Search, baiduNews,
+                                                   baiduTwo, sinaVisited, searchVisited}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(SmallWindowTest, BrowsingWithAnEmptyAddressShowsThatThereIsNoValidAddress) {
     lib().selection().setAddress(QString());
     controls().enterButton->click();
