@@ -88,6 +88,8 @@ bool LibraryDocument::commit(const Change& change) {
     if (fileName_.isEmpty())
         return change(content_);
     const QString file = path();
+    // A DataFile deleted meanwhile is made again, as start-up makes it.
+    folder_.create();
     const FolderLock lock(folder_.path());
     const FileFingerprint::Status status = FileFingerprint::statusOf(file);
     std::optional<QByteArray> disk;

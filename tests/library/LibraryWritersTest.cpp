@@ -216,6 +216,26 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
     }
 }
 
+TEST_F(LibraryWritersTest, ADataFolderDeletedWhileOpenIsMadeAgainByTheNextSave) {
+    const QByteArray a1visited = entryBytes("932766A", "a1", 2, "http://a1.cn/");
+    const QList<Command> kinds = {commandsOfEachKind()[0], commandsOfEachKind()[2]};
+    const QByteArray expected[] = {
+        crlf({" 2 ", "one", "two", a2, b1, a1visited}),
+        crlf({" 2 ", "uno", "two", a2, b1, a1visited}),
+    };
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].what);
+        ASSERT_TRUE(QDir(folder.file("DataFile")).removeRecursively());
+        library.refreshFromDisk();
+        kinds[i].run(*this);
+        const QByteArray& saved = expected[i];
+        EXPECT_EQ(dataFile("a.wf3"), saved);
+        EXPECT_EQ(memory(), saved);
+        library.refreshFromDisk();
+        EXPECT_EQ(library.document().libraryFiles(), QStringList({"a.wf3"}));
+    }
+}
+
 TEST_F(LibraryWritersTest, AReadOnlyFileIsShownAndNeverDeleted) {
     QFile::setPermissions(folder.file("DataFile/a.wf3"), QFile::ReadOwner);
     open("a.wf3", opened);
