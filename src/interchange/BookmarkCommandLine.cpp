@@ -198,9 +198,18 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
         return failure;
     }
     try {
+        // The file is read before the lock is taken, so that a long import keeps no other writer
+        // waiting; its bookmarks are then added to what the library file holds at that moment.
+        LibraryImport import(LibraryContent{});
+        const QString problem = BookmarkFile::read(
+            file, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop_);
+        if (!problem.isEmpty()) {
+            err << "linkvane: " << problem << "; nothing was written\n";
+            return failure;
+        }
         const DataFolder dataFolder(programFolder_);
         const QString path = dataFolder.filePath(name);
-        // A window writing the same file waits, and then finds this import in it.
+        dataFolder.create();
         const FolderLock lock(dataFolder.path());
         if (TextFile::isReadOnly(path)) {
             err << "linkvane: " << path << " is read-only; nothing was written\n";
@@ -213,16 +222,8 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
             return failure;
         }
         LibraryContent library = loadOrEmpty(path);
-        LibraryImport import(library);
-        const QString problem = BookmarkFile::read(
-            file, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop_);
-        if (!problem.isEmpty()) {
-            err << "linkvane: " << problem << "; nothing was written\n";
-            return failure;
-        }
         const LibraryImport::Summary summary = import.addTo(library);
         if (summary.added > 0) {
-            dataFolder.create();
             TextFile::writeBytes(path, LibraryFile::bytes(library.categoryCount,
                                                           library.categoryNames, library.entries));
         }

@@ -9,6 +9,13 @@ QString letterOf(int category) {
     return QString(QChar(u'A' + category - 1));
 }
 
+QSet<QString> addressesOf(const LibraryContent& library) {
+    QSet<QString> addresses;
+    for (const QString& line : library.entries.lines())
+        addresses.insert(EntryLine::address(line).toString());
+    return addresses;
+}
+
 } // namespace
 
 QString LibraryImport::looseBookmarksCategory() {
@@ -26,10 +33,8 @@ bool LibraryImport::isWebAddress(QStringView address) {
 }
 
 LibraryImport::LibraryImport(const LibraryContent& library)
-    : room_(std::max(0, LibraryFile::maxEntries - int(library.entries.size()))) {
-    for (const QString& line : library.entries.lines())
-        addresses_.insert(EntryLine::address(line).toString());
-}
+    : room_(std::max(0, LibraryFile::maxEntries - int(library.entries.size()))),
+      addresses_(addressesOf(library)) {}
 
 void LibraryImport::take(const Bookmark& bookmark) {
     const std::pair<QString, qint64> folder{bookmark.folder, bookmark.deeperFolder};
@@ -60,7 +65,19 @@ LibraryImport::Summary LibraryImport::addTo(LibraryContent& library) {
     // to a folder named after their first tag.
     const bool byFirstTag = onlyFolder_ && !onlyFolder_->first.isEmpty() && oneFolder_ && tagged_;
     QSet<QString> foldedFolders;
+    // The library may have changed since construction (another writer): its addresses and its
+    // room are looked at again.
+    const QSet<QString> present = addressesOf(library);
+    int added = 0;
     for (const Taken& entry : std::as_const(taken_)) {
+        if (present.contains(entry.address)) {
+            ++summary_.alreadyPresent;
+            continue;
+        }
+        if (library.entries.size() >= LibraryFile::maxEntries) {
+            ++summary_.pastEntryLimit;
+            continue;
+        }
         const bool tagFolder = byFirstTag && !entry.firstTag.isEmpty();
         const QString folder = tagFolder ? entry.firstTag : entry.folder;
         if (!tagFolder && entry.deeperFolder != 0)
@@ -75,8 +92,9 @@ LibraryImport::Summary LibraryImport::addTo(LibraryContent& library) {
             category = LibraryFile::maxCategories;
         }
         library.entries.append(EntryLine::make(letterOf(category), entry.siteName, entry.address));
+        ++added;
     }
-    summary_.added = int(taken_.size());
+    summary_.added = added;
     summary_.foldedFolders = int(foldedFolders.size());
     taken_.clear();
     return summary_;

@@ -29,7 +29,9 @@ public:
     explicit LibraryImport(const LibraryContent& library);
 
     void take(const Bookmark& bookmark);
-    // Adds the bookmarks taken to library, the content given at construction.
+    // Adds the bookmarks taken to library: the content given at construction, or what the
+    // file holds now (addresses it holds by now are skipped, and so are bookmarks past its
+    // room).
     Summary addTo(LibraryContent& library);
 
     // All of bookmarks added to library at once.

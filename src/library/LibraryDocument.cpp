@@ -4,9 +4,55 @@
 #include "config/Options.h"
 #include "platform/FileError.h"
 #include "platform/FolderLock.h"
+#include "platform/StillFile.h"
 #include "platform/TextFile.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
+
+namespace {
+
+// How long a commit waits for a file changed on disk to be still.
+constexpr std::chrono::seconds stillWait{10};
+
+// The library file as a commit reads it, under the folder's lock.
+struct LockedRead {
+    std::optional<FolderLock> lock;
+    FileFingerprint::Status status;
+    // None when the file is missing.
+    std::optional<QByteArray> bytes;
+    // Whether the file had been still when read, and stayed so while it was read.
+    bool still = false;
+
+    // Takes the lock, then reads the file. A DataFile deleted meanwhile is made again, as
+    // start-up makes it. Throws FileError.
+    void take(const DataFolder& folder, const QString& file) {
+        folder.create();
+        lock.emplace(folder.path());
+        status = FileFingerprint::statusOf(file);
+        bytes.reset();
+        still = false;
+        if (!status.exists)
+            return;
+        bytes = TextFile::readBytes(file);
+        if (!bytes)
+            throw FileError(file, QStringLiteral("cannot be read"));
+        still = StillFile::isStill(status) && FileFingerprint::statusOf(file) == status;
+    }
+};
+
+// Lets a short while pass with the event loop running: windows paint and timers fire, but
+// no user input starts another command meanwhile.
+void pauseBriefly() {
+    constexpr int stepMs = 50;
+    QEventLoop loop;
+    QTimer::singleShot(stepMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 LibraryDocument::LibraryDocument(DataFolder folder, Options& options)
     : folder_(std::move(folder)), options_(options) {}
@@ -88,14 +134,20 @@ bool LibraryDocument::commit(const Change& change) {
     if (fileName_.isEmpty())
         return change(content_);
     const QString file = path();
-    const FolderLock lock(folder_.path());
-    const FileFingerprint::Status status = FileFingerprint::statusOf(file);
-    std::optional<QByteArray> disk;
-    if (status.exists) {
-        disk = TextFile::readBytes(file);
-        if (!disk)
-            throw FileError(file, QStringLiteral("cannot be read"));
+    LockedRead onDisk;
+    onDisk.take(folder_, file);
+    // Another writer's change is taken once the file has been still; the lock is not kept
+    // meanwhile.
+    const QDeadlineTimer deadline(stillWait);
+    while (onDisk.bytes && !seen_.matches(*onDisk.bytes) && !onDisk.still) {
+        if (deadline.hasExpired())
+            throw FileError(file, StillFile::stillBeingWrittenReason());
+        onDisk.lock.reset();
+        pauseBriefly();
+        onDisk.take(folder_, file);
     }
+    const FileFingerprint::Status& status = onDisk.status;
+    const std::optional<QByteArray>& disk = onDisk.bytes;
     // A missing file is written again from memory, as the first save wrote it.
     LibraryContent next = content_;
     const bool reread = disk && !seen_.matches(*disk);
@@ -134,13 +186,12 @@ bool LibraryDocument::reloadIfChanged() {
     if (fileName_.isEmpty())
         return false;
     const FileFingerprint::Status status = FileFingerprint::statusOf(path());
-    if (!status.exists || seen_.hasStatus(status))
+    if (!status.exists || seen_.hasStatus(status) || !StillFile::isStill(status))
         return false;
     const std::optional<QByteArray> bytes = TextFile::readBytes(path());
-    if (!bytes)
+    if (!bytes || FileFingerprint::statusOf(path()) != status)
         return false;
-    // A file caught half written by a tool that writes in place is looked at again when its
-    // status next changes.
+    // A file that does not parse is looked at again when its status next changes.
     seen_.learnStatus(status);
     if (seen_.matches(*bytes))
         return false;

@@ -17,8 +17,9 @@ class Options;
 //
 // A commit never writes over what the document has not seen: when the file's bytes are no
 // longer those it last read or wrote (another copy of the program, the command line, a sync
-// tool), the file is read again and the change made to what was read. Memory changes only
-// when the write succeeded. A read-only file is never written.
+// tool), the file is read again and the change made to what was read, once it has been still
+// (StillFile): a program writing it in place may not be done. Memory changes only when the
+// write succeeded. A read-only file is never written.
 //
 // Categories are numbered 1 to categoryCount(), their letters "A" to "T".
 class LibraryDocument {
@@ -80,15 +81,19 @@ public:
     // Makes the change and writes the file, unless the bytes would not change or there are
     // no categories; with no file name the change is made in memory only. When the file on
     // disk is no longer what was last seen, it is read again first and the change made to
-    // it. False when the change does not apply (then nothing is written; memory holds the
-    // file as read). Throws FileError when the file cannot be read, is no longer a library
-    // file, is read-only or cannot be written: memory and file then stay as they were.
+    // it; until that file has been still, the commit waits with the event loop running (no
+    // user input). A missing DataFile is made again. False when the change does not apply
+    // (then nothing is written; memory holds the file as read). Throws FileError when the
+    // file cannot be read, is still being written ten seconds on, is no longer a library
+    // file, is read-only or cannot be written, or the folder's lock cannot be had: memory and
+    // file then stay as they were.
     bool commit(const Change& change);
     // A commit with no change: the file written from memory when its bytes differ.
     void save();
     // Reads the file again when it changed since it was last seen (a cheap look at its status
-    // first); true when memory now holds what it holds. A missing file, one that cannot be
-    // read and one that is not a library file change nothing.
+    // first) and has been still since; true when memory now holds what it holds. A missing
+    // file, one still being written, one that cannot be read and one that is not a library
+    // file change nothing.
     bool reloadIfChanged();
     // Called after memory took what the file holds in place of what it held.
     void setReloadHandler(std::function<void()> handler) { reloaded_ = std::move(handler); }

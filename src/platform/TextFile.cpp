@@ -162,14 +162,23 @@ QStringView savedNameOf(QStringView name) {
     return name.first(kept);
 }
 
+// The file a chain of symbolic links ends at, also when it does not exist yet; path itself
+// when it is no link. As many links are followed as the kernel follows.
+QString endOfLinks(const QString& path) {
+    constexpr int maxLinks = 40;
+    QString end = path;
+    for (int i = 0; i < maxLinks && QFileInfo(end).isSymLink(); ++i)
+        end = QFileInfo(end).symLinkTarget();
+    return end;
+}
+
 // A new content written beside the file, flushed to disk, then renamed over it, so a crash
-// leaves the old or the new file. A symbolic link's target is written; permissions are kept.
+// leaves the old or the new file. Through symbolic links the file at the end of the chain is
+// written and the links stay; permissions are kept.
 class SaveBeside {
 public:
     explicit SaveBeside(const QString& path)
-        : path_(path),
-          finalPath_(QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path),
-          copy_(finalPath_ + saveCopySuffix) {
+        : path_(path), finalPath_(endOfLinks(path)), copy_(finalPath_ + saveCopySuffix) {
         if (!copy_.open())
             throw FileError(path_, copy_.errorString());
     }

@@ -1,7 +1,9 @@
 // The program running on a folder while other processes write it: the command line importing
 // into the open file, a second start of the program.
 #include "library/EntryLine.h"
+#include "library/LibraryFile.h"
 #include "platform/Codec.h"
+#include "platform/FolderLock.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
 #include "skin/MainNames.h"
@@ -14,8 +16,11 @@
 #include <QComboBox>
 #include <QLocalServer>
 #include <QSignalSpy>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -107,6 +112,73 @@ TEST_F(LibraryWritersProcessTest, ImportsRunningWhileTheWindowVisitsLoseNothing)
     const QStringList lines = TextFile::splitLines(saved);
     EXPECT_EQ(EntryLine::visits(lines.last()), 1 + visits) << visits << " visits";
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// True while the process has path open.
+bool hasOpen(qint64 pid, const QString& path) {
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& descriptor :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget() == path)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(LibraryWritersProcessTest, AnImportStoppedWhileReadingItsFileKeepsNoOtherImportWaiting) {
+    QByteArray longFile = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
+    for (int i = 0; i < 2000; ++i)
+        longFile += "<DT><A HREF=\"http://long" + QByteArray::number(i) + ".example/\">l</A>\n";
+    longFile += QByteArray("<DT><A HREF=\"http://long0.example/\">again</A>\n").repeated(400000);
+    folder.write("long.html", longFile + "</DL><p>\n");
+    const QString longPath = QFileInfo(folder.file("long.html")).canonicalFilePath();
+    QProcess longImport;
+    longImport.setProcessEnvironment(PortableCopy::environment());
+    longImport.setProcessChannelMode(QProcess::MergedChannels);
+    longImport.start(copy.path(), {"--import", longPath, "--into", "a.wf3"});
+    ASSERT_TRUE(longImport.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasOpen(longImport.processId(), longPath); }, 30000));
+    ::kill(pid_t(longImport.processId()), SIGSTOP);
+    const PortableCopy::Finished quick =
+        copy.run({"--import", folder.file("bookmarks.html"), "--into", "a.wf3"});
+    ::kill(pid_t(longImport.processId()), SIGCONT);
+    ASSERT_TRUE(longImport.waitForFinished(60000));
+
+    EXPECT_EQ(quick.exitCode, 0) << quick.output.toStdString();
+    EXPECT_EQ(longImport.exitCode(), 0) << longImport.readAll().toStdString();
+    const QString saved = Codec::decode(dataFile());
+    for (const char* address :
+         {"http://one.example/", "http://two.example/", "http://long0.example/",
+          "http://long1999.example/", "http://sina.example/"})
+        EXPECT_TRUE(saved.contains(QLatin1String(address))) << address;
+}
+
+TEST_F(LibraryWritersProcessTest, AWriterThatCannotHaveTheLockFailsAndChangesNothing) {
+    start();
+    const QString dataFolder = folder.file("DataFile");
+    const int held = ::open(QFile::encodeName(dataFolder).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    QProcess import;
+    import.setProcessEnvironment(PortableCopy::environment());
+    import.setProcessChannelMode(QProcess::MergedChannels);
+    import.start(copy.path(), {"--import", folder.file("bookmarks.html"), "--into", "a.wf3"});
+    const QStringList rows = library.urlList().rows();
+    visitSina();
+    const bool finished = import.waitForFinished(60000);
+    ::close(held);
+
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(import.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(import.readAll()), "linkvane: " + dataFolder + ' ' +
+                                                       FolderLock::heldElsewhereReason() +
+                                                       "; nothing was written\n");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(dataFolder))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("出错啦"));
+    EXPECT_EQ(dataFile(), libraryA);
+    EXPECT_EQ(library.urlList().rows(), rows);
+    EXPECT_EQ(LibraryFile::bytes(library.document().content()), libraryA);
 }
 
 TEST_F(LibraryWritersProcessTest, TheSmallWindowShowsAnImportIntoANewCategory) {

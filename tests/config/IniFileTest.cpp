@@ -146,3 +146,16 @@ TEST_F(IniFileTest, AKeyAppendedAfterLaterSectionsIsStillFound) {
     EXPECT_EQ(ini.readValue(path(), "System", "Set5"), "1");
     EXPECT_EQ(ini.readValue(path(), "main", "Edition"), "3.1");
 }
+
+TEST_F(IniFileTest, OptionsBehindTwoLinksIsWrittenAtTheEndOfTheChainEveryTime) {
+    folder.write("dotfiles/Options.ini", "[System]\r\nSet1=0\r\n");
+    ASSERT_TRUE(QFile::link(folder.file("dotfiles/Options.ini"), folder.file("middle.ini")));
+    ASSERT_TRUE(QFile::link(folder.file("middle.ini"), path()));
+    for (const char* value : {"1", "0"}) {
+        ini.writeValue(path(), "System", "Set1", value);
+        EXPECT_EQ(folder.read("dotfiles/Options.ini"),
+                  QByteArray("[System]\r\nSet1=") + value + "\r\n");
+        EXPECT_TRUE(QFileInfo(folder.file("middle.ini")).isSymLink());
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    }
+}

@@ -5,14 +5,20 @@
 #include "library/LibraryFile.h"
 #include "library/LibraryWatcher.h"
 #include "platform/FileError.h"
+#include "platform/StillFile.h"
 #include "quicksave/EntrySave.h"
+#include "support/EventLoopGaps.h"
 #include "support/LibraryFixture.h"
 #include "support/WriteLimit.h"
 
 #include <QFile>
 #include <QTest>
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,13 @@ protected:
     }
 
     QByteArray memory() const { return LibraryFile::bytes(library.document().content()); }
+
+    // Takes in what changed on disk once the file has been still long enough to be read.
+    void refreshOnceStill() {
+        library.refreshFromDisk();
+        QTest::qWait(int(StillFile::stillFor.count()) + 50);
+        library.refreshFromDisk();
+    }
 
 public:
     EntrySave::Boxes boxes{QStringLiteral("http://n1.cn/"), QStringLiteral("n1"), 2};
@@ -216,6 +229,113 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
     }
 }
 
+TEST_F(LibraryWritersTest, ADataFolderDeletedWhileOpenIsMadeAgainByTheNextSave) {
+    const QByteArray a1visited = entryBytes("932766A", "a1", 2, "http://a1.cn/");
+    const QList<Command> kinds = {commandsOfEachKind()[0], commandsOfEachKind()[2]};
+    const QByteArray expected[] = {
+        crlf({" 2 ", "one", "two", a2, b1, a1visited}),
+        crlf({" 2 ", "uno", "two", a2, b1, a1visited}),
+    };
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].what);
+        ASSERT_TRUE(QDir(folder.file("DataFile")).removeRecursively());
+        library.refreshFromDisk();
+        kinds[i].run(*this);
+        const QByteArray& saved = expected[i];
+        EXPECT_EQ(dataFile("a.wf3"), saved);
+        EXPECT_EQ(memory(), saved);
+        library.refreshFromDisk();
+        EXPECT_EQ(library.document().libraryFiles(), QStringList({"a.wf3"}));
+    }
+}
+
+// Writes a file in place a piece at a time, as a slow program does, until done or stopped.
+class SlowWriter {
+public:
+    SlowWriter(const QString& path, const QByteArray& bytes, int pieces)
+        : thread_([this, path, bytes, pieces] {
+              const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
+              const qsizetype piece = bytes.size() / pieces + 1;
+              for (qsizetype at = 0; at < bytes.size() && !stopped_; at += piece) {
+                  const qsizetype size = std::min(piece, bytes.size() - at);
+                  if (::write(file, bytes.constData() + at, size_t(size)) != size)
+                      break;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+              ::close(file);
+              done_ = true;
+          }) {}
+    ~SlowWriter() {
+        stopped_ = true;
+        thread_.join();
+    }
+
+    bool done() const { return done_; }
+
+private:
+    std::atomic<bool> stopped_ = false;
+    std::atomic<bool> done_ = false;
+    std::thread thread_;
+};
+
+TEST_F(LibraryWritersTest, AFileBeingWrittenInPlaceIsTakenOnlyOnceItHasBeenStill) {
+    QList<QByteArray> lines{" 2 ", "one", "two", a1};
+    for (int i = 0; i < 3000; ++i)
+        lines.append(entryBytes("932767B", "w", 1, "http://w" + QByteArray::number(i) + ".cn/"));
+    const QByteArray written = crlf(lines);
+    lines.removeAt(3);
+    const QByteArray writtenAndVisited =
+        crlf(lines + QList<QByteArray>{entryBytes("932766A", "a1", 2, "http://a1.cn/")});
+    LibraryWatcher watcher(library);
+    const struct {
+        const char* what;
+        int pieces;
+        bool visit;
+    } cases[] = {
+        {"the window only watches", 30, false},
+        {"a visit while the writer writes", 30, true},
+        {"a visit while the writer writes past the wait", 1000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("a.wf3", opened);
+        watcher.look();
+        SlowWriter writer(folder.file("DataFile/a.wf3"), written, c.pieces);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dataFile("a.wf3").size() > opened.size(); }));
+        if (!c.visit) {
+            bool torn = false;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    torn = torn || (memory() != opened && memory() != written);
+                    return memory() == written;
+                },
+                10000));
+            EXPECT_FALSE(torn) << "memory took a half-written file";
+            continue;
+        }
+        const EventLoopGaps gaps;
+        library.selection().setAddress("http://a1.cn/");
+        if (c.pieces == 30) {
+            library.countVisit();
+            EXPECT_TRUE(writer.done());
+            EXPECT_EQ(dataFile("a.wf3"), writtenAndVisited);
+            EXPECT_EQ(memory(), writtenAndVisited);
+        } else {
+            try {
+                library.countVisit();
+                ADD_FAILURE() << "no error";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.path(), folder.file("DataFile/a.wf3"));
+                EXPECT_EQ(error.reason(), StillFile::stillBeingWrittenReason());
+            }
+            EXPECT_FALSE(writer.done());
+            EXPECT_TRUE(written.startsWith(dataFile("a.wf3"))) << "only the writer wrote";
+            EXPECT_EQ(memory(), opened);
+        }
+        EXPECT_LT(gaps.longest(), std::chrono::milliseconds(500)) << "the window kept answering";
+    }
+}
+
 TEST_F(LibraryWritersTest, AReadOnlyFileIsShownAndNeverDeleted) {
     QFile::setPermissions(folder.file("DataFile/a.wf3"), QFile::ReadOwner);
     open("a.wf3", opened);
@@ -260,7 +380,7 @@ TEST_F(LibraryWritersTest, AChangeOnDiskKeepsTheCategoryAndTheSelectedEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeElsewhere(c.file);
-        library.refreshFromDisk();
+        refreshOnceStill();
         EXPECT_EQ(library.urlList().rows(), c.rows);
         EXPECT_EQ(library.selection().categoryName(), c.category);
         EXPECT_EQ(library.selection().selectedRow(), c.selectedRow);
@@ -275,7 +395,7 @@ TEST_F(LibraryWritersTest, AFileThatDisappearsOrIsNoLongerALibraryStaysShown) {
             QFile::remove(folder.file("DataFile/a.wf3"));
         else
             writeElsewhere(broken);
-        library.refreshFromDisk();
+        refreshOnceStill();
         EXPECT_EQ(memory(), opened);
         EXPECT_EQ(library.urlList().rows(), QStringList({"a1", "a2"}));
     }

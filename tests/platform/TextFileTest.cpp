@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(TextFile, SplitsOnEveryLineEndAndKeepsEmptyLines) {
     EXPECT_EQ(TextFile::splitLines(u"a\r\n\r\nb\rc\nd"), (QStringList{"a", "", "b", "c", "d"}));
@@ -81,6 +82,46 @@ TEST(TextFile, ASaveReplacesTheFileInPlaceAndLeavesNothingBeside) {
                                                      QFileDevice::WriteGroup);
     EXPECT_EQ(QDir(folder.file("DataFile")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"a.wf3"});
+}
+
+// Sync folders and dotfile managers reach a file through links, also links to links: the save
+// writes the file at the end of the chain and every link stays a link.
+TEST(TextFile, ASaveThroughAChainOfLinksWritesTheFileAtItsEnd) {
+    const struct {
+        const char* what;
+        QList<std::pair<const char*, const char*>> links; // link, its target as written
+        const char* end;                                  // the file the chain ends at
+    } cases[] = {
+        {"two absolute links", {{"a.wf3", "@/l1"}, {"l1", "@/real/a.wf3"}}, "real/a.wf3"},
+        {"two relative links", {{"a.wf3", "l1"}, {"l1", "real/a.wf3"}}, "real/a.wf3"},
+        {"three links across folders",
+         {{"a.wf3", "sub/l1"}, {"sub/l1", "../l2"}, {"l2", "real/a.wf3"}},
+         "real/a.wf3"},
+        {"a chain ending nowhere yet", {{"a.wf3", "l1"}, {"l1", "real/new.wf3"}}, "real/new.wf3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        QDir().mkpath(folder.file("real"));
+        QDir().mkpath(folder.file("sub"));
+        if (QByteArrayView(c.what) != "a chain ending nowhere yet")
+            folder.write(c.end, "old");
+        for (const auto& [link, target] : c.links) {
+            const QString written = QString::fromLatin1(target).replace(u'@', folder.path());
+            ASSERT_EQ(::symlink(QFile::encodeName(written).constData(),
+                                QFile::encodeName(folder.file(link)).constData()),
+                      0);
+        }
+
+        TextFile::writeBytes(folder.file("a.wf3"), "new");
+
+        EXPECT_EQ(folder.read(c.end), "new");
+        EXPECT_TRUE(QFileInfo(folder.file(c.end)).isFile());
+        for (const auto& [link, target] : c.links)
+            EXPECT_TRUE(QFileInfo(folder.file(link)).isSymLink()) << link;
+        EXPECT_EQ(QDir(folder.file("real")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(c.end).fileName()});
+    }
 }
 
 TEST(TextFile, CopyReplacesTheTargetWithTheSameBytes) {
