@@ -1,7 +1,8 @@
 // From a change on disk to the URL list showing it: another writer renames a new copy of the
 // open library file over it (as sync tools and the command line do), and the running program's
 // watcher has the list show the new entry. Measured on a library of 3000 and of 32767 entries;
-// each round adds one entry to the shown category.
+// each round adds one entry to the shown category. Beside it, the look the watcher takes each
+// second while nothing changes.
 #include "GeneratedLibrary.h"
 #include "RatioReporter.h"
 #include "config/IniFile.h"
@@ -66,6 +67,29 @@ void changeOnDiskToList(benchmark::State& state, int entries) {
     }
 }
 
+// The look the watcher takes every second while nothing changes, with 50000 other files
+// beside the open library file.
+void idleLook(benchmark::State& state) {
+    QTemporaryDir folder;
+    writeBenchFile(folder.filePath(QStringLiteral("DataFile/a.wf3")), generatedLibrary(3000));
+    for (int i = 0; i < 50000; ++i)
+        writeBenchFile(folder.filePath(QStringLiteral("DataFile/note%1.txt").arg(i)), "x");
+    SilentDialogs dialogs;
+    IniFile ini(dialogs, folder.path());
+    Options options(ini);
+    Library library(DataFolder(folder.path()), options, dialogs);
+    library.document().setFileName(QStringLiteral("a.wf3"));
+    library.loadLibrary();
+    LibraryWatcher watcher(library);
+    // A folder changed in the last two seconds is listed at every look.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2500)
+        watcher.look();
+    for (auto _ : state)
+        watcher.look();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +104,18 @@ int main(int argc, char** argv) {
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
     }
+    benchmark::RegisterBenchmark("BM_IdleLook_50000OtherFiles", idleLook)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(100)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
         reporter.printTimeLimit("change on disk to list shows it, 3000 entries",
                                 "BM_ChangeOnDiskToList_3000", 1000.0);
         reporter.printTimeLimit("change on disk to list shows it, 32767 entries",
                                 "BM_ChangeOnDiskToList_32767", 1000.0);
+        reporter.printTimeLimit("idle look, 50000 other files in DataFile",
+                                "BM_IdleLook_50000OtherFiles", 1.0);
     });
 }

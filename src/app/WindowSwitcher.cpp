@@ -46,6 +46,8 @@ void WindowSwitcher::bringToFront() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         if (!active)
             active = window;

@@ -26,8 +26,8 @@ public:
     void backToMainWindow();
     // Loads the small window without showing it, so that it is ready.
     void loadSmallWindow();
-    // Raises the program's visible windows and activates the one the user works in (an open
-    // dialog before the window under it).
+    // Brings back the program's visible windows, minimised ones and dialogs included, raises
+    // them and activates the one the user works in (an open dialog before the window under it).
     static void bringToFront();
 
 private:

@@ -4,6 +4,15 @@
 #include "platform/Dialogs.h"
 #include "platform/Spaces.h"
 
+#include <chrono>
+
+namespace {
+
+// The coarsest step of a file system's clock.
+constexpr qint64 folderTickNs = 2'000'000'000;
+
+} // namespace
+
 Library::Library(DataFolder folder, Options& options, Dialogs& dialogs)
     : dialogs_(dialogs), document_(std::move(folder), options), urlList_(document_, options) {
     document_.setReloadHandler([this] { showReloaded(); });
@@ -73,10 +82,28 @@ void Library::countVisit() {
 }
 
 void Library::refreshFromDisk() {
-    const QStringList files = document_.dataFolder().libraryFileNames();
-    if (files != document_.libraryFiles())
-        document_.setLibraryFiles(files);
+    if (folderMayHaveChanged()) {
+        const QStringList files = document_.dataFolder().libraryFileNames();
+        if (files != document_.libraryFiles())
+            document_.setLibraryFiles(files);
+    }
     document_.reloadIfChanged();
+}
+
+bool Library::folderMayHaveChanged() {
+    const FileFingerprint::Status status =
+        FileFingerprint::folderStatusOf(document_.dataFolder().path());
+    if (listedFolderSettled_ && status == listedFolder_)
+        return false;
+    listedFolder_ = status;
+    // Entries that change within the same tick of the file system's clock as the last change
+    // leave the times as they were (FAT counts in steps of two seconds): a folder changed
+    // that recently is listed again at the next look.
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    listedFolderSettled_ = status.exists && now - status.changedNs > folderTickNs;
+    return true;
 }
 
 void Library::showReloaded() {

@@ -35,7 +35,8 @@ public:
     void countVisit();
     // Takes in what changed on disk: the open file when its bytes changed (the lists keep the
     // current category and the selected entry where they still exist) and the list of library
-    // files. A missing open file stays open as it was.
+    // files, read again only when DataFile's own status changed. A missing open file stays
+    // open as it was.
     void refreshFromDisk();
 
 private:
@@ -45,9 +46,16 @@ private:
     // Empty URL list, no category or address chosen.
     void clearUrlList();
     void showFirstRow();
+    // True when DataFile's entries may differ from those last listed; remembers its status
+    // for the next look.
+    bool folderMayHaveChanged();
 
     Dialogs& dialogs_;
     LibraryDocument document_;
     UrlListModel urlList_;
     LibrarySelection selection_;
+    // DataFile's status at the last listing, and whether any later change of its entries
+    // shows in that status.
+    FileFingerprint::Status listedFolder_;
+    bool listedFolderSettled_ = false;
 };

@@ -13,8 +13,14 @@ void SkinChooser::choose(int index) {
     const QString name = context_.skinNames().value(index);
     if (name.isEmpty())
         return;
+    Skin chosen;
+    try {
+        chosen = skins_.load(name);
+    } catch (const SkinLoader::Broken&) {
+        return;
+    }
     mainWindow_.controls().newsStrip->hide();
-    context_.skin() = skins_.load(name);
+    context_.skin() = std::move(chosen);
     Q_EMIT skinChanged(context_.skin());
     context_.options().setSkinPath(name);
     news_.showAgain();

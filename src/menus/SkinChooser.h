@@ -9,7 +9,8 @@ class SkinLoader;
 struct Skin;
 
 // The skin chooser: loads the chosen installed skin, has every open skinned window put it
-// on, remembers it in Options.ini and shows the news page, or the status line, again.
+// on, remembers it in Options.ini and shows the news page, or the status line, again. A skin
+// that cannot be used is reported by the load and changes nothing.
 class SkinChooser : public QObject {
     Q_OBJECT
 

@@ -36,8 +36,16 @@ FileFingerprint FileFingerprint::written(QByteArrayView bytes) {
 }
 
 FileFingerprint::Status FileFingerprint::statusOf(const QString& path) {
+    return statusOf(path, S_IFREG);
+}
+
+FileFingerprint::Status FileFingerprint::folderStatusOf(const QString& path) {
+    return statusOf(path, S_IFDIR);
+}
+
+FileFingerprint::Status FileFingerprint::statusOf(const QString& path, unsigned type) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & S_IFMT) != type)
         return {};
     return {true,
             qint64(info.st_size),

@@ -30,6 +30,8 @@ public:
     static FileFingerprint written(QByteArrayView bytes);
 
     static Status statusOf(const QString& path);
+    // The status of a folder: it changes as entries come, go or are renamed in it.
+    static Status folderStatusOf(const QString& path);
 
     // True when the file's status is the one seen: nothing was written or renamed over it.
     bool hasStatus(const Status& status) const { return known_ && status_ == status; }
@@ -39,6 +41,9 @@ public:
     void learnStatus(const Status& status);
 
 private:
+    // The status of a file of that type (S_IFREG, S_IFDIR); any other type does not exist.
+    static Status statusOf(const QString& path, unsigned type);
+
     bool known_ = false;
     Status status_;
     QByteArray hash_;

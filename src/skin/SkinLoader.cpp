@@ -5,7 +5,6 @@
 #include "config/IniFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PlainName.h"
-#include "platform/ProgramEnd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +67,11 @@ void SkinLoader::readAhead(const QString& skinName) const {
 
 void SkinLoader::loadSettings(Skin& skin) const {
     skin.iniPath = iniPathOf(skin.name, skin.folder);
-    skin.values = ini_.readValues(skin.iniPath, iniKeys());
+    try {
+        skin.values = ini_.readValues(skin.iniPath, iniKeys());
+    } catch (const ProgramEnd&) {
+        throw Broken();
+    }
     skin.newsIndex = skin.values.takeLast();
 }
 
@@ -145,5 +148,5 @@ void SkinLoader::loadColors(Skin& skin) const {
 
 void SkinLoader::fail(const QString& text) const {
     dialogs_.message(text, QStringLiteral("出错啦"), Dialogs::Icon::Critical);
-    throw ProgramEnd();
+    throw Broken();
 }

@@ -2,6 +2,7 @@
 
 #include "PictureReadAhead.h"
 #include "Skin.h"
+#include "platform/ProgramEnd.h"
 
 #include <QList>
 #include <QString>
@@ -11,11 +12,15 @@
 class Dialogs;
 class IniFile;
 
-// Lists the installed skins and reads one into memory. Pictures and colours that cannot be
-// used are reported by file or key and end the program (ProgramEnd).
+// Lists the installed skins and reads one into memory. A skin.ini, picture or colour that
+// cannot be used is reported by file or key, then the load throws Broken.
 class SkinLoader {
 public:
     static constexpr int maxSkins = 20;
+
+    // A skin that cannot be used, already reported. At start-up it ends the program; a skin
+    // chosen later leaves the current one on.
+    class Broken : public ProgramEnd {};
 
     SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs);
 

@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -27,6 +29,16 @@ protected:
         }
     }
     QString addressBox() const { return control<QLineEdit>(&window, N::txtWZ)->text(); }
+
+    // Runs command in the application's event loop: true when it ended the program.
+    static bool endsTheProgram(const std::function<void()>& command) {
+        QObject scope; // drops the loop's own end when the command ended it first
+        QTimer::singleShot(0, &scope, [&] {
+            command();
+            QTimer::singleShot(0, &scope, [] { QCoreApplication::exit(1); });
+        });
+        return QCoreApplication::exec() != 1;
+    }
 };
 
 } // namespace
@@ -168,6 +180,51 @@ TEST_F(MenuCommandsTest, TheSkinChooserChecksOnlyTheChosenSkinAndDressesTheMainW
             EXPECT_EQ(titleLeft->width(), 13 + all.indexOf(name));
         }
         EXPECT_TRUE(fresh.dialogs.messages.isEmpty());
+    }
+}
+
+TEST_F(MenuCommandsTest, ABrokenSkinIsReportedAndTheCurrentOneStaysOn) {
+    const struct {
+        QString skin;
+        std::function<void(TestSkin&)> breakIt;
+        QString report;
+    } cases[] = {
+        {QStringLiteral("图片坏了"),
+         [](TestSkin& skin) { skin.value(SkinKey::title1, QStringLiteral("missing.bmp")); },
+         QStringLiteral("无法读取皮肤图片：")},
+        {QStringLiteral("颜色坏了"),
+         [](TestSkin& skin) { skin.value(SkinKey::win_forecolor, QStringLiteral("red")); },
+         QStringLiteral("皮肤颜色不是数字：win_forecolor=red")},
+        {QStringLiteral("缺了键"), [](TestSkin& skin) { skin.omit(SkinKey::title1); },
+         QStringLiteral("读取配置文件出错")},
+    };
+    for (const auto& c : cases) {
+        TestSkin broken(folder, c.skin);
+        c.breakIt(broken);
+        broken.write();
+    }
+    start();
+    const QByteArray options = folder.read("Options.ini");
+    auto* titleLeft = control<SkinImage>(&window, N::imgTitleLeft);
+    const int titleWidth = titleLeft->width();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skin.toStdString());
+        QAction* chosen = nullptr;
+        for (QAction* item : menus.skinItems())
+            if (item->text() == c.skin)
+                chosen = item;
+        ASSERT_TRUE(chosen);
+        dialogs.messages.clear();
+
+        EXPECT_FALSE(endsTheProgram([chosen] { chosen->trigger(); }));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith(c.report))
+            << dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(context.skin().name, "海蓝");
+        EXPECT_FALSE(chosen->isChecked());
+        EXPECT_EQ(titleLeft->width(), titleWidth);
+        EXPECT_TRUE(control(&window, N::picMsg)->isVisible());
+        EXPECT_EQ(folder.read("Options.ini"), options);
     }
 }
 

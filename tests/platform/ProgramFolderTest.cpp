@@ -1,6 +1,7 @@
 #include "platform/ProgramFolder.h"
 
 #include "platform/FileError.h"
+#include "support/EnvironmentValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -116,26 +117,6 @@ TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeIsAFileErrorNamingIt) {
     }
     EXPECT_FALSE(QFileInfo(userFolder).isDir());
 }
-
-// Sets an environment variable for the length of a test.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value) : name_(name) {
-        if (qEnvironmentVariableIsSet(name))
-            previous_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~EnvironmentValue() {
-        if (previous_)
-            qputenv(name_, *previous_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<QByteArray> previous_;
-};
 
 TEST(ProgramFolderPlacesTest, FollowTheExecutableAndTheUsersDataHome) {
     const QString home = QDir::homePath();
