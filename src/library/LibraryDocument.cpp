@@ -11,10 +11,6 @@
 LibraryDocument::LibraryDocument(DataFolder folder, Options& options)
     : folder_(std::move(folder)), options_(options) {}
 
-QString LibraryDocument::readOnlyReason() {
-    return QStringLiteral("is read-only");
-}
-
 void LibraryDocument::setFileName(const QString& name) {
     if (name != fileName_)
         seen_ = {};
@@ -42,7 +38,7 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     if (read.outcome == LibraryRead::Outcome::Missing)
         return LoadResult::Missing;
     if (read.outcome == LibraryRead::Outcome::Unreadable)
-        throw FileError(path(), QStringLiteral("cannot be read"));
+        throw FileError(path(), FileError::Reason::CannotRead);
     if (!read.content) {
         close();
         return LoadResult::Refused;
@@ -55,19 +51,21 @@ LibraryDocument::LoadResult LibraryDocument::load() {
 
 void LibraryDocument::refuseReadOnly(const QString& path) const {
     if (TextFile::isReadOnly(path))
-        throw FileError(path, readOnlyReason());
+        throw FileError(path, FileError::Reason::ReadOnly);
 }
 
 void LibraryDocument::convertToCurrentLayout() {
     // The converted file is written before the older one goes, so a crash loses nothing.
     const QString olderPath = path();
-    const QString converted = fileName_.chopped(4) + QStringLiteral(".wf3");
+    const QString converted = convertedName();
     const QString convertedPath = folder_.filePath(converted);
     refuseReadOnly(olderPath);
     refuseReadOnly(convertedPath);
     const QByteArray bytes = LibraryFile::bytes(content_);
     {
         const FolderLock lock(folder_.path());
+        if (folder_.exists(converted))
+            folder_.keepReplaced(converted);
         TextFile::writeBytes(convertedPath, bytes);
     }
     // The list keeps one row per name, also when the new name was listed already.
@@ -80,7 +78,7 @@ void LibraryDocument::convertToCurrentLayout() {
     fileName_ = converted;
     seen_ = FileFingerprint::written(bytes);
     if (!QFile::remove(olderPath))
-        throw FileError(olderPath, QStringLiteral("cannot be deleted"));
+        throw FileError(olderPath, FileError::Reason::CannotDelete);
     options_.setFilePath(fileName_);
 }
 
@@ -94,7 +92,7 @@ bool LibraryDocument::commit(const Change& change) {
     if (status.exists) {
         disk = TextFile::readBytes(file);
         if (!disk)
-            throw FileError(file, QStringLiteral("cannot be read"));
+            throw FileError(file, FileError::Reason::CannotRead);
     }
     // A missing file is written again from memory, as the first save wrote it.
     LibraryContent next = content_;
@@ -102,7 +100,7 @@ bool LibraryDocument::commit(const Change& change) {
     if (reread) {
         std::optional<LibraryContent> read = parse(*disk);
         if (!read)
-            throw FileError(file, QStringLiteral("is no longer a library file"));
+            throw FileError(file, FileError::Reason::NoLongerLibraryFile);
         next = std::move(*read);
         next.removeLeadingBlankEntry();
     }
@@ -110,6 +108,8 @@ bool LibraryDocument::commit(const Change& change) {
     if (applied && next.categoryCount > 0) {
         const QByteArray bytes = LibraryFile::bytes(next);
         if (!disk || bytes != *disk) {
+            if (LibraryRead::isOlderLayout(fileName_))
+                throw FileError(file, FileError::Reason::OlderLayout);
             refuseReadOnly(file);
             TextFile::writeBytes(file, bytes);
             seen_ = FileFingerprint::written(bytes);

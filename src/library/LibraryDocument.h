@@ -71,8 +71,13 @@ public:
     void readAhead(const QString& fileName) { readAhead_.start(folder_, fileName); }
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
-    // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows.
-    // Throws FileError, also when either file is read-only.
+    // The ".wf3" name the open older file converts to.
+    QString convertedName() const { return fileName_.chopped(4) + QStringLiteral(".wf3"); }
+    // True when a file of the converted name is there already.
+    bool conversionReplacesAFile() const { return folder_.exists(convertedName()); }
+    // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows. A
+    // ".wf3" file written over is first copied into Back. Throws FileError, also when either
+    // file is read-only.
     void convertToCurrentLayout();
     // A blank first entry line goes (in memory).
     void removeLeadingBlankEntry() { content_.removeLeadingBlankEntry(); }
@@ -82,7 +87,8 @@ public:
     // disk is no longer what was last seen, it is read again first and the change made to
     // it. False when the change does not apply (then nothing is written; memory holds the
     // file as read). Throws FileError when the file cannot be read, is no longer a library
-    // file, is read-only or cannot be written: memory and file then stay as they were.
+    // file, is read-only or cannot be written, and before it would write a file of the older
+    // layout (one left unconverted): memory and file then stay as they were.
     bool commit(const Change& change);
     // A commit with no change: the file written from memory when its bytes differ.
     void save();
@@ -104,9 +110,6 @@ public:
     bool removeCategory(const QString& name);
     bool countVisit(QStringView address);
     bool removeEntriesWithAddress(QStringView address);
-
-    // The reason of the FileError a write to a read-only file throws.
-    static QString readOnlyReason();
 
 private:
     std::optional<LibraryContent> parse(const QByteArray& bytes) const {

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -199,7 +200,10 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
             } catch (const FileError& error) {
                 EXPECT_EQ(error.path(), folder.file("DataFile/a.wf3"));
                 if (QByteArrayView(failure.how) == "read-only file") {
-                    EXPECT_EQ(error.reason(), LibraryDocument::readOnlyReason());
+                    EXPECT_EQ(error.reason(), FileError::Reason::ReadOnly);
+                }
+                if (QByteArrayView(failure.how) == "write failure") {
+                    EXPECT_EQ(error.errorNumber(), EFBIG);
                 }
             }
             failure.undo();
