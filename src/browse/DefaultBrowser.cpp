@@ -1,32 +1,45 @@
 #include "DefaultBrowser.h"
 
 #include "NetworkGate.h"
+#include "platform/AddressUri.h"
 #include "platform/Dialogs.h"
 #include "platform/SchemeHandlers.h"
+
+namespace {
+
+// The longest address handed to a browser, in bytes of its URI: a program's argument holds
+// at most 128 KiB, and the command of a desktop entry may wrap the address in more.
+constexpr qsizetype maxUriBytes = 64 * 1024;
+
+} // namespace
 
 DefaultBrowser::DefaultBrowser(Dialogs& dialogs, SchemeHandlers& handlers, NetworkGate& gate)
     : dialogs_(dialogs), handlers_(handlers), gate_(gate) {}
 
-void DefaultBrowser::open(const QString& address) {
+bool DefaultBrowser::open(const QString& address) {
+    if (AddressUri::of(address).size() > maxUriBytes) {
+        dialogs_.message(QStringLiteral("网址太长，无法打开！"), QStringLiteral("提示"),
+                         Dialogs::Icon::Exclamation);
+        return false;
+    }
     if (gate_.state() == NetworkGate::State::Undecided) {
         gate_.whenDecided([this, address] { open(address); });
-        return;
+        return true;
     }
     if (gate_.state() == NetworkGate::State::Closed) {
         dialogs_.message(QStringLiteral("不能连接网络，请检查后重启本软件！"),
                          QStringLiteral("提示"), Dialogs::Icon::Exclamation);
-        return;
+        return true;
     }
     const qsizetype colon = address.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         dialogs_.message(QStringLiteral("没有有效的URL连接"), Dialogs::programTitle(),
                          Dialogs::Icon::None);
-        return;
+        return true;
     }
     const std::unique_ptr<SchemeHandler> handler = handlers_.defaultFor(address.left(colon));
-    if (!handler)
-        return;
-    if (!handler->open(address))
+    if (handler && !handler->open(address))
         dialogs_.message(QStringLiteral("无法启动浏览器：\n\n") + handler->program(),
                          QStringLiteral("提示"), Dialogs::Icon::Exclamation);
+    return true;
 }

@@ -13,8 +13,9 @@ public:
 
     // Refused with a message when the gate is closed; while it is undecided, the address waits
     // for its decision. Refuses an address without ":". The text before the first ":" is the
-    // scheme; a scheme the desktop has no handler for opens nothing and shows nothing.
-    void open(const QString& address);
+    // scheme; a scheme the desktop has no handler for opens nothing and shows nothing. An
+    // address too long to hand to a program is refused with a message at once: false then.
+    bool open(const QString& address);
 
 private:
     Dialogs& dialogs_;

@@ -130,7 +130,7 @@ void IniFile::writeValue(const QString& path, const QString& section, const QStr
                          const QString& value) const {
     const std::optional<QStringList> lines = TextFile::readLines(path);
     if (!lines)
-        throw FileError(path, QStringLiteral("cannot be read"));
+        throw FileError(path, FileError::Reason::CannotRead);
 
     const QStringView wantedSection = Spaces::trim(section);
     const QStringView wantedKey = Spaces::trim(key);

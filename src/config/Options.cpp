@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "IniFile.h"
+#include "platform/Codec.h"
 #include "platform/Spaces.h"
 
 namespace {
@@ -62,6 +63,9 @@ void Options::setSkinPath(const QString& name) {
 }
 
 void Options::setFilePath(const QString& name) {
+    // A name GBK cannot hold would be read back as another file's.
+    if (!Codec::unheld(name).isEmpty())
+        return;
     write(filePathKey, name);
     filePath_ = name;
 }

@@ -57,6 +57,7 @@ public:
 
     // Write-through setters (Options.ini first, then memory). Throw FileError.
     void setSkinPath(const QString& name);
+    // Keeps the remembered name when Options.ini cannot hold this one.
     void setFilePath(const QString& name);
     void setSwitch(Switch which, bool on);
     // Flips a switch the way its menu item does: on becomes "0", anything else "1".

@@ -6,13 +6,13 @@
 #include "library/DataFolder.h"
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
+#include "platform/Codec.h"
 #include "platform/FileError.h"
 #include "platform/FolderLock.h"
 #include "platform/PlainName.h"
 #include "platform/TextFile.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
@@ -23,7 +23,6 @@ constexpr int usageError = 2;
 constexpr int failure = 1;
 
 const QString libraryExtension = QStringLiteral(".wf3");
-constexpr qsizetype maxNameBytes = 255;
 
 const char* const foldingHelp =
     "Importing reads a Netscape bookmark file (as Firefox, Chromium and buku export\n"
@@ -53,7 +52,7 @@ QString libraryFileName(const QString& name) {
 }
 
 // Why name cannot name a library file, or an empty string. Options.ini keeps the name on
-// one line, and the file system takes at most 255 bytes.
+// one line in GBK, and the file system takes at most 255 bytes, the save's copy included.
 QString problemWithName(const QString& libraryName, const QString& name) {
     const auto unfit = [](char32_t character) {
         return character < 0x20 || (character >= 0x7f && character < 0xa0) || character == 0xfffd ||
@@ -62,7 +61,9 @@ QString problemWithName(const QString& libraryName, const QString& name) {
     const QList<uint> characters = libraryName.toUcs4();
     if (name.isEmpty() || std::any_of(characters.begin(), characters.end(), unfit))
         return QStringLiteral("'%1' is not a library file name").arg(libraryName);
-    if (QFile::encodeName(name).size() > maxNameBytes)
+    if (const QString unheld = Codec::unheld(name); !unheld.isEmpty())
+        return QStringLiteral("'%1' has characters GBK cannot hold: %2").arg(libraryName, unheld);
+    if (!TextFile::fitsName(name))
         return QStringLiteral("'%1' is too long for a file name").arg(libraryName);
     return {};
 }
@@ -74,10 +75,10 @@ LibraryContent loadOrEmpty(const QString& path) {
         return {};
     const std::optional<QByteArray> bytes = TextFile::readBytes(path);
     if (!bytes)
-        throw FileError(path, QStringLiteral("cannot be read"));
+        throw FileError(path, FileError::Reason::CannotRead);
     std::optional<LibraryContent> content = LibraryFile::parse(*bytes);
-    if (!content || content->categoryNames.size() != content->categoryCount)
-        throw FileError(path, QStringLiteral("is not a library file"));
+    if (!content)
+        throw FileError(path, FileError::Reason::NotLibraryFile);
     return *content;
 }
 
@@ -110,7 +111,7 @@ int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringL
     try {
         return BookmarkCommandLine(ProgramFolder::prepare(places)).run(arguments, out, err);
     } catch (const FileError& error) {
-        err << "linkvane: " << error.path() << ' ' << error.reason() << '\n';
+        err << "linkvane: " << error.path() << ' ' << error.explanation() << '\n';
         return failure;
     }
 }
@@ -240,7 +241,8 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
         out << '\n';
         return 0;
     } catch (const FileError& error) {
-        err << "linkvane: " << error.path() << ' ' << error.reason() << "; nothing was written\n";
+        err << "linkvane: " << error.path() << ' ' << error.explanation()
+            << "; nothing was written\n";
         return failure;
     }
 }
@@ -278,7 +280,7 @@ int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& 
             << countOf(int(folders.size()), "category", "categories") << " exported\n";
         return 0;
     } catch (const FileError& error) {
-        err << "linkvane: " << error.path() << ' ' << error.reason() << '\n';
+        err << "linkvane: " << error.path() << ' ' << error.explanation() << '\n';
         return failure;
     }
 }

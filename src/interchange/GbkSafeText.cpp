@@ -58,10 +58,7 @@ std::pair<qsizetype, qsizetype> hostSpan(QStringView address) {
 } // namespace
 
 bool GbkSafeText::isGbk(char32_t character) {
-    if (character > 0xffff || (character >= 0xd800 && character < 0xe000))
-        return false;
-    const QChar single(character);
-    return Codec::decode(Codec::encode(QStringView(&single, 1))) == single;
+    return Codec::holds(character);
 }
 
 QString GbkSafeText::siteName(QStringView title) {

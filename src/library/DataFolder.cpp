@@ -16,7 +16,7 @@ QString withExtension(const QString& name, const QString& extension) {
 
 void ensureFolder(const QString& path) {
     if (!QDir().mkpath(path))
-        throw FileError(path, QStringLiteral("the folder cannot be created"));
+        throw FileError(path, FileError::Reason::CannotCreateFolder);
 }
 
 } // namespace
@@ -66,6 +66,10 @@ QString DataFolder::backupPath(const QString& name) const {
     return backFolder() + u'/' + withExtension(name, QStringLiteral(".tmp"));
 }
 
+QString DataFolder::replacedPath(const QString& name) const {
+    return backFolder() + u'/' + name;
+}
+
 void DataFolder::removeSaveLeftovers() const {
     TextFile::removeSaveLeftovers(path(), {QStringLiteral("*.wf3")});
     TextFile::removeSaveLeftovers(backFolder(), {QStringLiteral("*.tmp")});
@@ -76,4 +80,9 @@ void DataFolder::backUp(const QString& name) const {
     // A backup that already holds the file's bytes is kept: no rewrite, no flush to disk.
     if (!TextFile::sameBytes(filePath(name), backupPath(name)))
         TextFile::copy(filePath(name), backupPath(name));
+}
+
+void DataFolder::keepReplaced(const QString& name) const {
+    ensureFolder(backFolder());
+    TextFile::copy(filePath(name), replacedPath(name));
 }

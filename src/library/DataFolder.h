@@ -26,6 +26,10 @@ public:
     // left as it is. Throws FileError.
     void backUp(const QString& name) const;
     QString backupPath(const QString& name) const;
+    // Copies "DataFile/<name>" to "Back/<name>", replacing an older copy: the file a
+    // conversion writes over. Throws FileError.
+    void keepReplaced(const QString& name) const;
+    QString replacedPath(const QString& name) const;
     // Removes what saves cut short left in DataFile and Back.
     void removeSaveLeftovers() const;
 

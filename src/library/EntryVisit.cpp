@@ -9,8 +9,8 @@ EntryVisit::EntryVisit(Library& library, DefaultBrowser& browser, const Options&
     : library_(library), browser_(browser), options_(options) {}
 
 void EntryVisit::open() {
-    browser_.open(library_.selection().address());
-    library_.countVisit();
+    if (browser_.open(library_.selection().address()))
+        library_.countVisit();
 }
 
 QString EntryVisit::hintFor(const QString& rowText) const {

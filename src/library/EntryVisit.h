@@ -15,6 +15,7 @@ public:
     // Opens the chosen address and counts the visit of the entry that has it. The visit
     // counts even when the browser refuses to open the address (no message page yet, no
     // program for its scheme): the count records what the user chose, not what the browser did.
+    // An address too long to open is not counted.
     void open();
     // The hint of the entry a row's text names (a site name or an address, as the lists show
     // them), empty when none.

@@ -1,6 +1,7 @@
 #include "Library.h"
 
 #include "EntryLine.h"
+#include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/Spaces.h"
 
@@ -29,6 +30,8 @@ void Library::loadLibrary() {
     case LibraryDocument::LoadResult::LoadedOlderLayout:
         selection_.setCategoryName(document_.categoryName(1));
         selectCategory(1);
+        if (document_.conversionReplacesAFile() && !overwriteConfirmed())
+            return;
         document_.convertToCurrentLayout();
         selection_.setFileName(document_.fileName());
         return;
@@ -47,6 +50,29 @@ void Library::refuse(const QString& fileName) {
     dialogs_.message(QStringLiteral("网址文件<") + fileName +
                          QStringLiteral(">的分类数不正确，无法打开该文件！"),
                      QStringLiteral("出错啦"), Dialogs::Icon::Exclamation);
+}
+
+bool Library::overwriteConfirmed() {
+    return dialogs_.message(QStringLiteral("已有同名的网址文件") + document_.convertedName() +
+                                QStringLiteral("，是否覆盖？"),
+                            Dialogs::programTitle(), Dialogs::Icon::Exclamation,
+                            Dialogs::Buttons::YesNo) == Dialogs::Answer::Ok;
+}
+
+bool Library::refusesFileName(const QString& name) {
+    return refusesCharacters(QStringLiteral("网址文件名中有无法保存的字符："), name);
+}
+
+bool Library::refusesCategoryName(const QString& name) {
+    return refusesCharacters(QStringLiteral("分类名中有无法保存的字符："), name);
+}
+
+bool Library::refusesCharacters(const QString& message, const QString& name) {
+    const QString unheld = Codec::unheld(name);
+    if (unheld.isEmpty())
+        return false;
+    dialogs_.message(message + unheld, QStringLiteral("提示"), Dialogs::Icon::Exclamation);
+    return true;
 }
 
 void Library::closeLibrary() {

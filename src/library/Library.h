@@ -20,11 +20,17 @@ public:
     LibrarySelection& selection() { return selection_; }
     const LibrarySelection& selection() const { return selection_; }
 
-    // Reads the document's file (an older ".wfe" file is converted to ".wf3" for good),
+    // Reads the document's file (an older ".wfe" file is converted to ".wf3" for good; when
+    // that name is taken, only if the user agrees, else it stays open unconverted),
     // shows category 1 and its name. A missing file empties only the entry lines; a file with
     // a bad count line is reported and nothing stays open, though the file stays chosen so
     // that it can be deleted.
     void loadLibrary();
+    // Library files and Options.ini, which names the current one, hold GBK text: a name with
+    // characters GBK cannot hold is refused with a message naming them (true), before
+    // anything is written.
+    bool refusesFileName(const QString& name);
+    bool refusesCategoryName(const QString& name);
     // Nothing open: no file name, no categories, empty lists and boxes.
     void closeLibrary();
     // Shows category k (1 to 20) in the URL list and the first row's address; the first
@@ -43,6 +49,9 @@ private:
     // The lists rebuilt after the document read its file again.
     void showReloaded();
     void refuse(const QString& fileName);
+    bool refusesCharacters(const QString& message, const QString& name);
+    // Asks before a conversion writes over the ".wf3" file of the same name.
+    bool overwriteConfirmed();
     // Empty URL list, no category or address chosen.
     void clearUrlList();
     void showFirstRow();

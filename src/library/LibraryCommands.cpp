@@ -27,14 +27,20 @@ void LibraryCommands::addLibraryFile() {
         notice(QStringLiteral("文件名中不能含有“/”、“\\”或“..”！"));
         return;
     }
+    if (library_.refusesFileName(answer))
+        return;
     LibraryDocument& document = library_.document();
     if (document.libraryFiles().size() >= DataFolder::maxLibraryFiles) {
         refusal(QStringLiteral("对不起！网址文件最多为100个！"));
         return;
     }
+    const QString fileName = answer + QStringLiteral(".wf3");
+    if (!TextFile::fitsName(fileName)) {
+        notice(QStringLiteral("文件名太长！请另取一个较短的文件名"));
+        return;
+    }
     const DataFolder& folder = document.dataFolder();
     folder.create();
-    const QString fileName = answer + QStringLiteral(".wf3");
     if (folder.isTaken(fileName)) {
         refusal(QStringLiteral("文件已经存在！请另取一个文件名"));
         return;
@@ -64,9 +70,9 @@ void LibraryCommands::deleteLibraryFile() {
         return;
     const QString path = document.dataFolder().filePath(file);
     if (TextFile::isReadOnly(path))
-        throw FileError(path, LibraryDocument::readOnlyReason());
+        throw FileError(path, FileError::Reason::ReadOnly);
     if (QFile::exists(path) && !QFile::remove(path))
-        throw FileError(path, QStringLiteral("cannot be deleted"));
+        throw FileError(path, FileError::Reason::CannotDelete);
     document.removeLibraryFile(file);
     if (document.libraryFiles().isEmpty()) {
         library_.closeLibrary();
@@ -85,7 +91,7 @@ void LibraryCommands::addCategory() {
         return;
     }
     const QString answer = dialogs_.input(QStringLiteral("请输入网址分类的名称"), inputTitle);
-    if (answer.isEmpty())
+    if (answer.isEmpty() || library_.refusesCategoryName(answer))
         return;
     if (document.categoryCount() >= LibraryFile::maxCategories) {
         refusal(QStringLiteral("对不起！分类最多为20个！"));
@@ -123,7 +129,7 @@ void LibraryCommands::renameCategory() {
     }
     LibraryDocument& document = library_.document();
     const QString answer = dialogs_.input(QStringLiteral("请输入新的分类名"), inputTitle);
-    if (answer.isEmpty() || document.categoryCount() < 1)
+    if (answer.isEmpty() || document.categoryCount() < 1 || library_.refusesCategoryName(answer))
         return;
     if (document.findCategory(answer) > 0) {
         refusal(duplicateCategoryMessage);

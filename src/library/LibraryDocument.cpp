@@ -38,7 +38,7 @@ struct LockedRead {
             return;
         bytes = TextFile::readBytes(file);
         if (!bytes)
-            throw FileError(file, QStringLiteral("cannot be read"));
+            throw FileError(file, FileError::Reason::CannotRead);
         still = StillFile::isStill(status) && FileFingerprint::statusOf(file) == status;
     }
 };
@@ -56,10 +56,6 @@ void pauseBriefly() {
 
 LibraryDocument::LibraryDocument(DataFolder folder, Options& options)
     : folder_(std::move(folder)), options_(options) {}
-
-QString LibraryDocument::readOnlyReason() {
-    return QStringLiteral("is read-only");
-}
 
 void LibraryDocument::setFileName(const QString& name) {
     if (name != fileName_)
@@ -88,7 +84,7 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     if (read.outcome == LibraryRead::Outcome::Missing)
         return LoadResult::Missing;
     if (read.outcome == LibraryRead::Outcome::Unreadable)
-        throw FileError(path(), QStringLiteral("cannot be read"));
+        throw FileError(path(), FileError::Reason::CannotRead);
     if (!read.content) {
         close();
         return LoadResult::Refused;
@@ -101,19 +97,21 @@ LibraryDocument::LoadResult LibraryDocument::load() {
 
 void LibraryDocument::refuseReadOnly(const QString& path) const {
     if (TextFile::isReadOnly(path))
-        throw FileError(path, readOnlyReason());
+        throw FileError(path, FileError::Reason::ReadOnly);
 }
 
 void LibraryDocument::convertToCurrentLayout() {
     // The converted file is written before the older one goes, so a crash loses nothing.
     const QString olderPath = path();
-    const QString converted = fileName_.chopped(4) + QStringLiteral(".wf3");
+    const QString converted = convertedName();
     const QString convertedPath = folder_.filePath(converted);
     refuseReadOnly(olderPath);
     refuseReadOnly(convertedPath);
     const QByteArray bytes = LibraryFile::bytes(content_);
     {
         const FolderLock lock(folder_.path());
+        if (folder_.exists(converted))
+            folder_.keepReplaced(converted);
         TextFile::writeBytes(convertedPath, bytes);
     }
     // The list keeps one row per name, also when the new name was listed already.
@@ -126,7 +124,7 @@ void LibraryDocument::convertToCurrentLayout() {
     fileName_ = converted;
     seen_ = FileFingerprint::written(bytes);
     if (!QFile::remove(olderPath))
-        throw FileError(olderPath, QStringLiteral("cannot be deleted"));
+        throw FileError(olderPath, FileError::Reason::CannotDelete);
     options_.setFilePath(fileName_);
 }
 
@@ -141,7 +139,7 @@ bool LibraryDocument::commit(const Change& change) {
     const QDeadlineTimer deadline(stillWait);
     while (onDisk.bytes && !seen_.matches(*onDisk.bytes) && !onDisk.still) {
         if (deadline.hasExpired())
-            throw FileError(file, StillFile::stillBeingWrittenReason());
+            throw FileError(file, FileError::Reason::StillBeingWritten);
         onDisk.lock.reset();
         pauseBriefly();
         onDisk.take(folder_, file);
@@ -154,7 +152,7 @@ bool LibraryDocument::commit(const Change& change) {
     if (reread) {
         std::optional<LibraryContent> read = parse(*disk);
         if (!read)
-            throw FileError(file, QStringLiteral("is no longer a library file"));
+            throw FileError(file, FileError::Reason::NoLongerLibraryFile);
         next = std::move(*read);
         next.removeLeadingBlankEntry();
     }
@@ -162,6 +160,8 @@ bool LibraryDocument::commit(const Change& change) {
     if (applied && next.categoryCount > 0) {
         const QByteArray bytes = LibraryFile::bytes(next);
         if (!disk || bytes != *disk) {
+            if (LibraryRead::isOlderLayout(fileName_))
+                throw FileError(file, FileError::Reason::OlderLayout);
             refuseReadOnly(file);
             TextFile::writeBytes(file, bytes);
             seen_ = FileFingerprint::written(bytes);

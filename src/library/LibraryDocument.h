@@ -72,8 +72,13 @@ public:
     void readAhead(const QString& fileName) { readAhead_.start(folder_, fileName); }
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
-    // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows.
-    // Throws FileError, also when either file is read-only.
+    // The ".wf3" name the open older file converts to.
+    QString convertedName() const { return fileName_.chopped(4) + QStringLiteral(".wf3"); }
+    // True when a file of the converted name is there already.
+    bool conversionReplacesAFile() const { return folder_.exists(convertedName()); }
+    // Writes the file as ".wf3" beside the older one, which then goes; FilePath follows. A
+    // ".wf3" file written over is first copied into Back. Throws FileError, also when either
+    // file is read-only.
     void convertToCurrentLayout();
     // A blank first entry line goes (in memory).
     void removeLeadingBlankEntry() { content_.removeLeadingBlankEntry(); }
@@ -85,8 +90,9 @@ public:
     // user input). A missing DataFile is made again. False when the change does not apply
     // (then nothing is written; memory holds the file as read). Throws FileError when the
     // file cannot be read, is still being written ten seconds on, is no longer a library
-    // file, is read-only or cannot be written, or the folder's lock cannot be had: memory and
-    // file then stay as they were.
+    // file, is read-only or cannot be written, the folder's lock cannot be had, and before it
+    // would write a file of the older layout (one left unconverted): memory and file then stay
+    // as they were.
     bool commit(const Change& change);
     // A commit with no change: the file written from memory when its bytes differ.
     void save();
@@ -109,9 +115,6 @@ public:
     bool removeCategory(const QString& name);
     bool countVisit(QStringView address);
     bool removeEntriesWithAddress(QStringView address);
-
-    // The reason of the FileError a write to a read-only file throws.
-    static QString readOnlyReason();
 
 private:
     std::optional<LibraryContent> parse(const QByteArray& bytes) const {

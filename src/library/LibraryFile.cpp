@@ -57,7 +57,9 @@ std::optional<LibraryContent> LibraryFile::parse(const QByteArray& bytes) {
         count = number;
         return 1 + number;
     });
-    if (!count)
+    // A head that runs out before its names do is no library file: a save would write blank
+    // names, and the next load would take entry lines for names.
+    if (!count || head.lines.size() < 1 + *count)
         return std::nullopt;
     return split(bytes, head, 1 + *count, *count);
 }

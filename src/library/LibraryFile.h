@@ -16,7 +16,7 @@ public:
     static constexpr int maxEntries = 32767;
 
     // ".wf3" layout from the file's bytes; nullopt when the count line is not a whole number
-    // from 0 to 20. The entries keep the bytes as their storage.
+    // from 0 to 20 or fewer names follow it. The entries keep the bytes as their storage.
     static std::optional<LibraryContent> parse(const QByteArray& bytes);
     // Older ".wfe" layout: always 11 names first, then entries.
     static LibraryContent parseOlderLayout(const QByteArray& bytes);

@@ -18,8 +18,11 @@ QString VisitHint::of(const EntryList& entries, const QString& rowText, bool byS
                                         : EntryLine::hasAddress(line, *wanted);
         if (matches) {
             const QString decoded = entries.at(row);
+            const int visits = EntryLine::visits(decoded);
             return EntryLine::siteName(decoded) + QStringLiteral("\n\r  浏览：") +
-                   QString::number(EntryLine::visits(decoded)) + QStringLiteral("次");
+                   QString::number(visits) + QStringLiteral("次") +
+                   (visits >= EntryLine::maxVisits ? QStringLiteral("（已达上限，不再计数）")
+                                                   : QString());
         }
     }
     return {};

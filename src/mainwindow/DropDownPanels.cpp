@@ -58,9 +58,13 @@ void DropDownPanels::choose(int row) {
 
 void DropDownPanels::chooseFile(int row) {
     LibraryDocument& document = library_.document();
-    library_.selection().setFileName(window_.dropDownRow(row)->text());
+    const QString name = window_.dropDownRow(row)->text();
     panel_->hide();
     whitenRows(int(document.libraryFiles().size()));
+    // FilePath must name the chosen file.
+    if (library_.refusesFileName(name))
+        return;
+    library_.selection().setFileName(name);
     document.setFileName(library_.selection().fileName());
     options_.setFilePath(document.fileName());
     library_.loadLibrary();

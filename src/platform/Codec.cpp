@@ -2,6 +2,7 @@
 
 #include "GbkTables.h"
 
+#include <QList>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -122,6 +123,23 @@ std::optional<QByteArray> Codec::encodeExactly(QStringView text) {
     if (decode(bytes) != text)
         return std::nullopt;
     return bytes;
+}
+
+bool Codec::holds(char32_t character) {
+    if (character > 0xffff || (character >= 0xd800 && character < 0xe000))
+        return false;
+    const QChar single(character);
+    return decode(encode(QStringView(&single, 1))) == single;
+}
+
+QString Codec::unheld(QStringView text) {
+    QString refused;
+    for (const char32_t character : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        if (!holds(character) && !refused.contains(one))
+            refused += one;
+    }
+    return refused;
 }
 
 std::optional<QChar> Codec::decodePair(uchar lead, uchar trail) {

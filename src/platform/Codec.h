@@ -21,6 +21,11 @@ public:
     // text in GBK, or nullopt when a character has no code (encode() would write "?").
     static std::optional<QByteArray> encodeExactly(QStringView text);
 
+    // True for a character GBK holds and reads back as the same character.
+    static bool holds(char32_t character);
+    // The characters of text that GBK cannot hold, each once, in the order they first stand.
+    static QString unheld(QStringView text);
+
     // The character of one double-byte code, when the code page has one.
     static std::optional<QChar> decodePair(uchar lead, uchar trail);
 };

@@ -6,7 +6,8 @@
 class Dialogs {
 public:
     enum class Icon { None, Exclamation, Critical };
-    enum class Buttons { Ok, OkCancel };
+    // YesNo answers Ok for Yes and Cancel for No; No is its default button.
+    enum class Buttons { Ok, OkCancel, YesNo };
     enum class Answer { Ok, Cancel };
 
     // The title used where a box carries the program's title.

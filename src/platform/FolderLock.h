@@ -18,9 +18,6 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // The reason of the FileError when another writer keeps the lock.
-    static QString heldElsewhereReason();
-
 private:
     int descriptor_ = -1;
 };

@@ -17,7 +17,7 @@ bool holdsSettings(const QString& folder) {
 
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
-        throw FileError(path, QStringLiteral("cannot create the folder"));
+        throw FileError(path, FileError::Reason::CannotCreateFolder);
 }
 
 // Copies source to target unless target exists; the copy is writable by its owner whatever
@@ -27,7 +27,7 @@ void copyMissing(const QString& source, const QString& target) {
         return;
     QFile file(source);
     if (!file.copy(target))
-        throw FileError(target, file.errorString());
+        throw FileError::ofLastCall(target);
     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
 }
 

@@ -16,11 +16,15 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Ic
     const QMessageBox::Icon boxIcon = icon == Icon::Exclamation ? QMessageBox::Warning
                                       : icon == Icon::Critical  ? QMessageBox::Critical
                                                                 : QMessageBox::NoIcon;
-    QMessageBox box(boxIcon, title, displayText(text),
-                    buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                 : QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+    const QMessageBox::StandardButtons shown =
+        buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+        : buttons == Buttons::YesNo  ? QMessageBox::Yes | QMessageBox::No
+                                     : QMessageBox::Ok;
+    QMessageBox box(boxIcon, title, displayText(text), shown);
+    // A yes-or-no question starts on the answer that changes nothing.
+    box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes ? Answer::Ok : Answer::Cancel;
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title) {

@@ -8,7 +8,3 @@ bool StillFile::isStill(const FileFingerprint::Status& status) {
         now - std::chrono::nanoseconds(std::max(status.modifiedNs, status.changedNs));
     return age >= stillFor || age < -stillFor;
 }
-
-QString StillFile::stillBeingWrittenReason() {
-    return QStringLiteral("is still being written");
-}

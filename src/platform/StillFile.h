@@ -17,7 +17,4 @@ constexpr std::chrono::milliseconds stillFor{1000};
 // they tell nothing, and such a file counts as still.
 bool isStill(const FileFingerprint::Status& status);
 
-// The reason of the FileError of a write that waited in vain for its file to be still.
-QString stillBeingWrittenReason();
-
 } // namespace StillFile

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -179,13 +180,15 @@ class SaveBeside {
 public:
     explicit SaveBeside(const QString& path)
         : path_(path), finalPath_(endOfLinks(path)), copy_(finalPath_ + saveCopySuffix) {
+        if (!TextFile::fitsName(QFileInfo(finalPath_).fileName()))
+            throw FileError(path_, ENAMETOOLONG);
         if (!copy_.open())
-            throw FileError(path_, copy_.errorString());
+            throw FileError::ofLastCall(path_);
     }
 
     void write(const char* data, qint64 size) {
         if (copy_.write(data, size) != size)
-            throw FileError(path_, copy_.errorString());
+            throw FileError::ofLastCall(path_);
     }
 
     void commit() {
@@ -194,11 +197,11 @@ public:
                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
         if (!copy_.flush() || ::fsync(copy_.handle()) != 0)
-            throw FileError(path_, copy_.errorString());
+            throw FileError::ofLastCall(path_);
         copy_.setPermissions(kept);
         if (std::rename(QFile::encodeName(copy_.fileName()).constData(),
                         QFile::encodeName(finalPath_).constData()) != 0)
-            throw FileError(path_, QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileError::ofLastCall(path_);
         copy_.setAutoRemove(false);
     }
 
@@ -213,15 +216,19 @@ private:
 void TextFile::copy(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw FileError(from, in.errorString());
+        throw FileError::ofLastCall(from);
     SaveBeside out(to);
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     qint64 got = 0;
     while ((got = in.read(chunk.data(), chunkSize)) > 0)
         out.write(chunk.constData(), got);
     if (got < 0)
-        throw FileError(from, in.errorString());
+        throw FileError::ofLastCall(from);
     out.commit();
+}
+
+bool TextFile::fitsName(const QString& name) {
+    return QFile::encodeName(name + saveCopySuffix).size() <= NAME_MAX;
 }
 
 bool TextFile::isReadOnly(const QString& path) {

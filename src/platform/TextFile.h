@@ -35,6 +35,9 @@ public:
     // Replaces the file to with a copy of the file from, the same crash-safe way, a chunk at a
     // time. Throws FileError.
     static void copy(const QString& from, const QString& to);
+    // True when a file of this name (without its folder) can be saved: the copy written
+    // beside it adds 16 bytes, and a name holds at most 255.
+    static bool fitsName(const QString& name);
     // True when the file exists and its mode gives whoever runs the program no write
     // permission. The superuser counts as the owner, so a file made read-only stays so for it.
     static bool isReadOnly(const QString& path);

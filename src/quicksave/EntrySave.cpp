@@ -1,9 +1,9 @@
 #include "EntrySave.h"
 
 #include "AddressScheme.h"
-#include "interchange/GbkSafeText.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
+#include "platform/Codec.h"
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
 #include "platform/Spaces.h"
@@ -88,7 +88,7 @@ EntrySave::Outcome EntrySave::edit(Boxes& boxes) {
 void EntrySave::mustApply(bool applied) const {
     if (!applied)
         throw FileError(library_.document().dataFolder().filePath(library_.document().fileName()),
-                        QStringLiteral("was changed by another program; the entry was not saved"));
+                        FileError::Reason::ChangedByAnotherProgram);
 }
 
 void EntrySave::finishAdding() {
@@ -123,12 +123,7 @@ EntrySave::Outcome EntrySave::checkName(Boxes& boxes) {
 }
 
 bool EntrySave::checkCharacters(const Boxes& boxes) {
-    QString refused;
-    for (const char32_t character : (boxes.address + boxes.siteName).toUcs4()) {
-        const QString text = QString::fromUcs4(&character, 1);
-        if (!GbkSafeText::isGbk(character) && !refused.contains(text))
-            refused += text;
-    }
+    const QString refused = Codec::unheld(boxes.address + boxes.siteName);
     if (refused.isEmpty())
         return true;
     notice(QStringLiteral("网址或网名中有无法保存的字符：") + refused);

@@ -3,7 +3,8 @@
 class Dialogs;
 class FileError;
 
-// Tells the user about a file that could not be read or written, naming the file.
+// Tells the user about a file that could not be read or written: the file, the reason in
+// Chinese and, for a library file, the start-up copy that Back holds.
 class FileErrorReporter {
 public:
     explicit FileErrorReporter(Dialogs& dialogs);

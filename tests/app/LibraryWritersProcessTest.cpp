@@ -169,9 +169,9 @@ TEST_F(LibraryWritersProcessTest, AWriterThatCannotHaveTheLockFailsAndChangesNot
 
     ASSERT_TRUE(finished);
     EXPECT_EQ(import.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(import.readAll()), "linkvane: " + dataFolder + ' ' +
-                                                       FolderLock::heldElsewhereReason() +
-                                                       "; nothing was written\n");
+    EXPECT_EQ(QString::fromUtf8(import.readAll()), "linkvane: " + dataFolder +
+                                                       " is locked by another writer; nothing "
+                                                       "was written\n");
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(dataFolder))
         << dialogs.messages[0].text.toStdString();

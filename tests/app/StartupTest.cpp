@@ -87,6 +87,16 @@ TEST_F(StartupTest, MissingRememberedFileFallsBackToTheFirst) {
     EXPECT_FALSE(folder.exists("Back/b.tmp"));
 }
 
+// Options.ini holds GBK text: a name it cannot hold would name another file at the next start.
+TEST_F(StartupTest, AFallBackFileWhoseNameGbkCannotHoldIsOpenedButNotRemembered) {
+    folder.write("Options.ini", optionsIni("gone.wf3"));
+    folder.write(QStringLiteral("DataFile/\U0001F600a.wf3"), libraryA);
+    start();
+    EXPECT_EQ(library().document().fileName(), QStringLiteral("\U0001F600a.wf3"));
+    EXPECT_EQ(library().selection().categoryName(), "one");
+    EXPECT_EQ(folder.read("Options.ini"), optionsIni("gone.wf3"));
+}
+
 TEST_F(StartupTest, AnOlderBackupIsReplacedAndAnUpToDateOneKept) {
     folder.write("Options.ini", optionsIni("a.wf3"));
     folder.write("DataFile/a.wf3", libraryA);

@@ -41,6 +41,37 @@ TEST_F(DefaultBrowserTest, TheSchemesHandlerGetsTheAddressAndAFailedStartNamesIt
     }
 }
 
+// A program's argument holds at most 128 KiB: an address whose URI is longer than 64 KiB
+// is refused as too long rather than reported as a browser that cannot start.
+TEST_F(DefaultBrowserTest, AnAddressTooLongToHandToAProgramIsRefused) {
+    handlers.programs.insert(QStringLiteral("http"), QStringLiteral("web"));
+    const QString start = QStringLiteral("http://a.test/");
+    const struct {
+        const char* what;
+        QString address;
+        bool opened;
+    } cases[] = {
+        {"64 KiB", start + QString(65536 - start.size(), u'a'), true},
+        {"one byte more", start + QString(65537 - start.size(), u'a'), false},
+        {"10 MB", start + QString(10'000'000, u'a'), false},
+        {"short, but long once encoded", start + QString(7300, u'中'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        handlers.starts.clear();
+        dialogs.messages.clear();
+        EXPECT_EQ(browser.open(c.address), c.opened);
+        EXPECT_EQ(handlers.starts.size(), c.opened ? 1 : 0);
+        if (c.opened) {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("网址太长，无法打开！"));
+            EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("提示"));
+        }
+    }
+}
+
 TEST_F(DefaultBrowserTest, StartsTheSchemesHandlerOncePerCall) {
     handlers.programs.insert(QStringLiteral("http"), QStringLiteral("/usr/bin/web"));
     handlers.programs.insert(QStringLiteral("ftp"), QStringLiteral("ftpc"));

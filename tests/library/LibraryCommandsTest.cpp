@@ -2,6 +2,7 @@
 
 #include "platform/FileError.h"
 #include "support/LibraryFixture.h"
+#include "support/WriteLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -195,10 +196,20 @@ TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
     expectMessage("文件已经存在！请另取一个文件名", Dialogs::programTitle(), Icon::None);
     expectUnchanged("taken");
 
-    // A name the file system refuses.
+    // A name too long for the file system is refused before anything is written.
     dialogs.typed.enqueue(QString(300, u'n'));
-    EXPECT_THROW(commands.addLibraryFile(), FileError);
+    commands.addLibraryFile();
+    expectMessage("文件名太长！请另取一个较短的文件名", "提示", Icon::Exclamation);
     expectUnchanged("300 characters");
+
+    // A file the disk takes no byte of.
+    {
+        const WriteLimit noRoom(2);
+        dialogs.typed.enqueue("full");
+        EXPECT_THROW(commands.addLibraryFile(), FileError);
+    }
+    expectUnchanged("full");
+    EXPECT_FALSE(folder.exists("DataFile/full.wf3"));
 
     // Later edits still go to the file that stayed open.
     dialogs.typed.enqueue("three");
@@ -250,6 +261,56 @@ TEST_F(LibraryCommandsTest, DuplicateCategoryNamesAreRefused) {
     commands.addCategory();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(library.document().categoryCount(), 3);
+}
+
+// Names are kept as GBK text, in the library file and, for a library file, in Options.ini:
+// a name with characters GBK cannot hold would be saved as "?" and taken for another.
+TEST_F(LibraryCommandsTest, NamesWithCharactersGbkCannotHoldAreRefusedBeforeAnythingIsWritten) {
+    const QByteArray bytes = crlf({" 1 ", "one", a1Fixture});
+    open("a.wf3", bytes);
+    library.selection().setCategoryName("one");
+    const struct {
+        const char* what;
+        void (LibraryCommands::*command)();
+        QString typed;
+        QString message;
+    } cases[] = {
+        {"add category", &LibraryCommands::addCategory, QStringLiteral("😀😀"),
+         QStringLiteral("分类名中有无法保存的字符：😀")},
+        {"another", &LibraryCommands::addCategory, QStringLiteral("😁😁"),
+         QStringLiteral("分类名中有无法保存的字符：😁")},
+        {"add category", &LibraryCommands::addCategory, QStringLiteral("a😀新₩😀"),
+         QStringLiteral("分类名中有无法保存的字符：😀₩")},
+        {"rename category", &LibraryCommands::renameCategory, QStringLiteral("😁"),
+         QStringLiteral("分类名中有无法保存的字符：😁")},
+        {"add file", &LibraryCommands::addLibraryFile, QStringLiteral("😀a"),
+         QStringLiteral("网址文件名中有无法保存的字符：😀")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.typed.enqueue(c.typed);
+        (commands.*c.command)();
+        expectMessage(c.message, "提示", Icon::Exclamation);
+        EXPECT_EQ(library.document().categoryNames(), QStringList({"one"}));
+        EXPECT_EQ(library.document().fileName(), "a.wf3");
+        EXPECT_EQ(dataFile("a.wf3"), bytes);
+        EXPECT_EQ(QDir(folder.file("DataFile")).entryList(QDir::Files), QStringList({"a.wf3"}));
+    }
+}
+
+// The copy a save writes beside a file adds 16 bytes to its name: a name that fits only
+// without them is refused before anything is written.
+TEST_F(LibraryCommandsTest, AFileNameTooLongForTheSavesCopyIsRefused) {
+    for (const int bytes : {240, 251}) {
+        dialogs.typed.enqueue(QString(bytes - 4, u'n'));
+        commands.addLibraryFile();
+        expectMessage("文件名太长！请另取一个较短的文件名", "提示", Icon::Exclamation);
+    }
+    EXPECT_FALSE(folder.exists("DataFile"));
+    dialogs.typed.enqueue(QString(239 - 4, u'n'));
+    commands.addLibraryFile();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dataFile(QString(235, u'n') + ".wf3"), " 0 \r\n");
 }
 
 TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {

@@ -11,9 +11,12 @@ TEST(LibraryFile, CountLine) {
         QStringList lines;
         std::optional<int> count;
     };
+    QStringList twenty = {" 20 "};
+    for (int k = 1; k <= 20; ++k)
+        twenty << QString::number(k);
     const Case cases[] = {
         {{" 3 ", "a", "b", "c"}, 3}, {{"3", "a", "b", "c"}, 3},
-        {{"", "", " 0 "}, 0},        {{" 20 "}, 20},
+        {{"", "", " 0 "}, 0},        {twenty, 20},
         {{" 21 "}, std::nullopt},    {{" -1 "}, std::nullopt},
         {{"x"}, std::nullopt},       {{"2.5"}, std::nullopt},
         {{}, std::nullopt},          {{"", ""}, std::nullopt},
@@ -37,7 +40,7 @@ TEST(LibraryFile, EmptyLinesCountForNothing) {
               " 2 \r\none\r\ntwo\r\ne1\r\ne2\r\n");
 }
 
-// The names end and the entries begin at any line end, also where the names run short.
+// The names end and the entries begin at any line end.
 TEST(LibraryFile, NamesEndAndEntriesBeginAtAnyLineEnd) {
     struct Case {
         QByteArray file;
@@ -50,7 +53,6 @@ TEST(LibraryFile, NamesEndAndEntriesBeginAtAnyLineEnd) {
         {" 1 \r\ncat\r\n\r\n\ne1\r\n", {"cat"}, {"e1"}},
         {" 1 \r\ncat", {"cat"}, {}},
         {" 0 \r\ne1\r\ne2", {}, {"e1", "e2"}},
-        {" 3 \r\na\r\nb\r\n", {"a", "b"}, {}},
         {"\r\n 2 \r\n\r\na\n\rb\r\r\ne1", {"a", "b"}, {"e1"}},
     };
     for (const Case& c : cases) {
@@ -63,6 +65,20 @@ TEST(LibraryFile, NamesEndAndEntriesBeginAtAnyLineEnd) {
     const LibraryContent older = LibraryFile::parseOlderLayout("1\r\n2\n\n3");
     EXPECT_EQ(older.categoryNames, QStringList({"1", "2", "3"}));
     EXPECT_TRUE(older.entries.isEmpty());
+}
+
+// A head that runs out before the count line's names do is no library file: read anyway, a
+// save would write blank names and the next load would take entry lines for names.
+TEST(LibraryFile, FewerNamesThanTheCountLineSaysIsNoLibraryFile) {
+    const QByteArray files[] = {
+        " 5 \r\na\r\nb\r\n",           " 2 \r\na", " 1 \r\n", " 3 \r\na\r\n\r\nb\r\n\r\n",
+        "\r\n 20 \r\n1\r\n2\r\n3\r\n",
+    };
+    for (const QByteArray& file : files)
+        EXPECT_FALSE(LibraryFile::parse(file)) << file.toStdString();
+    // The older layout has no count line: its names are read as far as they go.
+    EXPECT_EQ(LibraryFile::parseOlderLayout(" 5 \r\na\r\nb\r\n").categoryNames,
+              QStringList({" 5 ", "a", "b"}));
 }
 
 TEST(LibraryFile, OlderLayoutHasElevenNames) {

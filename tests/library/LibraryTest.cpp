@@ -1,4 +1,5 @@
 #include "library/EntryLine.h"
+#include "platform/FileError.h"
 #include "support/LibraryFixture.h"
 
 #include <QSignalSpy>
@@ -133,7 +134,7 @@ TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
 
 TEST_F(LibraryTest, BadCountLineIsReportedAndTheFileKept) {
     const QByteArray bad[] = {crlf({" 21 ", "x", a2Fixture}), crlf({gbk::News, a2Fixture}),
-                              QByteArray()};
+                              QByteArray(), crlf({" 5 ", gbk::News, gbk::Search})};
     for (const QByteArray& bytes : bad) {
         dialogs.messages.clear();
         open("a.wf3", twoCategories);
@@ -185,6 +186,56 @@ TEST_F(LibraryTest, AfterAConversionEveryNameIsTheConvertedFile) {
     EXPECT_FALSE(folder.exists("DataFile/old.wfe"));
     EXPECT_TRUE(dataFile("old.wf3").endsWith(
         entryBytes("932766A", gbk::Baidu, 2, "http://www.baidu.com/") + "\r\n"));
+}
+
+// Converting over an existing ".wf3" file asks first. Yes keeps the file written over in
+// Back; No keeps both files and shows the older one, which no save writes in the wrong layout.
+TEST_F(LibraryTest, ConvertingOverAnExistingFileAsksFirst) {
+    QList<QByteArray> names;
+    for (int k = 1; k <= 11; ++k)
+        names << "c" + QByteArray::number(k);
+    const QByteArray older = crlf(names + QList<QByteArray>{baiduFixture});
+    QList<QByteArray> tenEntries = {" 1 ", "x"};
+    for (int i = 0; i < 10; ++i)
+        tenEntries << entryBytes("932767A", "e", 1, "http://e" + QByteArray::number(i) + ".cn/");
+    const QByteArray existing = crlf(tenEntries);
+    const QString question = QStringLiteral("已有同名的网址文件old.wf3，是否覆盖？");
+    for (const Dialogs::Answer answer : {Dialogs::Answer::Ok, Dialogs::Answer::Cancel}) {
+        const bool yes = answer == Dialogs::Answer::Ok;
+        SCOPED_TRACE(yes ? "yes" : "no");
+        QDir(folder.file("Back")).removeRecursively();
+        folder.write("Options.ini", optionsIni("a.wf3"));
+        folder.write("DataFile/old.wf3", existing);
+        dialogs.messages.clear();
+        dialogs.answers.enqueue(answer);
+        open("old.wfe", older);
+
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].text, question);
+        EXPECT_EQ(dialogs.messages[0].buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(library.urlList().rows(), QStringList({QStringLiteral("百度")}));
+        EXPECT_EQ(folder.exists("DataFile/old.wfe"), !yes);
+        EXPECT_EQ(dataFile("old.wf3"),
+                  yes ? crlf(QList<QByteArray>{" 11 "} + names + QList<QByteArray>{baiduFixture})
+                      : existing);
+        EXPECT_EQ(folder.exists("Back/old.wf3"), yes);
+        if (yes) {
+            EXPECT_EQ(folder.read("Back/old.wf3"), existing);
+        }
+        EXPECT_EQ(library.document().fileName(), yes ? "old.wf3" : "old.wfe");
+        EXPECT_EQ(folder.read("Options.ini").contains("FilePath=old.wf3\r\n"), yes);
+    }
+
+    // Left unconverted, the older file is never written in the current layout.
+    library.selection().setAddress("http://www.baidu.com/");
+    try {
+        library.countVisit();
+        ADD_FAILURE() << "the visit was saved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.reason(), FileError::Reason::OlderLayout);
+    }
+    EXPECT_EQ(dataFile("old.wfe"), older);
+    EXPECT_EQ(dataFile("old.wf3"), existing);
 }
 
 // A rebuild resets the URL list once; the selection signals only the values that changed.

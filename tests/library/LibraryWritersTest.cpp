@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,7 +213,10 @@ TEST_F(LibraryWritersTest, AFailedSaveChangesNeitherMemoryNorFile) {
             } catch (const FileError& error) {
                 EXPECT_EQ(error.path(), folder.file("DataFile/a.wf3"));
                 if (QByteArrayView(failure.how) == "read-only file") {
-                    EXPECT_EQ(error.reason(), LibraryDocument::readOnlyReason());
+                    EXPECT_EQ(error.reason(), FileError::Reason::ReadOnly);
+                }
+                if (QByteArrayView(failure.how) == "write failure") {
+                    EXPECT_EQ(error.errorNumber(), EFBIG);
                 }
             }
             failure.undo();
@@ -326,7 +330,7 @@ TEST_F(LibraryWritersTest, AFileBeingWrittenInPlaceIsTakenOnlyOnceItHasBeenStill
                 ADD_FAILURE() << "no error";
             } catch (const FileError& error) {
                 EXPECT_EQ(error.path(), folder.file("DataFile/a.wf3"));
-                EXPECT_EQ(error.reason(), StillFile::stillBeingWrittenReason());
+                EXPECT_EQ(error.reason(), FileError::Reason::StillBeingWritten);
             }
             EXPECT_FALSE(writer.done());
             EXPECT_TRUE(written.startsWith(dataFile("a.wf3"))) << "only the writer wrote";

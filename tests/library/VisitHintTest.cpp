@@ -11,6 +11,7 @@ const EntryList linesFixture = EntryList::of({
     QStringLiteral("832766A百度             http://baidu.example/news"),
     QStringLiteral("932760B百度             http://baidu.example/"),
     QStringLiteral("000000C最多             http://most.example/"),
+    QStringLiteral("000001C次多             http://less.example/"),
     QStringLiteral("932767D短行"),
     QStringLiteral("932767E\U0001F600x            http://emoji.example/"),
 });
@@ -24,7 +25,8 @@ TEST(VisitHintTest, NamesTheMatchingEntryAndItsVisits) {
         {"新浪", true, "新浪\n\r  浏览：1次"},
         {"百度", true, "百度\n\r  浏览：7次"}, // the later line wins
         {"  http://baidu.example/news ", false, "百度\n\r  浏览：32768次"},
-        {"最多", true, "最多\n\r  浏览：327670次"},
+        {"最多", true, "最多\n\r  浏览：327670次（已达上限，不再计数）"},
+        {"次多", true, "次多\n\r  浏览：327669次"},
         {"http://sina.example/", true, ""}, // names compared, not addresses
         {"短行", true, ""},                 // lines of 22 characters or fewer are skipped
         {"", false, ""},

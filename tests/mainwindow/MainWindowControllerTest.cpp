@@ -134,6 +134,24 @@ TEST_F(MainWindowControllerTest, ChoosingAFileWritesFilePathAtOnceAndAFreshStart
     EXPECT_EQ(restarted.program.context().library().selection().categoryName(), "购物");
 }
 
+// FilePath must name the chosen file: a name Options.ini cannot hold is refused.
+TEST_F(MainWindowControllerTest, AFileWhoseNameGbkCannotHoldIsNotChosen) {
+    const QString name = QStringLiteral("\U0001F600a.wf3");
+    folder.write("DataFile/" + name, libraryB);
+    library().refreshFromDisk();
+    const QByteArray options = folder.read("Options.ini");
+    click(N::imgFrmTxtR1);
+    ASSERT_EQ(window.dropDownRow(2)->text(), name);
+    mouse.move(window.dropDownRow(2));
+    click(window.dropDownRow(2));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("网址文件名中有无法保存的字符：\U0001F600"));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(folder.read("Options.ini"), options);
+    EXPECT_EQ(control<QLineEdit>(N::txtFile)->text(), "a.wf3");
+    EXPECT_EQ(control<QLineEdit>(N::txtFL)->text(), "新闻");
+}
+
 TEST_F(MainWindowControllerTest, ChoosingACategoryShowsItsEntriesAndClearsTheHint) {
     clickRow(1);
     ASSERT_FALSE(list()->toolTip().isEmpty());
@@ -255,6 +273,23 @@ TEST_F(MainWindowControllerTest, AfterAVisitTheHintTellsTheNewCount) {
     click(N::imgComBar);
     fake.waitForLaunches(1);
     EXPECT_EQ(list()->toolTip(), "新浪\n  浏览：2次");
+}
+
+// An entry whose address is longer than a program's argument may be.
+class LongAddressTest : public MainWindowControllerTest {
+protected:
+    static QByteArray entry() {
+        return entryBytes("932767A", "long", 4, "http://long.example/" + QByteArray(200000, 'a'));
+    }
+    QByteArray firstLibrary() const override { return crlf({" 1 ", gbk::News, entry()}); }
+};
+
+TEST_F(LongAddressTest, IsRefusedAsTooLongAndNotCounted) {
+    clickRow(0);
+    click(N::labComBar);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, "网址太长，无法打开！");
+    EXPECT_EQ(folder.read("DataFile/a.wf3"), firstLibrary());
 }
 
 // A saved address holding double quotes, whose scheme's handler runs sh -c.

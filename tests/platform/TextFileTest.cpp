@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,6 +63,28 @@ TEST(TextFile, MissingFileReadsAsNothingAndUnwritableFileThrows) {
     TempProgramFolder folder;
     EXPECT_FALSE(TextFile::readLines(folder.file("none.txt")).has_value());
     EXPECT_THROW(TextFile::writeLines(folder.file("no/such/dir/x.txt"), {"a"}), FileError);
+}
+
+// The copy a save writes beside the file adds 16 bytes to its name, and a name holds 255: a
+// longer one fails as too long, before anything is written.
+TEST(TextFile, ANameTooLongForTheCopyBesideItFailsAsTooLong) {
+    TempProgramFolder folder;
+    for (const int bytes : {239, 240, 255}) {
+        SCOPED_TRACE(bytes);
+        // Bytes, not characters, count: "好" takes three in UTF-8.
+        const QString name = QString(bytes - 3, u'n') + QStringLiteral("好");
+        EXPECT_EQ(QFile::encodeName(name).size(), bytes);
+        EXPECT_EQ(TextFile::fitsName(name), bytes <= 239);
+        try {
+            TextFile::writeBytes(folder.file(name), "x");
+            EXPECT_TRUE(bytes <= 239);
+            QFile::remove(folder.file(name));
+        } catch (const FileError& error) {
+            EXPECT_GT(bytes, 239);
+            EXPECT_EQ(error.errorNumber(), ENAMETOOLONG);
+        }
+        EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    }
 }
 
 TEST(TextFile, ASaveReplacesTheFileInPlaceAndLeavesNothingBeside) {

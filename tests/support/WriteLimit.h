@@ -3,14 +3,15 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// While it lives, no file of this process grows past a few bytes: every save fails as on a
-// full disk, whoever runs the test (permissions do not stop the superuser; this does).
+// While it lives, no file of this process grows past a few bytes (16 unless told): every
+// save fails as on a full disk, whoever runs the test (permissions do not stop the superuser;
+// this does).
 class WriteLimit {
 public:
-    WriteLimit() {
+    explicit WriteLimit(rlim_t bytes = 16) {
         ::getrlimit(RLIMIT_FSIZE, &before_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limited{16, before_.rlim_max};
+        const rlimit limited{bytes, before_.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }
     ~WriteLimit() {
