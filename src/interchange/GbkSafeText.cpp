@@ -2,6 +2,7 @@
 
 #include "library/EntryLine.h"
 #include "platform/Codec.h"
+#include "platform/Spaces.h"
 
 #include <QUrl>
 
@@ -13,20 +14,20 @@ bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7f && character < 0xa0);
 }
 
-// Each character as itself, a space when it is a control character, "?" when GBK cannot
-// hold it; then trimmed.
+// Each character as itself, a space when it is a control character or the no-break space
+// (which GBK cannot hold), "?" when GBK cannot hold it; then spaces trimmed.
 QString storableLine(QStringView text) {
     QString line;
     line.reserve(text.size());
     for (const char32_t character : text.toUcs4()) {
-        if (isControl(character))
+        if (isControl(character) || character == 0xa0)
             line += u' ';
         else if (GbkSafeText::isGbk(character))
             line += QChar(character);
         else
             line += u'?';
     }
-    return line.trimmed();
+    return Spaces::trim(line).toString();
 }
 
 QString percentEncoded(char32_t character) {
@@ -62,7 +63,7 @@ bool GbkSafeText::isGbk(char32_t character) {
 }
 
 QString GbkSafeText::siteName(QStringView title) {
-    const QString name = storableLine(title).left(EntryLine::nameWidth).trimmed();
+    const QString name = Spaces::trim(storableLine(title).left(EntryLine::nameWidth)).toString();
     return name.isEmpty() ? emptyTitleName : name;
 }
 

@@ -6,12 +6,12 @@
 // Outside text made fit for a library file, which is GBK text of one line per entry.
 class GbkSafeText {
 public:
-    // The site name of an entry titled title: control characters as spaces, characters GBK
-    // cannot hold as "?", spaces trimmed, cut to 15 characters; an empty title gets the name
-    // the entry editor gives an entry without one.
+    // The site name of an entry titled title: control characters and no-break spaces as
+    // spaces, other characters GBK cannot hold as "?", spaces (U+0020 only) trimmed, cut to
+    // 15 characters; an empty title gets the name the entry editor gives an entry without one.
     static QString siteName(QStringView title);
-    // A category name: control characters as spaces, characters GBK cannot hold as "?",
-    // spaces trimmed; fallback when nothing is left.
+    // A category name: control characters and no-break spaces as spaces, other characters
+    // GBK cannot hold as "?", spaces trimmed; fallback when nothing is left.
     static QString categoryName(QStringView name, const QString& fallback);
     // The address with surrounding spaces trimmed, a host name outside ASCII in its ASCII
     // (punycode) form, and every character GBK cannot hold, every control character and

@@ -1,5 +1,7 @@
 #include "interchange/NetscapeBookmarks.h"
 
+#include "interchange/HtmlText.h"
+
 #include <QList>
 #include <libxml/HTMLparser.h>
 #include <optional>
@@ -138,7 +140,7 @@ private:
         } else if (name == "h3" && collecting_ == Collecting::heading) {
             // A list opened inside the heading has taken it already.
             if (heading_)
-                heading_->name = QString::fromUtf8(collected_).simplified();
+                heading_->name = HtmlText::collapsedWhiteSpace(QString::fromUtf8(collected_));
             collecting_ = Collecting::nothing;
         } else if (name == "dl") {
             endLink();
@@ -161,7 +163,7 @@ private:
         if (collecting_ != Collecting::link)
             return;
         collecting_ = Collecting::nothing;
-        link_.title = QString::fromUtf8(collected_).simplified();
+        link_.title = HtmlText::collapsedWhiteSpace(QString::fromUtf8(collected_));
         isBookmarkFile_ = true;
         sink_(std::move(link_));
         link_ = {};

@@ -2,6 +2,8 @@
 
 #include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
+#include "interchange/GbkSafeText.h"
+#include "platform/Spaces.h"
 #include "shell/CommandGuard.h"
 #include "skin/SkinnedButton.h"
 
@@ -55,8 +57,21 @@ bool hasOwnTitle(const OpenPage& page) {
     return !page.title.isEmpty() && page.title != page.address;
 }
 
-QString asName(const QString& title) {
-    return title.left(EntrySave::maxNameLength);
+// The characters of text a library file holds, without spaces at either end, cut to a
+// name's length.
+QString storableName(const QString& text) {
+    QString kept;
+    for (const char32_t character : text.toUcs4()) {
+        if (GbkSafeText::isGbk(character))
+            kept += QChar(character);
+    }
+    return Spaces::trim(kept).left(EntrySave::maxNameLength).toString();
+}
+
+// What the name box takes of a title; the host name when nothing of the title is left.
+QString asName(const QString& title, const QString& host) {
+    const QString name = storableName(title);
+    return name.isEmpty() ? storableName(host) : name;
 }
 
 } // namespace
@@ -75,18 +90,29 @@ void QuickSaveController::pickPage(int row) {
     controls_.pageTitles->setCurrentRow(row);
     controls_.pageAddresses->setCurrentRow(row);
     const OpenPage& page = pages_.at(row);
+    const QString host = QUrl(page.address).host();
     controls_.address->setText(page.address);
     if (hasOwnTitle(page)) {
-        controls_.siteName->setText(asName(page.title));
+        controls_.siteName->setText(asName(page.title, host));
         return;
     }
-    // The fetched title replaces the host name only while this page is still the one
-    // picked and nobody changed the name.
-    const QString host = asName(QUrl(page.address).host());
-    controls_.siteName->setText(host);
+    if (const auto fetched = fetchedTitles_.constFind(row); fetched != fetchedTitles_.cend()) {
+        controls_.siteName->setText(asName(*fetched, host));
+        return;
+    }
+    controls_.siteName->setText(storableName(host));
+    // One fetch per page: picking it again while its title is on its way waits for that one.
+    if (fetching_.contains(row))
+        return;
+    fetching_.insert(row);
     titleFetcher_.fetch(page.address, this, [this, row, host](const QString& title) {
-        if (controls_.pageAddresses->currentRow() == row && controls_.siteName->text() == host)
-            controls_.siteName->setText(asName(title));
+        fetching_.remove(row);
+        fetchedTitles_.insert(row, title);
+        // The title replaces the host name only while this page is still the one picked and
+        // nobody changed the name.
+        if (controls_.pageAddresses->currentRow() == row &&
+            controls_.siteName->text() == storableName(host))
+            controls_.siteName->setText(asName(title, host));
     });
 }
 

@@ -4,8 +4,10 @@
 #include "EntrySave.h"
 #include "quicksave/OpenPage.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class CommandGuard;
 class QuickSaveDialog;
@@ -32,7 +34,7 @@ Q_SIGNALS:
 
 private:
     // Fills the boxes with the page's address and its name: its title, else the one fetched
-    // in the background (the host name until it comes), cut to what a name may hold.
+    // in the background (the host name until it comes), made what a name may hold.
     void pickPage(int row);
     void save();
     void closeDown();
@@ -43,4 +45,6 @@ private:
     TitleFetcher& titleFetcher_;
     EntrySave entrySave_;
     QList<OpenPage> pages_;
+    QHash<int, QString> fetchedTitles_; // by row: the title, else the host name
+    QSet<int> fetching_;                // rows whose title is on its way
 };

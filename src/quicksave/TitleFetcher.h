@@ -9,7 +9,8 @@ class QObject;
 
 // Fetches the own title of a page no browser file names, in the background as bookmark
 // managers do: one GET of an http or https address, without cookies, through an HttpClient
-// bounded to timeLimit and maxBytes (PageTitle reads the part that came).
+// bounded to timeLimit and maxBytes. PageTitle reads the part that came on a worker thread,
+// so the windows answer while a hostile page is read.
 class TitleFetcher {
 public:
     static constexpr std::chrono::milliseconds timeLimit{5000};

@@ -153,6 +153,27 @@ QList<Case> cases() {
                   entry(u'A', QStringLiteral("First Second"), "http://a.cn/%0D%0Ax")}),
          "new.wf3: 1 bookmark added, 0 skipped (0 already in the file, 0 not a web address), "
          "0 folders folded"},
+        {"ideographic spaces stay; HTML white space and no-break spaces are one space",
+         {},
+         netscape(folder(QStringLiteral("工作\u3000区 \t&nbsp;").toUtf8(),
+                         anchor("http://a.cn/", QStringLiteral("\u3000新闻\u3000头条").toUtf8()) +
+                             anchor("http://b.cn/", "a&nbsp;\xc2\xa0 \r\n\tb"))),
+         0,
+         library({QStringLiteral(" 1 "), QStringLiteral("工作\u3000区"),
+                  entry(u'A', QStringLiteral("\u3000新闻\u3000头条"), "http://a.cn/"),
+                  entry(u'A', QStringLiteral("a b"), "http://b.cn/")}),
+         "new.wf3: 2 bookmarks added, 0 skipped (0 already in the file, 0 not a web address), "
+         "0 folders folded"},
+        {"ideographic spaces stay, even at the ends of a title; no-break spaces become spaces",
+         {},
+         R"({"roots": {"bookmark_bar": {"name": "Bar", "type": "folder", "children": [
+             {"name": "\u3000新闻\u00a0头条\u3000\u00a0", "type": "url", "url": "http://a.cn/"}]}},
+             "version": 1})",
+         0,
+         library({QStringLiteral(" 1 "), QStringLiteral("Bar"),
+                  entry(u'A', QStringLiteral("\u3000新闻 头条\u3000"), "http://a.cn/")}),
+         "new.wf3: 1 bookmark added, 0 skipped (0 already in the file, 0 not a web address), "
+         "0 folders folded"},
         {"nothing to add writes nothing",
          {},
          netscape(anchor("javascript:void(0)", "JS")),

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <atomic>
 
 namespace {
 
@@ -226,6 +227,73 @@ TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToAName
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(library.document().entries().lines().last(),
               QStringLiteral("932767A") + longTitle.left(15) + untitled);
+}
+
+TEST_F(QuickSaveDialogTest, PickingAnUntitledPageFetchesItsTitleOnce) {
+    LocalHttpServer site;
+    std::atomic<int> fetches = 0;
+    site.server.Get("/untitled", [&](const httplib::Request&, httplib::Response& response) {
+        ++fetches;
+        response.set_content("<title>Fetched</title>", "text/html");
+    });
+    site.server.Get("/later", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<title>Later</title>", "text/html");
+    });
+    site.start();
+    app.openPages->pages = {web("", site.url("/untitled")), web("", site.url("/later"))};
+    start();
+    trigger(MenuCommand::AddEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles(d)->count() == 2; }));
+
+    clickRow(titles(d), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == "Fetched"; }));
+    nameBox(d)->setText("typed");
+    clickRow(addresses(d), 0);
+    EXPECT_EQ(nameBox(d)->text(), "Fetched") << "a page picked again keeps its fetched title";
+    // Every request sent for the first page is in before the one for the second.
+    clickRow(titles(d), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == "Later"; }));
+    EXPECT_EQ(fetches, 1);
+}
+
+TEST_F(QuickSaveDialogTest, TheNameBoxTakesOfATitleWhatALibraryFileHolds) {
+    LocalHttpServer site;
+    site.server.Get("/emoji", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(QStringLiteral("<title>🎉 Party 🎉</title>").toUtf8().toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    // GBK bytes under a charset nobody knows are read as UTF-8: replacement characters.
+    site.server.Get("/unknown", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(
+            ("<title>" + Codec::encode(QStringLiteral("新闻")) + " News</title>").toStdString(),
+            "text/html; charset=x-unheard-of");
+    });
+    site.start();
+    app.openPages->pages = {
+        web(QStringLiteral("😀新闻 😀"), "http://a.example/"),
+        web(QStringLiteral("😀😀"), "http://b.example/x"),
+        web("", site.url("/emoji")),
+        web("", site.url("/unknown")),
+    };
+    start();
+    trigger(MenuCommand::AddEntry);
+    QuickSaveDialog* d = dialog();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles(d)->count() == 4; }));
+    const QString names[] = {QStringLiteral("新闻"), "b.example", "Party", "News"};
+    for (int row = 0; row < 4; ++row) {
+        clickRow(titles(d), row);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == names[row]; }))
+            << row << ": " << nameBox(d)->text().toStdString();
+    }
+    clickRow(titles(d), 0);
+    click(control(d, N::imgComOK));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(library.document().entries().lines().last(),
+              QStringLiteral("932767A") + QStringLiteral("新闻").leftJustified(15, u' ') +
+                  "http://a.example/");
 }
 
 TEST_F(QuickSaveDialogTest, EnterConfirmsAndEscapeCancelsInEveryMode) {

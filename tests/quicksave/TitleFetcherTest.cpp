@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -40,6 +42,16 @@ public:
         s.Get("/huge", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string(tenMegabytes, ' ') + "<title>Deep down</title>", "text/html");
         });
+        // No title, and a meta element left open over 37,400 charsets.
+        s.Get("/charsets", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<meta" + QByteArray("charset").repeated(37400).toStdString(),
+                          "text/html");
+        });
+        s.Get("/charsets-titled", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<title>Found</title><meta" +
+                              QByteArray("charset").repeated(37400).toStdString(),
+                          "text/html");
+        });
         s.Get("/loop",
               [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
         s.Get("/cookie", [this](const httplib::Request& request, httplib::Response& r) {
@@ -56,6 +68,29 @@ public:
 private:
     std::atomic<bool> cookieSent_{false};
     LocalHttpServer server_;
+};
+
+// A QtHttpClient that notes whether the event loop has run since the last response came:
+// each response posts a note before it is handed on, and runs afterResponse once it was.
+class NotingHttpClient : public HttpClient {
+public:
+    void getAsync(const QUrl& url, QObject* context, Done done) override {
+        http_.getAsync(url, context, [this, done = std::move(done)](const Response& response) {
+            loopRanSinceResponse = false;
+            QMetaObject::invokeMethod(
+                &notes_, [this] { loopRanSinceResponse = true; }, Qt::QueuedConnection);
+            done(response);
+            if (afterResponse)
+                afterResponse();
+        });
+    }
+
+    bool loopRanSinceResponse = false;
+    std::function<void()> afterResponse;
+
+private:
+    QtHttpClient http_{TitleFetcher::timeLimit, TitleFetcher::maxBytes};
+    QObject notes_;
 };
 
 class TitleFetcherTest : public ::testing::Test {
@@ -119,4 +154,35 @@ TEST_F(TitleFetcherTest, OnlyHttpAndHttpsAreFetched) {
         ASSERT_TRUE(name) << address;
         EXPECT_EQ(*name, QUrl(QString::fromLatin1(address)).host()) << address;
     }
+}
+
+TEST_F(TitleFetcherTest, APageBuiltToStallAParserIsReadWhileTheEventLoopRuns) {
+    NotingHttpClient http;
+    TitleFetcher fetcher(http);
+    for (const auto& [path, name] :
+         {std::pair{"/charsets", "127.0.0.1"}, std::pair{"/charsets-titled", "Found"}}) {
+        std::optional<QString> got;
+        bool loopRanFirst = false;
+        fetcher.fetch(site_.url(path), &context_, [&](const QString& title) {
+            got = title;
+            loopRanFirst = http.loopRanSinceResponse;
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 15000)) << path;
+        EXPECT_EQ(*got, name) << path;
+        EXPECT_TRUE(loopRanFirst) << path << ": the page was read while the event loop waited";
+    }
+}
+
+TEST_F(TitleFetcherTest, ATitleReadAfterItsContextWentIsNotHandedOver) {
+    NotingHttpClient http;
+    TitleFetcher fetcher(http);
+    auto context = std::make_unique<QObject>();
+    bool answered = false;
+    http.afterResponse = [&] { context.reset(); };
+    fetcher.fetch(site_.url("/charsets-titled"), context.get(),
+                  [&](const QString&) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !context; }, 15000));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
 }
