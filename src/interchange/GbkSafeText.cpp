@@ -22,7 +22,7 @@ QString storableLine(QStringView text) {
     for (const char32_t character : text.toUcs4()) {
         if (isControl(character) || character == 0xa0)
             line += u' ';
-        else if (GbkSafeText::isGbk(character))
+        else if (Codec::holds(character))
             line += QChar(character);
         else
             line += u'?';
@@ -58,10 +58,6 @@ std::pair<qsizetype, qsizetype> hostSpan(QStringView address) {
 
 } // namespace
 
-bool GbkSafeText::isGbk(char32_t character) {
-    return Codec::holds(character);
-}
-
 QString GbkSafeText::siteName(QStringView title) {
     const QString name = Spaces::trim(storableLine(title).left(EntryLine::nameWidth)).toString();
     return name.isEmpty() ? emptyTitleName : name;
@@ -85,7 +81,7 @@ QString GbkSafeText::address(QStringView address) {
     QString stored;
     stored.reserve(text.size());
     for (const char32_t character : text.toUcs4()) {
-        if (isControl(character) || character == u' ' || !isGbk(character))
+        if (isControl(character) || character == u' ' || !Codec::holds(character))
             stored += percentEncoded(character);
         else
             stored += QChar(character);

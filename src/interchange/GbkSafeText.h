@@ -17,6 +17,4 @@ public:
     // (punycode) form, and every character GBK cannot hold, every control character and
     // every space percent-encoded as UTF-8, so that it still opens the same page.
     static QString address(QStringView address);
-    // True for a character GBK holds and reads back as the same character.
-    static bool isGbk(char32_t character);
 };

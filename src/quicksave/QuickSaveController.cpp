@@ -2,7 +2,7 @@
 
 #include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
-#include "interchange/GbkSafeText.h"
+#include "platform/Codec.h"
 #include "platform/Spaces.h"
 #include "shell/CommandGuard.h"
 #include "skin/SkinnedButton.h"
@@ -62,7 +62,7 @@ bool hasOwnTitle(const OpenPage& page) {
 QString storableName(const QString& text) {
     QString kept;
     for (const char32_t character : text.toUcs4()) {
-        if (GbkSafeText::isGbk(character))
+        if (Codec::holds(character))
             kept += QChar(character);
     }
     return Spaces::trim(kept).left(EntrySave::maxNameLength).toString();
