@@ -5,9 +5,9 @@
 //   Chromium: reading the session file, walking its commands and decoding the address and
 //             title of every navigation
 #include "RatioReporter.h"
+#include "browsers/BrowserSessions.h"
+#include "browsers/MozLz4.h"
 #include "platform/DesktopModule.h"
-#include "quicksave/BrowserSessions.h"
-#include "quicksave/MozLz4.h"
 #include "support/MozLz4File.h"
 #include "support/SessionFileWriter.h"
 

@@ -7,12 +7,12 @@
 //   PlacesLoop:            a places.sqlite whose folder sits in itself, repeated
 //   FirefoxSessionBomb:    a 1 MB mozLz4 file unpacking to 64 MB of tabs, harvested
 //   ChromiumMiddleInserts: a session of a million navigations inserted mid-tab, harvested
+#include "browsers/ChromiumSession.h"
+#include "browsers/FirefoxSession.h"
+#include "browsers/MozLz4.h"
 #include "interchange/BookmarkFile.h"
 #include "interchange/LibraryImport.h"
 #include "platform/DesktopModule.h"
-#include "quicksave/ChromiumSession.h"
-#include "quicksave/FirefoxSession.h"
-#include "quicksave/MozLz4.h"
 #include "support/MozLz4File.h"
 #include "support/SessionFileWriter.h"
 

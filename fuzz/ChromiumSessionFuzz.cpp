@@ -1,7 +1,7 @@
 // Chromium-family session files, whole and as commands after a plain header: every page
 // read is an open tab's bounded address and title with the kind of its address.
 #include "FuzzCheck.h"
-#include "quicksave/ChromiumSession.h"
+#include "browsers/ChromiumSession.h"
 
 #include <cstdint>
 

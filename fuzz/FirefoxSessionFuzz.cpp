@@ -2,8 +2,8 @@
 // never crashes, packing and unpacking give the input back, and every page comes from the
 // unpacked text, its title and address no longer than it.
 #include "FuzzCheck.h"
-#include "quicksave/FirefoxSession.h"
-#include "quicksave/MozLz4.h"
+#include "browsers/FirefoxSession.h"
+#include "browsers/MozLz4.h"
 #include "support/MozLz4File.h"
 
 #include <cstdint>

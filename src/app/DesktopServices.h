@@ -2,6 +2,7 @@
 
 #include "app/ModuleFailureMessage.h"
 #include "app/PlatformServices.h"
+#include "browsers/BrowserSessions.h"
 #include "platform/DesktopModule.h"
 #include "platform/ModuleAutostartEntry.h"
 #include "platform/ModuleSchemeHandlers.h"
@@ -9,7 +10,6 @@
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
 #include "platform/XdgAutostartFile.h"
-#include "quicksave/BrowserSessions.h"
 
 // The real platform services of this desktop, beside the dialogs the application was given.
 class DesktopServices {

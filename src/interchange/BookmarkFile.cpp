@@ -1,7 +1,7 @@
 #include "interchange/BookmarkFile.h"
 
+#include "browsers/FirefoxPlaces.h"
 #include "interchange/ChromiumBookmarks.h"
-#include "interchange/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
 #include "platform/OutsideFile.h"
 

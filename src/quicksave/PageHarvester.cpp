@@ -1,7 +1,7 @@
 #include "PageHarvester.h"
 
 #include "ListedPages.h"
-#include "OpenPageSource.h"
+#include "browsers/OpenPageSource.h"
 
 #include <mutex>
 #include <thread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quicksave/OpenPage.h"
+#include "browsers/OpenPage.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "DialogMode.h"
 #include "EntrySave.h"
-#include "quicksave/OpenPage.h"
+#include "browsers/OpenPage.h"
 
 #include <QHash>
 #include <QList>

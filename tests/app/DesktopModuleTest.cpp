@@ -4,13 +4,13 @@
 #include "platform/DesktopModule.h"
 
 #include "app/ModuleFailureMessage.h"
-#include "interchange/FirefoxPlaces.h"
+#include "browsers/BrowserHistory.h"
+#include "browsers/FirefoxPlaces.h"
 #include "platform/DesktopLibrary.h"
 #include "platform/ModuleAutostartEntry.h"
 #include "platform/ModuleSchemeHandlers.h"
 #include "platform/SchemeHandler.h"
 #include "platform/SqliteReader.h"
-#include "quicksave/BrowserHistory.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

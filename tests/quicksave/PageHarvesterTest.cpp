@@ -1,6 +1,6 @@
 #include "quicksave/PageHarvester.h"
 
-#include "quicksave/OpenPageSource.h"
+#include "browsers/OpenPageSource.h"
 
 #include <QSemaphore>
 #include <QTest>

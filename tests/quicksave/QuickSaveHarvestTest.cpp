@@ -1,4 +1,4 @@
-#include "quicksave/BrowserSessions.h"
+#include "browsers/BrowserSessions.h"
 #include "quicksave/QuickSaveDialog.h"
 #include "skin/DialogNames.h"
 #include "support/ControlNameOutput.h"

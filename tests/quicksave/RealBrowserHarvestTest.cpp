@@ -2,8 +2,8 @@
 // display with a temporary home, show pages of a local HTTP server and one from the disk,
 // and the harvest reads what they wrote. Skipped where a browser or Xvfb is not installed.
 
+#include "browsers/BrowserSessions.h"
 #include "platform/SqliteReader.h"
-#include "quicksave/BrowserSessions.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModuleBeside.h"
 #include "support/RealBrowserTest.h"

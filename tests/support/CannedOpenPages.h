@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quicksave/OpenPageSource.h"
+#include "browsers/OpenPageSource.h"
 
 // Open pages a test sets beforehand.
 class CannedOpenPages : public OpenPageSource {
