@@ -3,8 +3,6 @@
 #include "app/ModuleFailureMessage.h"
 #include "app/PlatformServices.h"
 #include "platform/DesktopModule.h"
-#include "platform/ModuleAutostartEntry.h"
-#include "platform/ModuleSchemeHandlers.h"
 #include "platform/QtHttpClient.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
