@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QtDialogs dialogs;
-    Application application(argc, argv, dialogs);
+    Application application(argc, argv);
     const StartupFolder folder(entryCount);
     DesktopServices desktop(dialogs);
     Program program(desktop.services(), folder.path(), QStringLiteral("linkvane"));

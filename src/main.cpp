@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     QtDialogs dialogs;
     PlatformCommandLine commandLine(argc, argv);
-    Application app(commandLine.argc(), commandLine.argv(), dialogs);
+    Application app(commandLine.argc(), commandLine.argv());
     DesktopServices desktop(dialogs);
     QString programFolder;
     try {

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     QtDialogs dialogs;
-    Application app(argc, argv, dialogs);
+    Application app(argc, argv);
     ShownProbe probe(QStringLiteral("frmMain"));
     app.installEventFilter(&probe);
     DesktopServices desktop(dialogs);

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "shell/CommandGuard.h"
-
 #include <QApplication>
 
-// The Qt application whose event dispatch is the last net behind the command slots: a file
-// error is shown to the user instead of ending the program; ProgramEnd quits at once.
+// The Qt application, named by the installed desktop entry and its icon theme name: the
+// desktop matches the windows to the menu entry and shows its icon. Exceptions never cross
+// its dispatch: every command slot goes through CommandGuard.
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv, Dialogs& dialogs);
-
-    bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    CommandGuard guard_;
+    Application(int& argc, char** argv);
 };

@@ -4,8 +4,6 @@
 #include "app/PlatformServices.h"
 #include "browsers/BrowserSessions.h"
 #include "platform/DesktopModule.h"
-#include "platform/ModuleAutostartEntry.h"
-#include "platform/ModuleSchemeHandlers.h"
 #include "platform/QtHttpClient.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"

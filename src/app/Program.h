@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/PlatformServices.h"
-#include "app/StartupReadAhead.h"
 #include "app/StartupSequence.h"
 #include "app/WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
@@ -61,8 +60,8 @@ private:
     NetworkGate gate_;
     DefaultBrowser browser_;
     SkinLoader skins_;
-    // Before the windows, whose building the reads overlap.
-    StartupReadAhead readAhead_{context_, skins_};
+    // Set once the remembered library file is being read ahead (startLibraryReadAhead).
+    const bool readingAhead_;
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SqliteReader.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,7 +15,7 @@ struct sqlite3;
 // An SQLite database file opened for queries; its log or journal is replayed or rolled back
 // on opening. Files other programs own are read through SqliteSnapshot. Their contents are
 // outside input, so a statement stops past a time budget and a value past a size bound fails it.
-class SqliteDatabase {
+class SqliteDatabase : public SqliteReader {
 public:
     static constexpr std::chrono::milliseconds statementBudget{2000};
     static constexpr qsizetype maxValueBytes = 8 << 20;
@@ -21,13 +23,10 @@ public:
     // nullopt when the file is missing or cannot be opened.
     static std::optional<SqliteDatabase> open(const QString& path);
 
-    // Runs one statement with its "?" parameters bound to texts, calling row with the
-    // columns of each result row (text, integer or null). False when it fails, runs past
-    // statementBudget or meets a value larger than maxValueBytes.
+    // A statement runs at most statementBudget; a value larger than maxValueBytes fails it.
     bool query(const char* sql, const QStringList& parameters,
-               const std::function<void(const QVariantList&)>& row) const;
-    // True when name is a table (not a view, whose query could be endless).
-    bool isTable(const QString& name) const;
+               const std::function<void(const QVariantList&)>& row) const override;
+    bool isTable(const QString& name) const override;
 
 private:
     struct Closer {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -47,10 +46,7 @@ XdgAutostartEntry::XdgAutostartEntry(QString configFolder)
     : configFolder_(std::move(configFolder)) {}
 
 bool XdgAutostartEntry::isOn() const {
-    // Without an entry GIO is not asked at all: reading through it starts its worker thread
-    // and pages in much of the library, a cost every start would pay for nothing. A FIFO or
-    // a device there is no entry either.
-    if (!QFileInfo(file()).isFile())
+    if (!XdgAutostartFile::isThere(configFolder_))
         return false;
     g_autoptr(GDesktopAppInfo) entry =
         g_desktop_app_info_new_from_filename(QFile::encodeName(file()).constData());

@@ -1,11 +1,13 @@
 #include "platform/DesktopModule.h"
 
-#include "platform/DesktopLibrary.h"
+#include "platform/DesktopPlugin.h"
+#include "platform/SchemeHandler.h"
 #include "platform/SqliteReader.h"
+#include "platform/XdgAutostartFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QTextStream>
 
 // Beside the executable, or where an installed executable finds it: both fixed relative to
@@ -25,35 +27,69 @@ DesktopModule::DesktopModule(QString path, Failure failed)
 
 DesktopModule::~DesktopModule() = default;
 
-DesktopLibrary* DesktopModule::library() const {
+DesktopFeatures* DesktopModule::features() const {
     QString failure;
     std::call_once(loaded_, [this, &failure] {
-        // Never unloaded: the library's objects and the types GIO registers live on.
-        QLibrary module(path_);
-        if (!module.load()) {
-            failure = module.errorString();
+        // Never unloaded: the features' objects and the types GIO registers live on.
+        QPluginLoader module(path_);
+        QObject* root = module.instance();
+        const auto* plugin = qobject_cast<DesktopPlugin*>(root);
+        // The loader gives no reason for a plugin of another kind.
+        if (!plugin) {
+            failure =
+                root
+                    ? QStringLiteral("it is not a %1").arg(QLatin1String(LinkvaneDesktopPlugin_iid))
+                    : module.errorString();
             return;
         }
-        const auto create =
-            reinterpret_cast<DesktopLibraryCreate>(module.resolve(desktopLibraryCreateName));
-        // QLibrary gives no reason for a missing symbol.
-        if (!create) {
-            failure = QStringLiteral("Cannot resolve symbol \"%1\" in %2")
-                          .arg(QLatin1String(desktopLibraryCreateName), path_);
-            return;
-        }
-        library_.reset(create());
+        features_ = plugin->create();
     });
     // Told outside the load, so a box waiting for the user holds up no other thread.
     if (!failure.isEmpty()) {
-        QTextStream(stderr) << "linkvane: " << failure << Qt::endl;
+        QTextStream(stderr) << "linkvane: Cannot load library " << path_ << ": " << failure
+                            << Qt::endl;
         if (failed_)
             failed_(path_, failure);
     }
-    return library_.get();
+    return features_.get();
 }
 
 std::unique_ptr<SqliteReader> DesktopModule::sqliteSnapshot(const QString& path) const {
-    DesktopLibrary* desktop = library();
+    DesktopFeatures* desktop = features();
     return desktop ? desktop->sqliteSnapshot(path) : nullptr;
+}
+
+ModuleAutostartEntry::ModuleAutostartEntry(QString configFolder, const DesktopModule& desktop)
+    : configFolder_(std::move(configFolder)), desktop_(desktop) {}
+
+bool ModuleAutostartEntry::isOn() const {
+    // Without an entry the module is not loaded at all.
+    if (!XdgAutostartFile::isThere(configFolder_))
+        return false;
+    AutostartEntry* desktopEntry = entry();
+    return desktopEntry && desktopEntry->isOn();
+}
+
+bool ModuleAutostartEntry::turnOn(const QString& program) {
+    AutostartEntry* desktopEntry = entry();
+    return desktopEntry && desktopEntry->turnOn(program);
+}
+
+bool ModuleAutostartEntry::turnOff() {
+    return QFile::remove(XdgAutostartFile::in(configFolder_));
+}
+
+AutostartEntry* ModuleAutostartEntry::entry() const {
+    if (!entry_) {
+        if (DesktopFeatures* desktop = desktop_.features())
+            entry_ = desktop->autostartEntry(configFolder_);
+    }
+    return entry_.get();
+}
+
+ModuleSchemeHandlers::ModuleSchemeHandlers(const DesktopModule& desktop) : desktop_(desktop) {}
+
+std::unique_ptr<SchemeHandler> ModuleSchemeHandlers::defaultFor(const QString& scheme) {
+    DesktopFeatures* desktop = desktop_.features();
+    return desktop ? desktop->schemeHandlers().defaultFor(scheme) : nullptr;
 }

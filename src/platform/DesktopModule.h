@@ -1,16 +1,19 @@
 #pragma once
 
+#include "platform/AutostartEntry.h"
+#include "platform/SchemeHandlers.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
 #include <mutex>
 
-class DesktopLibrary;
+class DesktopFeatures;
 class SqliteReader;
 
-// The module holding what needs GIO and SQLite (liblinkvane-desktop.so), loaded on first use,
-// so a start that does not need them does not load those libraries. Once loaded it stays
-// loaded until the program ends.
+// The module holding what needs GIO and SQLite (liblinkvane-desktop.so, a Qt plugin), loaded
+// on first use, so a start that does not need them does not load those libraries. Once loaded
+// it stays loaded until the program ends.
 class DesktopModule {
 public:
     static constexpr char fileName[] = "liblinkvane-desktop.so";
@@ -27,9 +30,9 @@ public:
     DesktopModule(const DesktopModule&) = delete;
     DesktopModule& operator=(const DesktopModule&) = delete;
 
-    // The module's library, loaded by the first call from any thread; null when it cannot be
-    // loaded, after a line on the error output naming the file and the reason.
-    DesktopLibrary* library() const;
+    // This owner's features, the module loaded by the first call from any thread; null when
+    // it cannot be loaded, after a line on the error output naming the file and the reason.
+    DesktopFeatures* features() const;
     // A private snapshot of the SQLite database at path; null when it cannot be read or the
     // module cannot be loaded.
     std::unique_ptr<SqliteReader> sqliteSnapshot(const QString& path) const;
@@ -38,5 +41,36 @@ private:
     QString path_;
     Failure failed_;
     mutable std::once_flag loaded_;
-    mutable std::unique_ptr<DesktopLibrary> library_;
+    mutable std::unique_ptr<DesktopFeatures> features_;
+};
+
+// The XDG autostart entry, read and written by the desktop module, which is loaded only when
+// there is an entry to read or one is written. Off while the module cannot be loaded.
+class ModuleAutostartEntry : public AutostartEntry {
+public:
+    // configFolder holds autostart/.
+    ModuleAutostartEntry(QString configFolder, const DesktopModule& desktop);
+
+    bool isOn() const override;
+    bool turnOn(const QString& program) override;
+    bool turnOff() override;
+
+private:
+    AutostartEntry* entry() const;
+
+    QString configFolder_;
+    const DesktopModule& desktop_;
+    mutable std::unique_ptr<AutostartEntry> entry_;
+};
+
+// The desktop's default handlers for schemes, asked of the desktop module when an address
+// is first opened; none while the module cannot be loaded.
+class ModuleSchemeHandlers : public SchemeHandlers {
+public:
+    explicit ModuleSchemeHandlers(const DesktopModule& desktop);
+
+    std::unique_ptr<SchemeHandler> defaultFor(const QString& scheme) override;
+
+private:
+    const DesktopModule& desktop_;
 };

@@ -1,6 +1,7 @@
 #include "platform/XdgAutostartFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString XdgAutostartFile::userConfigFolder() {
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -15,4 +16,8 @@ QString XdgAutostartFile::folderIn(const QString& configFolder) {
 
 QString XdgAutostartFile::in(const QString& configFolder) {
     return folderIn(configFolder) + QStringLiteral("/linkvane.desktop");
+}
+
+bool XdgAutostartFile::isThere(const QString& configFolder) {
+    return QFileInfo(in(configFolder)).isFile();
 }

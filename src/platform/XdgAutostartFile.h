@@ -3,12 +3,17 @@
 #include <QString>
 
 // Where the XDG autostart entry of the program lies.
-class XdgAutostartFile {
-public:
-    // $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
-    static QString userConfigFolder();
-    // The folder of autostart entries under configFolder.
-    static QString folderIn(const QString& configFolder);
-    // <configFolder>/autostart/linkvane.desktop.
-    static QString in(const QString& configFolder);
-};
+namespace XdgAutostartFile {
+
+// $XDG_CONFIG_HOME when set to an absolute path, else ~/.config.
+QString userConfigFolder();
+// The folder of autostart entries under configFolder.
+QString folderIn(const QString& configFolder);
+// <configFolder>/autostart/linkvane.desktop.
+QString in(const QString& configFolder);
+// Whether there is an entry to read: a plain file, as a FIFO or a device there is none.
+// Reading an entry through GIO starts its worker thread and pages in much of the library, a
+// cost every start would pay for nothing.
+bool isThere(const QString& configFolder);
+
+} // namespace XdgAutostartFile

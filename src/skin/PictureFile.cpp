@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <atomic>
-#include <future>
 
 namespace {
 
@@ -51,21 +49,4 @@ std::optional<QImage> PictureFile::read(const QString& path) {
     if (image.isNull() || !PictureCompleteness::isWhole(bytes, format))
         return std::nullopt;
     return image;
-}
-
-std::vector<std::optional<QImage>> PictureFile::readAll(const QStringList& paths) {
-    std::vector<std::optional<QImage>> images(size_t(paths.size()));
-    std::atomic<qsizetype> next = 0;
-    const auto readNext = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++)
-            images[size_t(i)] = read(paths[i]);
-    };
-    // A second thread only where there is work to share.
-    std::future<void> helper;
-    if (paths.size() > 1)
-        helper = std::async(std::launch::async, readNext);
-    readNext();
-    if (helper.valid())
-        helper.get();
-    return images;
 }

@@ -2,9 +2,7 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <optional>
-#include <vector>
 
 // One skin picture read from disk within bounds: only a regular file (a FIFO, a device or a
 // folder is refused before it is opened), at most maxFileBytes long, whose header announces
@@ -20,6 +18,4 @@ public:
 
     // nullopt when the file cannot be used as a picture.
     static std::optional<QImage> read(const QString& path);
-    // read() of each path, in order, the work shared with one more thread.
-    static std::vector<std::optional<QImage>> readAll(const QStringList& paths);
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 SkinLoader::SkinLoader(QString programFolder, const IniFile& ini, Dialogs& dialogs)
     : programFolder_(std::move(programFolder)), ini_(ini), dialogs_(dialogs) {}
@@ -57,14 +58,6 @@ QList<IniFile::Key> SkinLoader::iniKeys() {
     return keys;
 }
 
-void SkinLoader::readAhead(const QString& skinName) const {
-    const QString folder = skinFolder(skinName);
-    const std::optional<QStringList> values =
-        IniFile::readValuesQuietly(iniPathOf(skinName, folder), iniKeys());
-    if (values)
-        readAhead_.start(pictureFilesOf(folder, *values).paths);
-}
-
 void SkinLoader::loadSettings(Skin& skin) const {
     skin.iniPath = iniPathOf(skin.name, skin.folder);
     try {
@@ -95,24 +88,12 @@ SkinLoader::PictureFiles SkinLoader::pictureFilesOf(const QString& folder,
 
 void SkinLoader::loadImages(Skin& skin) const {
     skin.images = SkinImages();
-    // Each file once: keys naming one file share one decoded picture. Those read ahead are
-    // taken, the rest decoded now.
+    // Each file once: keys naming one file share one decoded picture.
     const PictureFiles files = pictureFilesOf(skin.folder, skin.values);
-    PictureReadAhead::Pictures early = readAhead_.take();
-    std::vector<std::optional<QImage>> images(size_t(files.paths.size()));
-    QStringList rest;
-    std::vector<size_t> restAt;
-    for (qsizetype file = 0; file < files.paths.size(); ++file) {
-        if (const auto found = early.find(files.paths[file]); found != early.end()) {
-            images[size_t(file)] = std::move(*found);
-        } else {
-            rest.append(files.paths[file]);
-            restAt.push_back(size_t(file));
-        }
-    }
-    std::vector<std::optional<QImage>> decoded = PictureFile::readAll(rest);
-    for (size_t i = 0; i < restAt.size(); ++i)
-        images[restAt[i]] = std::move(decoded[i]);
+    std::vector<std::optional<QImage>> images;
+    images.reserve(size_t(files.paths.size()));
+    for (const QString& path : files.paths)
+        images.push_back(PictureFile::read(path));
 
     std::vector<std::optional<QPixmap>> pictures(images.size());
     for (int slot = 0; slot < SkinKeys::count; ++slot) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PictureReadAhead.h"
 #include "Skin.h"
 #include "platform/ProgramEnd.h"
 
@@ -31,10 +30,6 @@ public:
     // Program folder + "/Skin/" + name + "/".
     QString skinFolder(const QString& skinName) const;
 
-    // Starts decoding the pictures that the skin's skin.ini names on another thread; the next
-    // load takes those whose files it names too. Quiet: what is wrong with the skin is
-    // reported by that load.
-    void readAhead(const QString& skinName) const;
     // Sets folder, then loadSettings, loadImages and loadColors.
     Skin load(const QString& skinName) const;
 
@@ -61,5 +56,4 @@ private:
     const IniFile& ini_;
     Dialogs& dialogs_;
     // Spent by the next load; a cache of nothing else.
-    mutable PictureReadAhead readAhead_;
 };

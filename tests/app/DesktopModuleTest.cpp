@@ -6,9 +6,7 @@
 #include "app/ModuleFailureMessage.h"
 #include "browsers/BrowserHistory.h"
 #include "browsers/FirefoxPlaces.h"
-#include "platform/DesktopLibrary.h"
-#include "platform/ModuleAutostartEntry.h"
-#include "platform/ModuleSchemeHandlers.h"
+#include "platform/DesktopPlugin.h"
 #include "platform/SchemeHandler.h"
 #include "platform/SqliteReader.h"
 #include "support/ScriptedDialogs.h"
@@ -34,45 +32,51 @@ struct Unloadable {
 
 } // namespace
 
-TEST(DesktopModule, EachOwnerLoadsItsOwnLibraryOnceOnFirstUse) {
+TEST(DesktopModule, EachOwnerGetsItsOwnFeaturesOnceOnFirstUse) {
     const DesktopModule first(DesktopModule::pathForExecutable());
     const DesktopModule second(DesktopModule::pathForExecutable());
-    DesktopLibrary* library = first.library();
-    ASSERT_NE(library, nullptr);
-    EXPECT_EQ(first.library(), library);
-    ASSERT_NE(second.library(), nullptr);
-    EXPECT_NE(second.library(), library);
+    DesktopFeatures* features = first.features();
+    ASSERT_NE(features, nullptr);
+    EXPECT_EQ(first.features(), features);
+    ASSERT_NE(second.features(), nullptr);
+    EXPECT_NE(second.features(), features);
 }
 
-TEST(DesktopModule, ThreadsUsingItFirstAtOnceShareOneLibrary) {
+TEST(DesktopModule, ThreadsUsingItFirstAtOnceShareOneSetOfFeatures) {
     const DesktopModule desktop(DesktopModule::pathForExecutable());
-    std::vector<DesktopLibrary*> loaded(8);
+    std::vector<DesktopFeatures*> loaded(8);
     std::vector<std::thread> threads;
-    for (DesktopLibrary*& library : loaded)
-        threads.emplace_back([&desktop, &library] { library = desktop.library(); });
+    for (DesktopFeatures*& features : loaded)
+        threads.emplace_back([&desktop, &features] { features = desktop.features(); });
     for (std::thread& thread : threads)
         thread.join();
     ASSERT_NE(loaded.front(), nullptr);
-    for (DesktopLibrary* library : loaded)
-        EXPECT_EQ(library, loaded.front());
+    for (DesktopFeatures* features : loaded)
+        EXPECT_EQ(features, loaded.front());
 }
 
 TEST(DesktopModule, WithoutItEveryFeatureGoesWithoutAndOneBoxNamesTheFileAndTheReason) {
     const QList<Unloadable> unloadable = {
         {"missing", [](const TempProgramFolder& folder) { return folder.file(moduleFile); },
-         QStringLiteral("No such file")},
+         QStringLiteral("not found")},
         {"not a library",
          [](const TempProgramFolder& folder) {
              folder.write(moduleFile, "not a shared object");
              return folder.file(moduleFile);
          },
-         QStringLiteral("Cannot load library")},
+         QStringLiteral("not a valid ELF object")},
         {"another library",
          [](const TempProgramFolder&) {
              return QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
                     QStringLiteral("/libQt6Core.so.6");
          },
-         QLatin1String(desktopLibraryCreateName)},
+         QStringLiteral("not a Qt plugin")},
+        {"another plugin",
+         [](const TempProgramFolder&) {
+             return QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                    QStringLiteral("/imageformats/libqgif.so");
+         },
+         QLatin1String(LinkvaneDesktopPlugin_iid)},
     };
     for (const Unloadable& module : unloadable) {
         SCOPED_TRACE(module.what);

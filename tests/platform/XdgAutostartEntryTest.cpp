@@ -1,7 +1,7 @@
 #include "desktop/XdgAutostartEntry.h"
 
 #include "config/Autostart.h"
-#include "platform/ModuleAutostartEntry.h"
+#include "platform/DesktopModule.h"
 #include "platform/XdgAutostartFile.h"
 #include "support/ModuleBeside.h"
 #include "support/XdgSandbox.h"

@@ -372,7 +372,7 @@ struct LoadOutcome {
     friend bool operator==(const LoadOutcome&, const LoadOutcome&) = default;
 };
 
-TEST_F(SkinLoaderTest, PicturesReadAheadLoadAsAPlainLoadDoes) {
+TEST_F(SkinLoaderTest, ASecondLoadGivesWhatTheFirstGave) {
     const struct {
         const char* title;
         std::function<void(TestSkin&)> change;
@@ -399,20 +399,18 @@ TEST_F(SkinLoaderTest, PicturesReadAheadLoadAsAPlainLoadDoes) {
         fresh.write("Skin/A/broken.bmp", "this is text");
 
         const LoadOutcome plain = LoadOutcome::of(freshLoader, shown, "A");
-        freshLoader.readAhead("A");
         EXPECT_TRUE(LoadOutcome::of(freshLoader, shown, "A") == plain);
         EXPECT_EQ(plain.messages.isEmpty(), plain.pictures.size() > 0);
     }
 }
 
-TEST_F(SkinLoaderTest, PicturesReadAheadServeOnlyTheNextLoadOfTheirFiles) {
+TEST_F(SkinLoaderTest, EachLoadReadsItsSkinsPicturesAfresh) {
     TestSkin(folder, "A").write();
     TestSkin(folder, "B").allSizes({300, 300}).write();
     const QSize ofA = loader.load("A").images[SkinKey::title1].size();
 
-    loader.readAhead("A");
     EXPECT_EQ(loader.load("B").images[SkinKey::title1].size(), QSize(20, 20));
-    // The read ahead was spent on B's load: A, changed since, is read afresh.
+    // A, changed since its last load, is read afresh.
     TestSkin(folder, "A").allSizes({600, 600}).write();
     EXPECT_NE(ofA, QSize(40, 40));
     EXPECT_EQ(loader.load("A").images[SkinKey::title1].size(), QSize(40, 40));

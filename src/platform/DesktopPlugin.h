@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 #include <memory>
 
 class AutostartEntry;
@@ -8,9 +9,9 @@ class SchemeHandlers;
 class SqliteReader;
 
 // What the desktop module (GIO and SQLite) gives the program once it is loaded.
-class DesktopLibrary {
+class DesktopFeatures {
 public:
-    virtual ~DesktopLibrary() = default;
+    virtual ~DesktopFeatures() = default;
     virtual SchemeHandlers& schemeHandlers() = 0;
     // The XDG autostart entry under configFolder.
     virtual std::unique_ptr<AutostartEntry> autostartEntry(const QString& configFolder) = 0;
@@ -18,6 +19,12 @@ public:
     virtual std::unique_ptr<SqliteReader> sqliteSnapshot(const QString& path) = 0;
 };
 
-// The module's one exported function: a new library, owned by the caller.
-using DesktopLibraryCreate = DesktopLibrary* (*)();
-inline constexpr char desktopLibraryCreateName[] = "linkvaneCreateDesktopLibrary";
+// The desktop module's root object, a Qt plugin: makes a new set of features for each owner.
+class DesktopPlugin {
+public:
+    virtual ~DesktopPlugin() = default;
+    virtual std::unique_ptr<DesktopFeatures> create() const = 0;
+};
+
+#define LinkvaneDesktopPlugin_iid "org.linkvane.DesktopPlugin/1"
+Q_DECLARE_INTERFACE(DesktopPlugin, LinkvaneDesktopPlugin_iid)
