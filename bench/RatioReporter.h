@@ -54,6 +54,15 @@ public:
         printRatio(what, unit, counters_, measured + "/" + counter, baselineWhat,
                    baseline + "/" + counter, target);
     }
+    // A counter of measured against a fixed limit in the counter's unit.
+    void printCounterLimit(const char* what, const char* unit, const std::string& counter,
+                           const std::string& measured, double limit) const {
+        const auto m = counters_.find(measured + "/" + counter);
+        if (m == counters_.end())
+            return printMissing(what);
+        std::printf("| %s | %.1f %s | - | - | - | <= %g %s | %s |\n", what, m->second, unit, limit,
+                    unit, m->second <= limit ? "met" : "MISSED");
+    }
     // The time of measured against a fixed limit in milliseconds.
     void printTimeLimit(const char* what, const std::string& measured, double limit) const {
         const auto m = times_.find(measured);

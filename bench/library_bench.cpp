@@ -71,7 +71,7 @@ struct LoadedLibrary {
 
     // Puts the middle entry's address into TxtWZ.
     void visitMiddleEntry() {
-        const EntryList& entries = library.document().entries();
+        const EntryList& entries = library.document().content().entries;
         library.selection().setAddress(
             EntryLine::address(entries.at(entries.size() / 2)).toString());
     }
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
         reporter.printTimeRatio("LoadLibrary + fill, 32767 entries", "BM_LoadAndFill",
-                                "read + decode the file", "BM_ReadAndDecode", 1.5);
+                                "read + decode the file", "BM_ReadAndDecode", 1.0);
         reporter.printTimeRatio("visit + save", "BM_VisitAndSave",
                                 "crash-safe write of the same bytes", "BM_WriteSameBytes", 1.5);
         reporter.printTimeRatio("first visit after load", "BM_FirstVisitAfterLoad",

@@ -14,6 +14,14 @@ QString cannotRead(const QString& path, const QString& reason) {
     return QStringLiteral("cannot read %1: %2").arg(path, reason);
 }
 
+// Hands the file to reader a chunk at a time; the reason it cannot be read, or empty.
+template <typename Reader> QString feed(const QString& path, qint64 cap, Reader& reader) {
+    return OutsideFile::readChunks(path, cap, [&reader](QByteArrayView chunk) {
+        reader.feed(chunk);
+        return true;
+    });
+}
+
 } // namespace
 
 QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
@@ -28,18 +36,15 @@ QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
         return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
     }
     if (ChromiumBookmarks::looksLikeJson(startBytes)) {
-        const auto json = OutsideFile::read(path, maxJsonBytes, OutsideFile::Beyond::refuse);
-        if (const QString* problem = std::get_if<QString>(&json))
-            return cannotRead(path, *problem);
-        if (ChromiumBookmarks::read(std::get<QByteArray>(json), sink))
+        ChromiumBookmarks chromium(sink);
+        if (const QString problem = feed(path, maxJsonBytes, chromium); !problem.isEmpty())
+            return cannotRead(path, problem);
+        if (chromium.finish())
             return {};
         return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
     }
     NetscapeBookmarks netscape(sink);
-    const QString problem = OutsideFile::readChunks(path, maxHtmlBytes, [&](QByteArrayView chunk) {
-        netscape.feed(chunk);
-        return true;
-    });
+    const QString problem = feed(path, maxHtmlBytes, netscape);
     if (!problem.isEmpty())
         return cannotRead(path, problem);
     if (netscape.finish())

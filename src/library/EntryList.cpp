@@ -1,21 +1,34 @@
 #include "EntryList.h"
 
 #include "platform/Codec.h"
-#include "platform/Prefault.h"
-#include "platform/TextFile.h"
 
 #include <cstring>
 
-EntryList::EntryList(QByteArray text, qsizetype from) : text_(std::move(text)) {
-    const char* const start = text_.constData();
-    const QByteArrayView lines = QByteArrayView(text_).sliced(from);
-    spans_.reserve(lines.count('\n') + 1);
-    prefaultPages(spans_.data(), spans_.capacity() * qsizetype(sizeof(Span)));
-    TextFile::forEachByteLine(lines, [&](QByteArrayView line) {
-        if (!line.isEmpty())
-            spans_.append({line.data() - start, line.size()});
-        return true;
-    });
+namespace {
+
+// The first c in [from, end), or end.
+const char* find(const char* from, const char* end, char c) {
+    const void* found = std::memchr(from, c, size_t(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+} // namespace
+
+EntryList::EntryList(QByteArray text, qsizetype from)
+    : text_(std::make_shared<QByteArray>(std::move(text))) {
+    // CR LF, CR or LF end a line; the empty pieces between them are no lines.
+    const char* const start = text_->constData();
+    const char* const end = start + text_->size();
+    for (const char* at = start + from; at < end;) {
+        const char* const lf = find(at, end, '\n');
+        for (const char* piece = at; piece < lf;) {
+            const char* const cr = find(piece, lf, '\r');
+            if (cr > piece)
+                spans_.append({piece - start, cr - piece});
+            piece = cr < lf ? cr + 1 : lf;
+        }
+        at = lf < end ? lf + 1 : end;
+    }
 }
 
 EntryList EntryList::of(const QStringList& lines) {
@@ -62,23 +75,21 @@ QString EntryList::takeAt(qsizetype row) {
 }
 
 EntryList::Span EntryList::store(const QString& line) {
-    if (unusedBytes_ > text_.size() / 2) {
-        // Most of the buffer is lines that went: copy the live ones into a fresh one.
-        QByteArray fresh;
-        fresh.reserve(text_.size() - unusedBytes_);
-        for (const Span& span : spans_)
-            fresh.append(view(span));
-        qsizetype start = 0;
+    if (unusedBytes_ > text_->size() / 2) {
+        // Most of the buffer is lines this list does not hold: copy its own into a fresh one.
+        auto fresh = std::make_shared<QByteArray>();
+        fresh->reserve(text_->size() - unusedBytes_);
         for (Span& span : spans_) {
+            const qsizetype start = fresh->size();
+            fresh->append(view(span));
             span.start = start;
-            start += span.size;
         }
         text_ = std::move(fresh);
         unusedBytes_ = 0;
     }
-    const Span span{text_.size(), 0};
-    text_.append(Codec::encode(line));
-    return {span.start, text_.size() - span.start};
+    const qsizetype start = text_->size();
+    text_->append(Codec::encode(line));
+    return {start, text_->size() - start};
 }
 
 void EntryList::forget(const Span& span) {
@@ -95,7 +106,7 @@ void EntryList::appendEncodedTo(QByteArray& out) const {
     for (const Span& span : spans_) {
         if (span.size == 0)
             continue;
-        std::memcpy(at, text_.constData() + span.start, size_t(span.size));
+        std::memcpy(at, text_->constData() + span.start, size_t(span.size));
         at += span.size;
         *at++ = '\r';
         *at++ = '\n';

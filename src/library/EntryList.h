@@ -5,10 +5,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // The entry lines of a library file in file order, kept as their GBK bytes in one buffer and
 // decoded when read: a library costs about its file size in memory, copies share the buffer,
-// and saving writes unchanged lines byte for byte.
+// and saving writes unchanged lines byte for byte. The buffer only grows: a line added to one
+// copy goes to its end, where the other copies' lines do not reach, so no copy of it is made.
+// Copies are for one thread.
 class EntryList {
 public:
     EntryList() = default;
@@ -49,13 +52,14 @@ private:
     };
 
     QByteArrayView view(const Span& span) const {
-        return QByteArrayView(text_.constData() + span.start, span.size);
+        return QByteArrayView(text_->constData() + span.start, span.size);
     }
     Span store(const QString& line);
     void forget(const Span& span);
 
-    QByteArray text_;
+    std::shared_ptr<QByteArray> text_ = std::make_shared<QByteArray>();
     QList<Span> spans_;
-    // Bytes of text_ that no line uses any more; the buffer is rebuilt when they dominate.
+    // Bytes of text_ that no line of this list uses; the list takes a fresh buffer when they
+    // dominate.
     qsizetype unusedBytes_ = 0;
 };

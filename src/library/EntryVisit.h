@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class EntryList;
 class DefaultBrowser;
 class Library;
 class Options;
@@ -26,3 +27,18 @@ private:
     DefaultBrowser& browser_;
     const Options& options_;
 };
+
+// The hint of the URL list: the site name and visit count of the entry a list row shows.
+namespace VisitHint {
+
+// Searches the entry lines of the open file. rowText is the selected row's text; it names
+// an entry by its site name when the list shows names (bySiteName), by its address
+// otherwise. Entry lines of 22 characters or fewer are skipped and the last matching line
+// wins. Empty when nothing matches. A count at the format's limit says that it no longer
+// rises.
+QString of(const EntryList& entries, const QString& rowText, bool bySiteName);
+
+// The hint as a tooltip shows it: the line break without its stray carriage return.
+QString forDisplay(const QString& hint);
+
+} // namespace VisitHint

@@ -28,7 +28,7 @@ void Library::loadLibrary() {
         refuse(fileName);
         return;
     case LibraryDocument::LoadResult::LoadedOlderLayout:
-        selection_.setCategoryName(document_.categoryName(1));
+        selection_.setCategoryName(document_.content().categoryName(1));
         selectCategory(1);
         if (document_.conversionReplacesAFile() && !overwriteConfirmed())
             return;
@@ -39,8 +39,9 @@ void Library::loadLibrary() {
         selectCategory(1);
         // The list is built before a blank first entry goes: with Set1 on it keeps its row.
         document_.removeLeadingBlankEntry();
-        selection_.setCategoryName(document_.categoryCount() > 0 ? document_.categoryName(1)
-                                                                 : QString());
+        selection_.setCategoryName(document_.content().categoryCount > 0
+                                       ? document_.content().categoryName(1)
+                                       : QString());
         return;
     }
 }
@@ -101,7 +102,7 @@ void Library::showFirstRow() {
 
 void Library::countVisit() {
     const QStringView address = Spaces::trim(selection_.address());
-    if (document_.findEntry(address) < 0)
+    if (document_.content().findEntry(address) < 0)
         return;
     document_.setFileName(selection_.fileName());
     document_.countVisit(address);
@@ -133,10 +134,10 @@ bool Library::folderMayHaveChanged() {
 }
 
 void Library::showReloaded() {
-    const int k = document_.findCategory(selection_.categoryName());
+    const int k = document_.content().findCategory(selection_.categoryName());
     if (k < 1) {
         selectCategory(1);
-        selection_.setCategoryName(document_.categoryName(1));
+        selection_.setCategoryName(document_.content().categoryName(1));
         return;
     }
     const int selected = selection_.selectedRow();

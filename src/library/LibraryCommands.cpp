@@ -93,21 +93,21 @@ void LibraryCommands::addCategory() {
     const QString answer = dialogs_.input(QStringLiteral("请输入网址分类的名称"), inputTitle);
     if (answer.isEmpty() || library_.refusesCategoryName(answer))
         return;
-    if (document.categoryCount() >= LibraryFile::maxCategories) {
+    if (document.content().categoryCount >= LibraryFile::maxCategories) {
         refusal(QStringLiteral("对不起！分类最多为20个！"));
         return;
     }
-    if (document.findCategory(answer) > 0) {
+    if (document.content().findCategory(answer) > 0) {
         refusal(duplicateCategoryMessage);
         return;
     }
     if (document.appendCategory(answer))
-        library_.selection().setCategoryName(document.categoryName(1));
+        library_.selection().setCategoryName(document.content().categoryName(1));
 }
 
 void LibraryCommands::deleteCategory() {
     LibraryDocument& document = library_.document();
-    if (document.categoryCount() < 1) {
+    if (document.content().categoryCount < 1) {
         notice(QStringLiteral("没有可删除的分类！"));
         return;
     }
@@ -117,8 +117,8 @@ void LibraryCommands::deleteCategory() {
         return;
     if (!document.removeCategory(category))
         return;
-    library_.selection().setCategoryName(document.categoryCount() > 0 ? document.categoryName(1)
-                                                                      : QString());
+    library_.selection().setCategoryName(
+        document.content().categoryCount > 0 ? document.content().categoryName(1) : QString());
 }
 
 void LibraryCommands::renameCategory() {
@@ -129,9 +129,10 @@ void LibraryCommands::renameCategory() {
     }
     LibraryDocument& document = library_.document();
     const QString answer = dialogs_.input(QStringLiteral("请输入新的分类名"), inputTitle);
-    if (answer.isEmpty() || document.categoryCount() < 1 || library_.refusesCategoryName(answer))
+    if (answer.isEmpty() || document.content().categoryCount < 1 ||
+        library_.refusesCategoryName(answer))
         return;
-    if (document.findCategory(answer) > 0) {
+    if (document.content().findCategory(answer) > 0) {
         refusal(duplicateCategoryMessage);
         return;
     }

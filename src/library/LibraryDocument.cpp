@@ -14,6 +14,10 @@
 
 namespace {
 
+bool isOlderLayout(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".wfe"));
+}
+
 // How long a commit waits for a file changed on disk to be still.
 constexpr std::chrono::seconds stillWait{10};
 
@@ -21,27 +25,52 @@ constexpr std::chrono::seconds stillWait{10};
 struct LockedRead {
     std::optional<FolderLock> lock;
     FileFingerprint::Status status;
-    // None when the file is missing.
+    // None when the file is missing, and when its status showed it unchanged.
     std::optional<QByteArray> bytes;
+    // Whether the file holds what was last seen of it.
+    bool unchanged = false;
     // Whether the file had been still when read, and stayed so while it was read.
     bool still = false;
 
-    // Takes the lock, then reads the file. A DataFile deleted meanwhile is made again, as
-    // start-up makes it. Throws FileError.
-    void take(const DataFolder& folder, const QString& file) {
+    // Takes the lock, then reads the file unless its status is the one seen. A DataFile
+    // deleted meanwhile is made again, as start-up makes it. Throws FileError.
+    void take(const DataFolder& folder, const QString& file, const FileFingerprint& seen) {
         folder.create();
         lock.emplace(folder.path());
         status = FileFingerprint::statusOf(file);
         bytes.reset();
+        unchanged = status.exists && seen.hasStatus(status);
         still = false;
-        if (!status.exists)
+        if (!status.exists || unchanged)
             return;
         bytes = TextFile::readBytes(file);
         if (!bytes)
             throw FileError(file, FileError::Reason::CannotRead);
+        unchanged = seen.matches(*bytes);
         still = StillFile::isStill(status) && FileFingerprint::statusOf(file) == status;
     }
+    // Another writer's change, whether or not it is done.
+    bool changed() const { return status.exists && !unchanged; }
 };
+
+// What was just written, with the file's status when the name still leads to the file written
+// (no one renamed another over it meanwhile).
+FileFingerprint writtenFingerprint(const QString& file, const FileFingerprint::Status& written,
+                                   const QByteArray& bytes) {
+    const FileFingerprint::Status now = FileFingerprint::statusOf(file);
+    if (now.device == written.device && now.inode == written.inode && now.size == written.size &&
+        now.modifiedNs == written.modifiedNs)
+        return FileFingerprint(now, bytes);
+    return FileFingerprint::written(bytes);
+}
+
+// The content of bytes in the layout the name's extension gives (".wfe" the older one);
+// nothing when they are not a library file.
+std::optional<LibraryContent> parseAs(const QString& fileName, const QByteArray& bytes) {
+    if (isOlderLayout(fileName))
+        return LibraryFile::parseOlderLayout(bytes);
+    return LibraryFile::parse(bytes);
+}
 
 // Lets a short while pass with the event loop running: windows paint and timers fire, but
 // no user input starts another command meanwhile.
@@ -76,23 +105,58 @@ void LibraryDocument::removeLibraryFile(const QString& name) {
     libraryFiles_.removeOne(name);
 }
 
+LibraryDocument::Read LibraryDocument::read(const DataFolder& folder, const QString& fileName) {
+    Read read;
+    if (!folder.exists(fileName))
+        return read;
+    const QString path = folder.filePath(fileName);
+    const FileFingerprint::Status status = FileFingerprint::statusOf(path);
+    const std::optional<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes) {
+        read.outcome = Read::Outcome::Unreadable;
+        return read;
+    }
+    read.outcome = Read::Outcome::Read;
+    read.content = parseAs(fileName, *bytes);
+    if (read.content)
+        read.seen = FileFingerprint(status, *bytes);
+    return read;
+}
+
+void LibraryDocument::readAhead(const QString& fileName) {
+    readAheadName_ = fileName;
+    readAhead_ = std::async(std::launch::async, &LibraryDocument::read, folder_, fileName);
+}
+
+std::optional<LibraryDocument::Read> LibraryDocument::takeReadAhead() {
+    if (!readAhead_.valid())
+        return std::nullopt;
+    Read early = readAhead_.get();
+    if (fileName_ != readAheadName_)
+        return std::nullopt;
+    return early;
+}
+
+std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) const {
+    return parseAs(fileName_, bytes);
+}
+
 LibraryDocument::LoadResult LibraryDocument::load() {
     content_.entries.clear();
     seen_ = {};
-    std::optional<LibraryRead> early = readAhead_.take(fileName_);
-    LibraryRead read = early ? std::move(*early) : LibraryRead::of(folder_, fileName_);
-    if (read.outcome == LibraryRead::Outcome::Missing)
+    std::optional<Read> early = takeReadAhead();
+    Read done = early ? std::move(*early) : read(folder_, fileName_);
+    if (done.outcome == Read::Outcome::Missing)
         return LoadResult::Missing;
-    if (read.outcome == LibraryRead::Outcome::Unreadable)
+    if (done.outcome == Read::Outcome::Unreadable)
         throw FileError(path(), FileError::Reason::CannotRead);
-    if (!read.content) {
+    if (!done.content) {
         close();
         return LoadResult::Refused;
     }
-    content_ = std::move(*read.content);
-    seen_ = read.seen;
-    return LibraryRead::isOlderLayout(fileName_) ? LoadResult::LoadedOlderLayout
-                                                 : LoadResult::Loaded;
+    content_ = std::move(*done.content);
+    seen_ = done.seen;
+    return isOlderLayout(fileName_) ? LoadResult::LoadedOlderLayout : LoadResult::Loaded;
 }
 
 void LibraryDocument::refuseReadOnly(const QString& path) const {
@@ -133,44 +197,44 @@ bool LibraryDocument::commit(const Change& change) {
         return change(content_);
     const QString file = path();
     LockedRead onDisk;
-    onDisk.take(folder_, file);
+    onDisk.take(folder_, file, seen_);
     // Another writer's change is taken once the file has been still; the lock is not kept
     // meanwhile.
     const QDeadlineTimer deadline(stillWait);
-    while (onDisk.bytes && !seen_.matches(*onDisk.bytes) && !onDisk.still) {
+    while (onDisk.changed() && !onDisk.still) {
         if (deadline.hasExpired())
             throw FileError(file, FileError::Reason::StillBeingWritten);
         onDisk.lock.reset();
         pauseBriefly();
-        onDisk.take(folder_, file);
+        onDisk.take(folder_, file, seen_);
     }
     const FileFingerprint::Status& status = onDisk.status;
-    const std::optional<QByteArray>& disk = onDisk.bytes;
-    // A missing file is written again from memory, as the first save wrote it.
+    if (onDisk.unchanged)
+        seen_.learnStatus(status);
+    // A missing file is written again from memory, as the first save wrote it. What is seen
+    // and what memory holds change together, once the file is written.
     LibraryContent next = content_;
-    const bool reread = disk && !seen_.matches(*disk);
+    FileFingerprint seen = seen_;
+    const bool reread = onDisk.changed();
     if (reread) {
-        std::optional<LibraryContent> read = parse(*disk);
+        std::optional<LibraryContent> read = parse(*onDisk.bytes);
         if (!read)
             throw FileError(file, FileError::Reason::NoLongerLibraryFile);
         next = std::move(*read);
         next.removeLeadingBlankEntry();
+        seen = FileFingerprint(status, *onDisk.bytes);
     }
     const bool applied = change(next);
     if (applied && next.categoryCount > 0) {
-        const QByteArray bytes = LibraryFile::bytes(next);
-        if (!disk || bytes != *disk) {
-            if (LibraryRead::isOlderLayout(fileName_))
+        LibraryFile::encode(next, encoded_);
+        if (!status.exists || !seen.matches(encoded_)) {
+            if (isOlderLayout(fileName_))
                 throw FileError(file, FileError::Reason::OlderLayout);
             refuseReadOnly(file);
-            TextFile::writeBytes(file, bytes);
-            seen_ = FileFingerprint::written(bytes);
-        } else {
-            seen_ = FileFingerprint(status, *disk);
+            seen = writtenFingerprint(file, TextFile::writeBytes(file, encoded_), encoded_);
         }
-    } else if (reread) {
-        seen_ = FileFingerprint(status, *disk);
     }
+    seen_ = std::move(seen);
     if (applied || reread)
         content_ = std::move(next);
     if (reread && reloaded_)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "DataFolder.h"
-#include "LibraryContent.h"
-#include "LibraryReadAhead.h"
+#include "LibraryFile.h"
 #include "platform/FileFingerprint.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
+#include <optional>
 
 class Options;
 
@@ -21,7 +22,7 @@ class Options;
 // (StillFile): a program writing it in place may not be done. Memory changes only when the
 // write succeeded. A read-only file is never written.
 //
-// Categories are numbered 1 to categoryCount(), their letters "A" to "T".
+// Categories are numbered 1 to content().categoryCount, their letters "A" to "T".
 class LibraryDocument {
 public:
     enum class LoadResult {
@@ -39,9 +40,6 @@ public:
 
     LibraryDocument(DataFolder folder, Options& options);
 
-    // The letter of category k (1 to 20), empty for any other number.
-    static QString categoryLetter(int k) { return LibraryContent::categoryLetter(k); }
-
     const DataFolder& dataFolder() const { return folder_; }
 
     // The file load() reads and commits write. Another name forgets what
@@ -55,21 +53,12 @@ public:
     void appendLibraryFile(const QString& name);
     void removeLibraryFile(const QString& name);
 
+    // The categories and entry lines, in file order.
     const LibraryContent& content() const { return content_; }
-    int categoryCount() const { return content_.categoryCount; }
-    QString categoryName(int k) const { return content_.categoryName(k); }
-    QStringList categoryNames() const { return content_.categoryNames.mid(0, categoryCount()); }
-    // The first category named exactly so, or 0.
-    int findCategory(const QString& name) const { return content_.findCategory(name); }
-    // The row of the first entry line with this (trimmed) address, -1 when none has it.
-    qsizetype findEntry(QStringView address) const { return content_.findEntry(address); }
-
-    // Every entry line of the file, in file order.
-    const EntryList& entries() const { return content_.entries; }
 
     // Starts reading DataFile/<fileName> on another thread; the next load(), when it is of
     // that name, takes what that read.
-    void readAhead(const QString& fileName) { readAhead_.start(folder_, fileName); }
+    void readAhead(const QString& fileName);
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
     // The ".wf3" name the open older file converts to.
@@ -117,9 +106,22 @@ public:
     bool removeEntriesWithAddress(QStringView address);
 
 private:
-    std::optional<LibraryContent> parse(const QByteArray& bytes) const {
-        return LibraryRead::parse(fileName_, bytes);
-    }
+    // One library file as read from the data folder: whether it was there and could be read,
+    // its content (nothing when it is not a library file) and what was seen of it. Reading
+    // one touches no state but the file, so it may run on any thread.
+    struct Read {
+        enum class Outcome { Missing, Unreadable, Read };
+
+        Outcome outcome = Outcome::Missing;
+        std::optional<LibraryContent> content;
+        FileFingerprint seen;
+    };
+    static Read read(const DataFolder& folder, const QString& fileName);
+    // The read started ahead for this file, waited for; one started for another file is
+    // dropped.
+    std::optional<Read> takeReadAhead();
+
+    std::optional<LibraryContent> parse(const QByteArray& bytes) const;
     QString path() const { return folder_.filePath(fileName_); }
     void refuseReadOnly(const QString& path) const;
 
@@ -131,5 +133,9 @@ private:
     LibraryContent content_;
     FileFingerprint seen_;
     std::function<void()> reloaded_;
-    LibraryReadAhead readAhead_;
+    // The bytes of the last commit's file, kept for the next one to encode into.
+    QByteArray encoded_;
+    // A read on another thread while the caller goes on; waited for when the document goes.
+    QString readAheadName_;
+    std::future<Read> readAhead_;
 };

@@ -8,14 +8,14 @@ UrlListModel::UrlListModel(const LibraryDocument& document, const Options& optio
     : QAbstractListModel(parent), document_(document), options_(options) {}
 
 void UrlListModel::showCategory(int k) {
-    shownLetter_ = LibraryDocument::categoryLetter(k);
+    shownLetter_ = LibraryContent::categoryLetter(k);
     rebuild();
 }
 
 void UrlListModel::rebuild() {
     beginResetModel();
     showsSiteNames_ = options_.isOn(Options::Switch::ShowNames);
-    const EntryList& entries = document_.entries();
+    const EntryList& entries = document_.content().entries;
     if (options_.isOn(Options::Switch::ShowAllEntries)) {
         rowEntries_ = entries;
     } else {

@@ -27,7 +27,7 @@ void DropDownPanels::openFilePanel() {
 void DropDownPanels::openCategoryPanel() {
     const MainControls& controls = window_.controls();
     open(controls.chooseCategory->picture(), controls.categoryStart,
-         library_.document().categoryNames(), false);
+         library_.document().content().categoryNames, false);
 }
 
 void DropDownPanels::open(const QWidget* button, const QWidget* start, const QStringList& captions,
@@ -75,7 +75,7 @@ void DropDownPanels::chooseCategory(int row) {
     library_.selection().setCategoryName(window_.dropDownRow(row)->text());
     library_.selectCategory(row + 1);
     panel_->hide();
-    whitenRows(library_.document().categoryCount());
+    whitenRows(library_.document().content().categoryCount);
 }
 
 void DropDownPanels::whitenRows(int count) {

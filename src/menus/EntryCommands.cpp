@@ -13,7 +13,7 @@ EntryCommands::EntryCommands(Library& library, Dialogs& dialogs, QuickSaveOpener
     : library_(library), dialogs_(dialogs), quickSave_(quickSave) {}
 
 void EntryCommands::add() {
-    if (library_.document().categoryCount() == 0) {
+    if (library_.document().content().categoryCount == 0) {
         notice(QStringLiteral("请先建立保存网址的分类！"));
         return;
     }
@@ -41,7 +41,7 @@ void EntryCommands::remove() {
     LibraryDocument& document = library_.document();
     LibrarySelection& selection = library_.selection();
     document.removeEntriesWithAddress(Spaces::trim(selection.address()));
-    if (const int k = document.findCategory(selection.categoryName()); k > 0)
+    if (const int k = document.content().findCategory(selection.categoryName()); k > 0)
         library_.selectCategory(k);
     const UrlListModel& urlList = library_.urlList();
     if (urlList.rowCount() == 0) {

@@ -191,7 +191,7 @@ public:
             throw FileError::ofLastCall(path_);
     }
 
-    void commit() {
+    FileFingerprint::Status commit() {
         const QFileDevice::Permissions kept =
             QFile::exists(finalPath_) ? QFile::permissions(finalPath_)
                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -199,10 +199,12 @@ public:
         if (!copy_.flush() || ::fsync(copy_.handle()) != 0)
             throw FileError::ofLastCall(path_);
         copy_.setPermissions(kept);
+        const FileFingerprint::Status written = FileFingerprint::statusOf(copy_.fileName());
         if (std::rename(QFile::encodeName(copy_.fileName()).constData(),
                         QFile::encodeName(finalPath_).constData()) != 0)
             throw FileError::ofLastCall(path_);
         copy_.setAutoRemove(false);
+        return written;
     }
 
 private:
@@ -259,10 +261,10 @@ bool TextFile::sameBytes(const QString& first, const QString& second) {
     }
 }
 
-void TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
+FileFingerprint::Status TextFile::writeBytes(const QString& path, const QByteArray& bytes) {
     SaveBeside out(path);
     out.write(bytes.constData(), bytes.size());
-    out.commit();
+    return out.commit();
 }
 
 void TextFile::removeSaveLeftovers(const QString& folder, const QStringList& savedNames) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileFingerprint.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -30,8 +32,10 @@ public:
     static void writeLines(const QString& path, const QStringList& lines);
     // The bytes writeLines writes: each line in GBK followed by CR LF.
     static QByteArray encodeLines(const QStringList& lines);
-    // Replaces the file whole with these bytes, the same crash-safe way. Throws FileError.
-    static void writeBytes(const QString& path, const QByteArray& bytes);
+    // Replaces the file whole with these bytes, the same crash-safe way; the status of the new
+    // file just before it took the name (its device, inode, size and modification time stay
+    // with it). Throws FileError.
+    static FileFingerprint::Status writeBytes(const QString& path, const QByteArray& bytes);
     // Replaces the file to with a copy of the file from, the same crash-safe way, a chunk at a
     // time. Throws FileError.
     static void copy(const QString& from, const QString& to);

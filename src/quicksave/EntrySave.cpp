@@ -24,7 +24,7 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
     if (!checkAddress(boxes))
         return Outcome::Refused;
     LibraryDocument& document = library_.document();
-    if (document.findEntry(Spaces::trim(boxes.address)) >= 0) {
+    if (document.content().findEntry(Spaces::trim(boxes.address)) >= 0) {
         notice(QStringLiteral("网页地址已经保存在列表中！"));
         return Outcome::Refused;
     }
@@ -35,10 +35,10 @@ EntrySave::Outcome EntrySave::add(Boxes& boxes) {
         return Outcome::Refused;
     // The chosen item itself, also where two categories share its name.
     const int chosen = boxes.category;
-    if (chosen < 1 || chosen > document.categoryCount())
+    if (chosen < 1 || chosen > document.content().categoryCount)
         return Outcome::NoCategory;
     const QString address = boxes.address;
-    const QString categoryName = document.categoryName(chosen);
+    const QString categoryName = document.content().categoryName(chosen);
     mustApply(document.commit([&](LibraryContent& content) {
         // The file may have been read again: the chosen position while it still holds that
         // name, else the first category of the name.
@@ -60,7 +60,7 @@ EntrySave::Outcome EntrySave::edit(Boxes& boxes) {
     if (!checkAddress(boxes))
         return Outcome::Refused;
     LibraryDocument& document = library_.document();
-    if (document.findEntry(Spaces::trim(library_.selection().address())) < 0) {
+    if (document.content().findEntry(Spaces::trim(library_.selection().address())) < 0) {
         // Without the entry there is no prefix to keep: nothing is replaced.
         notice(QStringLiteral("没有可修改的网址，请先选中\n\r要修改的网址在进行此操作！"));
         return Outcome::Refused;
@@ -107,7 +107,7 @@ bool EntrySave::checkAddress(Boxes& boxes) {
 
 // A row left from a blank first line that is gone from the document.
 void EntrySave::dropStaleSingleRow() {
-    const EntryList& entries = library_.document().entries();
+    const EntryList& entries = library_.document().content().entries;
     if ((entries.isEmpty() || entries.bytesAt(0).isEmpty()) && library_.urlList().rowCount() == 1)
         library_.urlList().clear();
 }
@@ -131,7 +131,7 @@ bool EntrySave::checkCharacters(const Boxes& boxes) {
 }
 
 void EntrySave::showCurrentCategory() {
-    const int k = library_.document().findCategory(library_.selection().categoryName());
+    const int k = library_.document().content().findCategory(library_.selection().categoryName());
     if (k > 0)
         library_.selectCategory(k);
 }

@@ -40,7 +40,7 @@ QuickSaveDialog* QuickSaveOpener::open(DialogMode mode) {
     if (context_.options().isOn(Options::Switch::StayOnTop))
         windowSystem_.keepOnTop(dialog, true);
     Library& library = context_.library();
-    dialog->applySkin(context_.skin(), library.document().categoryNames(), aboutPicture);
+    dialog->applySkin(context_.skin(), library.document().content().categoryNames, aboutPicture);
     auto* controller =
         new QuickSaveController(*dialog, library, context_.dialogs(), titleFetcher_, guard_);
     connect(controller, &QuickSaveController::closed, this, &QuickSaveOpener::closed);

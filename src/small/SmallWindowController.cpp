@@ -63,7 +63,7 @@ SmallWindowController::SmallWindowController(SmallWindow& window, Library& libra
     // categories changed.
     c.entryList->setModel(&library_.urlList());
     connect(&library_.urlList(), &QAbstractItemModel::modelReset, this, guard_.guarded([this] {
-        if (listedCategories() != library_.document().categoryNames())
+        if (listedCategories() != library_.document().content().categoryNames)
             fillCategories();
         showFirstEntry();
     }));
@@ -109,7 +109,7 @@ void SmallWindowController::load() {
 void SmallWindowController::fillCategories() {
     QComboBox* categories = controls_.categoryList;
     categories->clear();
-    categories->addItems(library_.document().categoryNames());
+    categories->addItems(library_.document().content().categoryNames);
     // The category whose entries the entry list shows.
     const QString current = library_.selection().categoryName();
     if (!current.isEmpty())
@@ -176,7 +176,7 @@ void SmallWindowController::openTypedText() {
     if (typed.isEmpty())
         return;
     if (const std::optional<QString> address =
-            addressOfEntryNamed(library_.document().entries(), typed)) {
+            addressOfEntryNamed(library_.document().content().entries, typed)) {
         library_.selection().setAddress(*address);
         visit_.open();
         showVisitHint();

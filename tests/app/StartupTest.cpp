@@ -70,8 +70,8 @@ TEST_F(StartupTest, NoOpensNothing) {
     folder.write("DataFile/a.wf3", libraryA);
     start();
     EXPECT_EQ(library().document().libraryFiles().size(), 1);
-    EXPECT_EQ(library().document().categoryCount(), 0);
-    EXPECT_TRUE(library().document().entries().isEmpty());
+    EXPECT_EQ(library().document().content().categoryCount, 0);
+    EXPECT_TRUE(library().document().content().entries.isEmpty());
     EXPECT_FALSE(folder.exists("Back"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(StartupTest, RememberedOlderFileIsConvertedAndBackedUp) {
     TestProgram next(folder.path());
     const Library& reopened = restartedLibrary(next);
     EXPECT_EQ(reopened.document().fileName(), "old.wf3");
-    EXPECT_EQ(reopened.document().categoryCount(), 11);
+    EXPECT_EQ(reopened.document().content().categoryCount, 11);
 }
 
 TEST_F(StartupTest, ARememberedNameOutsideDataFileCountsAsMissing) {
@@ -252,7 +252,7 @@ TEST_F(StartupTest, UnreadableRememberedFileIsReportedAndKept) {
     start();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains("a.wf3"));
-    EXPECT_EQ(library().document().categoryCount(), 0);
+    EXPECT_EQ(library().document().content().categoryCount, 0);
     EXPECT_EQ(library().document().fileName(), "");
     EXPECT_EQ(library().selection().fileName(), "a.wf3"); // still there to be deleted
     EXPECT_EQ(folder.read("DataFile/a.wf3"), crlf({" 25 ", "x"}));
@@ -279,8 +279,8 @@ TEST_F(StartupTest, ShippedProgramFolderLoads) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(context.options().skinPath(), QStringLiteral("海蓝"));
     EXPECT_EQ(library().selection().fileName(), QStringLiteral("常用网址.wf3"));
-    EXPECT_GE(library().document().categoryCount(), 3);
-    EXPECT_GE(library().document().entries().size(), 12);
+    EXPECT_GE(library().document().content().categoryCount, 3);
+    EXPECT_GE(library().document().content().entries.size(), 12);
     EXPECT_EQ(library().urlList().rows().first(), QStringLiteral("新浪"));
     library().document().save();
     EXPECT_EQ(folder.read("DataFile/" + QStringLiteral("常用网址.wf3")), shipped);

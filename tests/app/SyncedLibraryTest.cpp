@@ -97,7 +97,7 @@ TEST(SyncedLibraryTest, VisitsAndAnImportOnTwoSyncedFoldersAllLandOnBoth) {
     EXPECT_TRUE(waitFor([&] { return one.file() == all && two.file() == all; }))
         << one.file().toStdString() << "\n"
         << two.file().toStdString();
-    EXPECT_TRUE(waitFor([&] { return one.lib().document().entries().size() == 3; }));
+    EXPECT_TRUE(waitFor([&] { return one.lib().document().content().entries.size() == 3; }));
     EXPECT_TRUE(one.conflictCopies().isEmpty());
 
     // Both sides visit at the same moment: Syncthing keeps one file and a conflict copy of

@@ -51,8 +51,8 @@ TEST_F(LibraryCommandsTest, AddLibraryFileCreatesAnEmptyFile) {
     EXPECT_EQ(library.selection().fileName(), QStringLiteral("新闻.wf3"));
     EXPECT_EQ(library.document().libraryFiles(),
               QStringList({"a.wf3", QStringLiteral("新闻.wf3")}));
-    EXPECT_EQ(library.document().categoryCount(), 0);
-    EXPECT_TRUE(library.document().entries().isEmpty());
+    EXPECT_EQ(library.document().content().categoryCount, 0);
+    EXPECT_TRUE(library.document().content().entries.isEmpty());
     EXPECT_EQ(library.selection().categoryName(), "");
     EXPECT_EQ(library.selection().address(), "");
     EXPECT_EQ(options.filePath(), "");
@@ -136,9 +136,9 @@ TEST_F(LibraryCommandsTest, DeleteLibraryFile) {
     EXPECT_EQ(library.document().libraryFiles().size(), 0);
     EXPECT_EQ(library.selection().fileName(), "");
     EXPECT_EQ(library.document().fileName(), "");
-    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_EQ(library.document().content().categoryCount, 0);
     EXPECT_EQ(library.selection().categoryName(), "");
-    EXPECT_TRUE(library.document().entries().isEmpty());
+    EXPECT_TRUE(library.document().content().entries.isEmpty());
     EXPECT_TRUE(library.urlList().rows().isEmpty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(LibraryCommandsTest, AFileThatCannotBeCreatedChangesNothing) {
     const auto expectUnchanged = [&](const char* typed) {
         EXPECT_EQ(library.document().fileName(), "a.wf3") << typed;
         EXPECT_EQ(library.selection().fileName(), "a.wf3") << typed;
-        EXPECT_EQ(library.document().categoryCount(), 2) << typed;
+        EXPECT_EQ(library.document().content().categoryCount, 2) << typed;
         EXPECT_EQ(library.selection().categoryName(), "one") << typed;
         EXPECT_EQ(library.urlList().rows(), QStringList({"a1"})) << typed;
         EXPECT_EQ(library.document().libraryFiles(), listed) << typed;
@@ -229,7 +229,7 @@ TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
         expectInput("请输入网址分类的名称");
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.document().categoryCount(), 20);
+    EXPECT_EQ(library.document().content().categoryCount, 20);
     EXPECT_EQ(library.selection().categoryName(), "c1");
     const QByteArray full = dataFile("a.wf3");
     EXPECT_TRUE(full.startsWith(" 20 \r\nc1\r\nc2\r\n"));
@@ -238,7 +238,7 @@ TEST_F(LibraryCommandsTest, AddCategoryUpToTwenty) {
     dialogs.typed.enqueue("c21");
     commands.addCategory();
     expectMessage("对不起！分类最多为20个！", Dialogs::programTitle(), Icon::None);
-    EXPECT_EQ(library.document().categoryCount(), 20);
+    EXPECT_EQ(library.document().content().categoryCount, 20);
     EXPECT_EQ(dataFile("a.wf3"), full);
 }
 
@@ -254,13 +254,13 @@ TEST_F(LibraryCommandsTest, DuplicateCategoryNamesAreRefused) {
     dialogs.typed.enqueue("one");
     commands.renameCategory(); // its own name
     expectMessage(duplicate, Dialogs::programTitle(), Icon::None);
-    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_EQ(library.document().content().categoryCount, 2);
     EXPECT_EQ(dataFile("a.wf3"), before);
 
     dialogs.typed.enqueue("two");
     commands.addCategory();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.document().categoryCount(), 3);
+    EXPECT_EQ(library.document().content().categoryCount, 3);
 }
 
 // Names are kept as GBK text, in the library file and, for a library file, in Options.ini:
@@ -291,7 +291,7 @@ TEST_F(LibraryCommandsTest, NamesWithCharactersGbkCannotHoldAreRefusedBeforeAnyt
         dialogs.typed.enqueue(c.typed);
         (commands.*c.command)();
         expectMessage(c.message, "提示", Icon::Exclamation);
-        EXPECT_EQ(library.document().categoryNames(), QStringList({"one"}));
+        EXPECT_EQ(library.document().content().categoryNames, QStringList({"one"}));
         EXPECT_EQ(library.document().fileName(), "a.wf3");
         EXPECT_EQ(dataFile("a.wf3"), bytes);
         EXPECT_EQ(QDir(folder.file("DataFile")).entryList(QDir::Files), QStringList({"a.wf3"}));
@@ -322,10 +322,10 @@ TEST_F(LibraryCommandsTest, DeleteCategoryReletters) {
     commands.deleteCategory();
     expectMessage("您确定要删除分类<two>？\n\r点击“确定”将同时删除该分类中的网址！！", "警告",
                   Icon::Exclamation, Buttons::OkCancel);
-    EXPECT_EQ(library.document().categoryCount(), 3);
+    EXPECT_EQ(library.document().content().categoryCount, 3);
 
     commands.deleteCategory();
-    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_EQ(library.document().content().categoryCount, 2);
     EXPECT_EQ(library.selection().categoryName(), "one");
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", "three", a1Fixture, a2Fixture,
                                        entryBytes("932767B", "c2", 2, "http://c2.cn/"),
@@ -340,13 +340,13 @@ TEST_F(LibraryCommandsTest, DeleteCategoryRefusalsAndTheLastOne) {
     open("a.wf3", bytes);
     library.selection().setCategoryName("nobody");
     commands.deleteCategory();
-    EXPECT_EQ(library.document().categoryCount(), 1);
+    EXPECT_EQ(library.document().content().categoryCount, 1);
     dialogs.messages.clear();
 
     library.selection().setCategoryName("one");
     commands.deleteCategory();
-    EXPECT_EQ(library.document().categoryCount(), 0);
-    EXPECT_TRUE(library.document().entries().isEmpty());
+    EXPECT_EQ(library.document().content().categoryCount, 0);
+    EXPECT_TRUE(library.document().content().entries.isEmpty());
     EXPECT_EQ(library.selection().categoryName(), "");
     EXPECT_EQ(dataFile("a.wf3"), bytes);
 }
@@ -365,7 +365,7 @@ TEST_F(LibraryCommandsTest, RenameCategory) {
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 2 ", "one", gbk::News, b1Fixture}));
 
     commands.renameCategory(); // empty answer
-    EXPECT_EQ(library.document().categoryName(2), QStringLiteral("新闻"));
+    EXPECT_EQ(library.document().content().categoryName(2), QStringLiteral("新闻"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

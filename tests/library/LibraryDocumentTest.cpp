@@ -12,7 +12,7 @@ TEST(LibraryDocument, CategoriesOneToTwentyHaveTheLettersAToT) {
         QString letter;
     } cases[] = {{1, "A"}, {2, "B"}, {20, "T"}, {0, ""}, {21, ""}, {-1, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(LibraryDocument::categoryLetter(c.category), c.letter) << c.category;
+        EXPECT_EQ(LibraryContent::categoryLetter(c.category), c.letter) << c.category;
     EXPECT_EQ(LibraryFile::maxCategories, 20);
 }
 

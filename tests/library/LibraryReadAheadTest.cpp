@@ -59,7 +59,7 @@ struct Outcome {
         const LibraryDocument& document = started.library.document();
         outcome.memory = LibraryFile::bytes(document.content());
         outcome.fileName = document.fileName();
-        outcome.categoryNames = document.categoryNames();
+        outcome.categoryNames = document.content().categoryNames;
         outcome.rows = started.library.urlList().rows();
         for (const auto& message : started.dialogs.messages)
             outcome.messages << message.text;
@@ -100,12 +100,12 @@ TEST(LibraryReadAhead, AReadOfAnotherNameIsNotLoaded) {
     document.readAhead(document.fileName());
     document.setFileName("b.wf3");
     started.library.loadLibrary();
-    EXPECT_EQ(document.categoryNames(), QStringList({"two"}));
+    EXPECT_EQ(document.content().categoryNames, QStringList({"two"}));
     EXPECT_EQ(started.library.urlList().rows(), QStringList({"x1"}));
     // The read is spent: the next load reads the file as it is then.
     started.folder.write("DataFile/b.wf3", crlf({" 1 ", "three", a1}));
     started.library.loadLibrary();
-    EXPECT_EQ(document.categoryNames(), QStringList({"three"}));
+    EXPECT_EQ(document.content().categoryNames, QStringList({"three"}));
 }
 
 TEST(LibraryReadAhead, AFileReplacedAfterItsReadIsNotWrittenOver) {

@@ -21,15 +21,15 @@ using LibraryTest = LibraryFixture;
 
 TEST_F(LibraryTest, LoadMakesCategoryOneCurrent) {
     open("a.wf3", twoCategories);
-    EXPECT_EQ(library.document().categoryCount(), 2);
-    EXPECT_EQ(library.document().categoryName(1), QStringLiteral("新闻"));
-    EXPECT_EQ(library.document().categoryName(2), QStringLiteral("搜索"));
+    EXPECT_EQ(library.document().content().categoryCount, 2);
+    EXPECT_EQ(library.document().content().categoryName(1), QStringLiteral("新闻"));
+    EXPECT_EQ(library.document().content().categoryName(2), QStringLiteral("搜索"));
     EXPECT_EQ(library.selection().categoryName(), QStringLiteral("新闻"));
     for (const QString& line : library.urlList().rowEntries().lines())
         EXPECT_EQ(EntryLine::letter(line).toString(), "A");
-    EXPECT_EQ(library.document().entries().size(), 4);
+    EXPECT_EQ(library.document().content().entries.size(), 4);
     EXPECT_EQ(library.urlList().rows(), QStringList({QStringLiteral("百度"), "a2"}));
-    EXPECT_EQ(library.urlList().rowEntries().at(0), library.document().entries().at(0));
+    EXPECT_EQ(library.urlList().rowEntries().at(0), library.document().content().entries.at(0));
     EXPECT_EQ(library.selection().address(), "http://www.baidu.com/");
     EXPECT_EQ(library.selection().selectedRow(), 0);
 }
@@ -40,7 +40,7 @@ TEST_F(LibraryTest, SettingsChooseRowsAndTheirText) {
     EXPECT_EQ(library.urlList().rows(),
               QStringList({"http://www.baidu.com/", "http://www.sina.com.cn/", "http://broken.cn/",
                            "http://a2.cn/"}));
-    EXPECT_EQ(library.urlList().rowEntries().lines(), library.document().entries().lines());
+    EXPECT_EQ(library.urlList().rowEntries().lines(), library.document().content().entries.lines());
 }
 
 TEST_F(LibraryTest, OnlyTwoOrMoreRowsSelectTheFirst) {
@@ -91,7 +91,7 @@ TEST_F(LibraryTest, VisitMovesTheEntryToTheEndAndSaves) {
     const QByteArray sina = entryBytes("932759B", gbk::Sina, 2, "http://www.sina.com.cn/");
     EXPECT_EQ(dataFile("a.wf3"),
               crlf({" 2 ", gbk::News, gbk::Search, brokenFixture, a2Fixture, sina, twice}));
-    EXPECT_EQ(EntryLine::visits(library.document().entries().lines().last()), 2);
+    EXPECT_EQ(EntryLine::visits(library.document().content().entries.lines().last()), 2);
 }
 
 TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
@@ -100,7 +100,8 @@ TEST_F(LibraryTest, VisitAtTheLimitKeepsTheLine) {
     library.selection().setAddress("http://top.cn/");
     library.countVisit();
     EXPECT_EQ(dataFile("a.wf3"), crlf({" 1 ", "one", a2Fixture, top}));
-    EXPECT_EQ(EntryLine::visits(library.document().entries().lines().last()), EntryLine::maxVisits);
+    EXPECT_EQ(EntryLine::visits(library.document().content().entries.lines().last()),
+              EntryLine::maxVisits);
 }
 
 TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
@@ -116,7 +117,7 @@ TEST_F(LibraryTest, VisitOfAnUnknownAddressWritesNothing) {
 TEST_F(LibraryTest, NothingIsWrittenWithoutCategories) {
     const QByteArray bytes = crlf({" 0 ", a2Fixture});
     open("a.wf3", bytes);
-    EXPECT_EQ(library.document().categoryCount(), 0);
+    EXPECT_EQ(library.document().content().categoryCount, 0);
     EXPECT_EQ(library.selection().categoryName(), "");
     library.document().save();
     EXPECT_EQ(dataFile("a.wf3"), bytes);
@@ -126,8 +127,8 @@ TEST_F(LibraryTest, MissingFileEmptiesOnlyTheEntries) {
     open("a.wf3", twoCategories);
     library.document().setFileName("gone.wf3");
     library.loadLibrary();
-    EXPECT_TRUE(library.document().entries().isEmpty());
-    EXPECT_EQ(library.document().categoryCount(), 2);
+    EXPECT_TRUE(library.document().content().entries.isEmpty());
+    EXPECT_EQ(library.document().content().categoryCount, 2);
     EXPECT_EQ(library.urlList().rows().size(), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -142,8 +143,8 @@ TEST_F(LibraryTest, BadCountLineIsReportedAndTheFileKept) {
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].text.contains("bad.wf3"));
         EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Exclamation);
-        EXPECT_EQ(library.document().categoryCount(), 0);
-        EXPECT_TRUE(library.document().entries().isEmpty());
+        EXPECT_EQ(library.document().content().categoryCount, 0);
+        EXPECT_TRUE(library.document().content().entries.isEmpty());
         EXPECT_TRUE(library.urlList().rows().isEmpty());
         EXPECT_EQ(library.selection().categoryName(), "");
         EXPECT_EQ(library.selection().address(), "");

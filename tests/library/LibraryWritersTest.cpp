@@ -155,7 +155,7 @@ TEST_F(LibraryWritersTest, AChangeThatNoLongerAppliesIsDroppedQuietly) {
     library.selection().setCategoryName("two");
     commands.deleteCategory();
     EXPECT_EQ(dataFile("a.wf3"), onlyOne);
-    EXPECT_EQ(library.document().categoryNames(), QStringList({"one"}));
+    EXPECT_EQ(library.document().content().categoryNames, QStringList({"one"}));
 }
 
 TEST_F(LibraryWritersTest, TheDialogsAddOrEditThatNoLongerAppliesFailsAsASave) {

@@ -1,6 +1,5 @@
-#include "library/VisitHint.h"
-
 #include "library/EntryList.h"
+#include "library/EntryVisit.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ protected:
         }
         return texts;
     }
-    QStringList lines() { return library.document().entries().lines(); }
+    QStringList lines() { return library.document().content().entries.lines(); }
     // The file after `line` was appended.
     static QByteArray with(const QString& line) {
         return libraryBytes + Codec::encode(line) + "\r\n";

@@ -98,7 +98,7 @@ TEST_F(QuickSaveDialogTest, AddingListsTheOpenPagesAndSavesAPickedOne) {
     EXPECT_EQ(addresses(d)->currentRow(), 0);
     EXPECT_EQ(addressBox(d)->text(), "http://a.example/");
     click(control(d, N::label4));
-    EXPECT_EQ(library.document().entries().size(), 5);
+    EXPECT_EQ(library.document().content().entries.size(), 5);
 
     QPointer<QuickSaveDialog> closing = d;
     click(control(d, N::imgOptClose));
@@ -225,7 +225,7 @@ TEST_F(QuickSaveDialogTest, APageWithoutATitleIsNamedByItsFetchedTitleCutToAName
     ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox(d)->text() == longTitle.left(15); }));
     click(control(d, N::imgComOK));
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.document().entries().lines().last(),
+    EXPECT_EQ(library.document().content().entries.lines().last(),
               QStringLiteral("932767A") + longTitle.left(15) + untitled);
 }
 
@@ -291,7 +291,7 @@ TEST_F(QuickSaveDialogTest, TheNameBoxTakesOfATitleWhatALibraryFileHolds) {
     clickRow(titles(d), 0);
     click(control(d, N::imgComOK));
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(library.document().entries().lines().last(),
+    EXPECT_EQ(library.document().content().entries.lines().last(),
               QStringLiteral("932767A") + QStringLiteral("新闻").leftJustified(15, u' ') +
                   "http://a.example/");
 }
@@ -324,7 +324,7 @@ TEST_F(QuickSaveDialogTest, EnterConfirmsAndEscapeCancelsInEveryMode) {
     settle();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(dialogs.messages.size(), 0);
-    EXPECT_EQ(library.document().entries().lines().last().mid(7, 2).toStdString(), "新名");
+    EXPECT_EQ(library.document().content().entries.lines().last().mid(7, 2).toStdString(), "新名");
 
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         trigger(MenuCommand::About);
@@ -454,7 +454,7 @@ TEST_F(QuickSaveDialogTest, AFailedSaveIsReportedOnceEachTimeAndKeepsTheBoxes) {
         dialogs.messages.clear();
         EXPECT_EQ(addressBox(d)->text(), "http://new.example/");
         EXPECT_EQ(nameBox(d)->text(), "new");
-        EXPECT_EQ(library.document().findEntry(u"http://new.example/"), -1);
+        EXPECT_EQ(library.document().content().findEntry(u"http://new.example/"), -1);
         EXPECT_EQ(dataFile(), libraryA);
     }
     click(control(d, N::label5));

@@ -68,18 +68,21 @@ public:
         switch (step.kind) {
         case Step::Kind::Visit:
             library.selection().setAddress(
-                EntryLine::address(library.document().entries().at(step.number)).toString());
+                EntryLine::address(library.document().content().entries.at(step.number))
+                    .toString());
             library.countVisit();
             break;
         case Step::Kind::AddCategory:
             commands_.addCategory();
             break;
         case Step::Kind::RenameCategory:
-            library.selection().setCategoryName(library.document().categoryName(step.number));
+            library.selection().setCategoryName(
+                library.document().content().categoryName(step.number));
             commands_.renameCategory();
             break;
         case Step::Kind::DeleteCategory:
-            library.selection().setCategoryName(library.document().categoryName(step.number));
+            library.selection().setCategoryName(
+                library.document().content().categoryName(step.number));
             commands_.deleteCategory();
             break;
         case Step::Kind::ToggleSwitch:
@@ -114,8 +117,8 @@ Step nextStep(std::mt19937& random, const LibraryDocument& document, int serial)
     const auto below = [&random](int bound) {
         return std::uniform_int_distribution<int>(0, bound - 1)(random);
     };
-    const int entries = int(document.entries().size());
-    const int categories = document.categoryCount();
+    const int entries = int(document.content().entries.size());
+    const int categories = document.content().categoryCount;
     Step step;
     step.name = QStringLiteral("分类%1").arg(serial);
     switch (below(10)) {
