@@ -2,7 +2,7 @@
 
 #include "platform/FileError.h"
 #include "shell/FileErrorReporter.h"
-#include "skin/SkinLabel.h"
+#include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 
 Program::Program(const PlatformServices& services, const QString& programFolder,

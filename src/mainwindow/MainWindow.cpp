@@ -1,14 +1,10 @@
 #include "MainWindow.h"
 
 #include "news/NewsView.h"
-#include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
 #include "skin/MainNames.h"
-#include "skin/MouseReport.h"
 #include "skin/Skin.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 
 #include <QLineEdit>
 #include <QListView>

@@ -1,11 +1,9 @@
 #include "SmallWindow.h"
 
 #include "news/NewsView.h"
-#include "skin/MouseReport.h"
 #include "skin/ScreenFit.h"
 #include "skin/Skin.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 #include "skin/SmallLayout.h"
 #include "skin/SmallNames.h"
 

@@ -1,5 +1,5 @@
 #pragma once
 
-#include "middle/Middle.h"
 #include "low/Low.h"
+#include "middle/Middle.h"
 #include "platform/Outside.h"

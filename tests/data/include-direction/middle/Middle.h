@@ -1,4 +1,4 @@
 #pragma once
 
-#include "low/Low.h"
 #include "Middle.h"
+#include "low/Low.h"
