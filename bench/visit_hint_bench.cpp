@@ -7,7 +7,7 @@
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "config/Options.h"
-#include "mainwindow/MainControls.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtDialogs.h"
 
 #include <QListView>

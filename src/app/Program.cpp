@@ -3,7 +3,7 @@
 #include "config/Options.h"
 #include "platform/FileError.h"
 #include "shell/FileErrorReporter.h"
-#include "skin/SkinLabel.h"
+#include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quicksave/DialogMode.h"
-#include "shell/SmallWindowSwitch.h"
+#include "shell/WindowLinks.h"
 
 class MainWindow;
 class SmallWindowHost;

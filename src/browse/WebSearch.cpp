@@ -1,18 +1,43 @@
 #include "WebSearch.h"
 
 #include "browse/DefaultBrowser.h"
-#include "browse/SearchWords.h"
 #include "config/WebHosts.h"
+#include "platform/Codec.h"
+
+#include <QByteArray>
+#include <optional>
 
 namespace {
 
-// The engines of Chinese portals read their query in GBK; Google's template carries UTF-8.
+// A character GBK has no code for goes as a numeric character reference ("&#128512;"), as
+// browsers send it in a GBK form.
+QByteArray gbkBytes(QStringView words) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < words.size();) {
+        const bool pair =
+            words[i].isHighSurrogate() && i + 1 < words.size() && words[i + 1].isLowSurrogate();
+        const QStringView character = words.sliced(i, pair ? 2 : 1);
+        const char32_t point =
+            pair ? QChar::surrogateToUcs4(words[i], words[i + 1]) : words[i].unicode();
+        i += character.size();
+        if (const std::optional<QByteArray> code = Codec::encodeExactly(character))
+            bytes += *code;
+        else
+            bytes += "&#" + QByteArray::number(uint(point)) + ';';
+    }
+    return bytes;
+}
+
+// Search words go as the value of a query parameter: every character but the unreserved ASCII
+// ones percent-encoded, so that "&", "#", "+", "%" and spaces stay part of the words instead
+// of changing the address around them. The engines of Chinese portals read their query in
+// GBK; Google's template carries UTF-8.
 QString inGbk(const QString& words) {
-    return SearchWords::encoded(words, SearchWords::Charset::Gbk);
+    return QString::fromLatin1(gbkBytes(words).toPercentEncoding());
 }
 
 QString inUtf8(const QString& words) {
-    return SearchWords::encoded(words, SearchWords::Charset::Utf8);
+    return QString::fromLatin1(words.toUtf8().toPercentEncoding());
 }
 
 QString netEase(const WebHosts& hosts, const QString& number, const QString& words) {

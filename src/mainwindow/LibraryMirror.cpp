@@ -1,7 +1,7 @@
 #include "LibraryMirror.h"
 
 #include "library/Library.h"
-#include "mainwindow/MainControls.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QLineEdit>
 #include <QListView>

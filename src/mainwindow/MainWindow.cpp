@@ -1,14 +1,10 @@
 #include "MainWindow.h"
 
 #include "news/NewsView.h"
-#include "skin/ButtonPressFlag.h"
 #include "skin/MainLayout.h"
 #include "skin/MainNames.h"
-#include "skin/MouseReport.h"
 #include "skin/Skin.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -221,13 +217,11 @@ void MainWindow::createBoxes(HttpClient& http) {
     setColor(list, QPalette::Base, Qt::white);
     controls_.urlList = list;
 
-    auto* news = new QWidget(this);
-    news->setObjectName(N::picMsg);
-    news->setAutoFillBackground(true);
-    controls_.newsStrip = news;
-    controls_.news = new NewsView(
-        http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, news);
-    controls_.news->setObjectName(N::webBro);
+    const NewsPane news =
+        NewsPane::create(this, N::picMsg, N::webBro, http,
+                         [this](const QString& address) { Q_EMIT newsLinkClicked(address); });
+    controls_.newsStrip = news.strip;
+    controls_.news = news.view;
 
     auto* confirm = new QPushButton(text("确定"), this);
     confirm->setObjectName(N::command1);
@@ -246,7 +240,7 @@ void MainWindow::createBoxes(HttpClient& http) {
     // Moves over the boxes stay theirs: only the bare window and the title bar reset buttons.
     for (QWidget* box :
          std::initializer_list<QWidget*>{controls_.libraryFileBox, controls_.categoryBox,
-                                         controls_.addressBox, listArea, news, confirm, panel})
+                                         controls_.addressBox, listArea, confirm, panel})
         box->setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -258,7 +252,7 @@ void MainWindow::applySkin(const Skin& skin) {
     setAutoFillBackground(true);
     setColor(this, QPalette::Window, skin.backcolor);
     setColor(list, QPalette::Text, skin.comcolor);
-    setColor(controls_.newsStrip, QPalette::Window, skin.backcolor);
+    NewsPane{controls_.newsStrip, controls_.news}.dress(skin.backcolor);
     rowHighlight_ = skin.backcolor;
 
     dressButtonsAndCaptions(skin);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MenuTable.h"
-#include "shell/MenuPopups.h"
+#include "shell/WindowLinks.h"
 
 #include <QObject>
 #include <QStringList>

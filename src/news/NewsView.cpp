@@ -2,6 +2,7 @@
 
 #include "news/FlatNewsPage.h"
 #include "platform/HttpClient.h"
+#include "skin/SkinnedWindow.h"
 
 NewsView::NewsView(HttpClient& http, std::function<void(const QString&)> openLink, QWidget* parent)
     : QTextBrowser(parent), http_(http), openLink_(std::move(openLink)) {
@@ -38,4 +39,19 @@ void NewsView::fetch() {
         setHtml(FlatNewsPage::fromBody(response.body, address_));
         Q_EMIT pageShown();
     });
+}
+
+NewsPane NewsPane::create(QWidget* window, ControlName stripName, ControlName viewName,
+                          HttpClient& http, std::function<void(const QString&)> openLink) {
+    auto* strip = new QWidget(window);
+    strip->setObjectName(stripName);
+    strip->setAutoFillBackground(true);
+    strip->setAttribute(Qt::WA_NoMousePropagation);
+    auto* view = new NewsView(http, std::move(openLink), strip);
+    view->setObjectName(viewName);
+    return {strip, view};
+}
+
+void NewsPane::dress(const QColor& backcolor) const {
+    SkinnedWindow::setColor(strip, QPalette::Window, backcolor);
 }

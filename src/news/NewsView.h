@@ -1,10 +1,13 @@
 #pragma once
 
+#include "skin/ControlName.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <functional>
 
 class HttpClient;
+class QColor;
 
 // A news strip: shows the page at an address, fetched in the background and flattened to
 // its text and links (FlatNewsPage), without scroll bars. Clicked links are handed to openLink
@@ -36,4 +39,15 @@ private:
     std::function<void(const QString&)> openLink_;
     QUrl address_;
     quint64 request_ = 0;
+};
+
+// A window's news pane: a strip holding a news view whose clicked links go to openLink. The
+// strip takes no moves of the window and wears the skin's back colour.
+struct NewsPane {
+    QWidget* strip;
+    NewsView* view;
+
+    static NewsPane create(QWidget* window, ControlName stripName, ControlName viewName,
+                           HttpClient& http, std::function<void(const QString&)> openLink);
+    void dress(const QColor& backcolor) const;
 };

@@ -5,7 +5,7 @@
 #include "platform/Codec.h"
 #include "platform/Spaces.h"
 #include "shell/CommandGuard.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,9 +3,7 @@
 #include "skin/DialogLayout.h"
 #include "skin/DialogNames.h"
 #include "skin/Skin.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

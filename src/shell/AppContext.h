@@ -2,8 +2,8 @@
 
 #include "config/Options.h"
 #include "library/Library.h"
-#include "skin/ButtonPressFlag.h"
 #include "skin/Skin.h"
+#include "skin/SkinControls.h"
 
 #include <QString>
 
@@ -15,7 +15,9 @@ class IniFile;
 // window.
 class AppContext {
 public:
-    AppContext(QString programFolder, Dialogs& dialogs, IniFile& ini);
+    AppContext(QString programFolder, Dialogs& dialogs, IniFile& ini)
+        : programFolder_(std::move(programFolder)), dialogs_(dialogs), ini_(ini), options_(ini),
+          library_(DataFolder(programFolder_), options_, dialogs) {}
 
     const QString& programFolder() const { return programFolder_; }
     Dialogs& dialogs() { return dialogs_; }

@@ -1,7 +1,7 @@
 #include "DialogLayout.h"
 
 #include "DialogNames.h"
-#include "LayoutBuilder.h"
+#include "Layout.h"
 
 namespace {
 

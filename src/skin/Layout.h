@@ -2,11 +2,37 @@
 
 #include "ControlName.h"
 #include "SkinKey.h"
-#include "TwipRect.h"
 
 #include <QAnyStringView>
 #include <QList>
+#include <QRect>
+#include <QSize>
+#include <QtGlobal>
+#include <array>
 #include <optional>
+
+// Twips in one logical pixel; Qt maps logical pixels to the screen.
+constexpr int twipsPerPixel = 15;
+
+// A control's place in twips.
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool operator==(const TwipRect&) const = default;
+
+    static int toPixels(int twips) { return qRound(double(twips) / twipsPerPixel); }
+    QRect toPixels() const {
+        return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+    }
+};
+
+// Picture sizes of a skin in twips, by slot (colour slots are empty).
+using SkinSizes = std::array<QSize, SkinKeys::count>;
 
 // Where one control of a skinned window goes. Images carry their picture and stretch flag;
 // labels are only moved (their size follows their caption).
@@ -34,4 +60,31 @@ public:
 
 private:
     QList<Placement> placements_;
+};
+
+// Builds a layout rule by rule from a skin's picture sizes; each rule returns the place it
+// gave, and earlier places are read back by control name.
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(const SkinSizes& pictures) : pictures_(pictures) {}
+
+    QSize size(SkinKey key) const { return pictures_[SkinKeys::slot(key)]; }
+    const TwipRect& operator[](ControlName control) const { return layout_[control]; }
+
+    // A picture at its own size.
+    const TwipRect& image(ControlName control, SkinKey key, int left, int top);
+    // A picture stretched over the given place.
+    const TwipRect& stretched(ControlName control, SkinKey key, TwipRect rect);
+    // A label moved to the given point.
+    const TwipRect& label(ControlName control, int left, int top);
+    // Any other control set to the given place.
+    const TwipRect& box(ControlName control, TwipRect rect);
+
+    const Layout& layout() const { return layout_; }
+
+private:
+    const TwipRect& add(Placement placement);
+
+    SkinSizes pictures_;
+    Layout layout_;
 };

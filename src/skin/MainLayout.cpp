@@ -1,6 +1,6 @@
 #include "MainLayout.h"
 
-#include "LayoutBuilder.h"
+#include "Layout.h"
 #include "MainNames.h"
 
 Layout MainLayout::of(const SkinSizes& pictures) {

@@ -7,8 +7,9 @@
 // end marker. The decoders fill the missing part of a cut BMP, JPEG or GIF with grey or black
 // and take a PNG without its end chunk, reporting no error; the other formats are left to
 // their decoders.
-class PictureCompleteness {
-public:
-    // format as QImageReader names it ("bmp", "jpeg", "gif", ...).
-    static bool isWhole(const QByteArray& bytes, QByteArrayView format);
-};
+namespace PictureCompleteness {
+
+// format as QImageReader names it ("bmp", "jpeg", "gif", ...).
+bool isWhole(const QByteArray& bytes, QByteArrayView format);
+
+} // namespace PictureCompleteness

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Layout.h"
 #include "SkinKey.h"
-#include "TwipRect.h"
 
 #include <QPixmap>
 #include <QSize>
 #include <QStringView>
 #include <array>
-
-// Picture sizes of a skin in twips, by slot (colour slots are empty).
-using SkinSizes = std::array<QSize, SkinKeys::count>;
 
 // The image store: one picture per picture key of the current skin, reachable by key or by
 // the documented store control name and index (ImgPic(1), Image9(2), ImgTxtR(3) ...).

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 
 // The 61 values of a skin.ini, in slot order. Each enumerator is named after its key.
 enum class SkinKey {
@@ -69,21 +72,37 @@ enum class SkinKey {
 };
 
 // Where each key lives in skin.ini and which image store control holds its picture.
-class SkinKeys {
-public:
-    static constexpr int count = 61;
+namespace SkinKeys {
 
-    static SkinKey at(int slot) { return static_cast<SkinKey>(slot); }
-    static int slot(SkinKey key) { return static_cast<int>(key); }
-    static QString name(SkinKey key);
-    // "folder" for pictures, "color" for the three colours.
-    static QString section(SkinKey key);
-    static bool isPicture(SkinKey key);
-    // The names of the picture keys in slot order (slots 0 to 56, then botton4).
-    static QStringList pictureNames();
-    // The image store control of a picture key and its index, e.g. Image9(1) for win_close2.
-    static QString storeControl(SkinKey key);
-    static int storeIndex(SkinKey key);
-    // Picture `state` (1 normal, 2 hover, 3 pressed) of the family that starts at `first`.
-    static SkinKey state(SkinKey first, int state) { return at(slot(first) + state - 1); }
-};
+constexpr int count = 61;
+
+inline SkinKey at(int slot) {
+    return static_cast<SkinKey>(slot);
+}
+inline int slot(SkinKey key) {
+    return static_cast<int>(key);
+}
+QString name(SkinKey key);
+// "folder" for pictures, "color" for the three colours.
+QString section(SkinKey key);
+bool isPicture(SkinKey key);
+// The names of the picture keys in slot order (slots 0 to 56, then botton4).
+QStringList pictureNames();
+// The image store control of a picture key and its index, e.g. Image9(1) for win_close2.
+QString storeControl(SkinKey key);
+int storeIndex(SkinKey key);
+// Picture `state` (1 normal, 2 hover, 3 pressed) of the family that starts at `first`.
+inline SkinKey state(SkinKey first, int state) {
+    return at(slot(first) + state - 1);
+}
+
+} // namespace SkinKeys
+
+// Colour values of skin.ini: a 32-bit whole number in decimal or after "&H" in hexadecimal,
+// laid out 0x00BBGGRR (red in the low byte).
+namespace SkinColor {
+
+// nullopt when the text is not such a number.
+std::optional<QColor> fromText(QStringView text);
+
+} // namespace SkinColor

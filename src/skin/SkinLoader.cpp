@@ -1,7 +1,7 @@
 #include "SkinLoader.h"
 
 #include "PictureFile.h"
-#include "SkinColor.h"
+#include "SkinKey.h"
 #include "config/IniFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PlainName.h"

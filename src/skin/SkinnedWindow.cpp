@@ -1,10 +1,7 @@
 #include "SkinnedWindow.h"
 
-#include "MouseReport.h"
 #include "Skin.h"
-#include "SkinImage.h"
-#include "SkinLabel.h"
-#include "SkinnedButton.h"
+#include "SkinControls.h"
 #include "platform/WindowSystem.h"
 
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "SmallLayout.h"
 
-#include "LayoutBuilder.h"
+#include "Layout.h"
 #include "SmallNames.h"
 
 namespace {

@@ -1,11 +1,9 @@
 #include "SmallWindow.h"
 
 #include "news/NewsView.h"
-#include "skin/MouseReport.h"
 #include "skin/ScreenFit.h"
 #include "skin/Skin.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 #include "skin/SmallLayout.h"
 #include "skin/SmallNames.h"
 
@@ -133,14 +131,11 @@ QLineEdit* SmallWindow::createPanel(const SmallNames::Panel& names, const char* 
 }
 
 void SmallWindow::createNewsPaneAndEnterButton(HttpClient& http) {
-    auto* pane = new QWidget(this);
-    pane->setObjectName(N::picSmaMsg);
-    pane->setAutoFillBackground(true);
-    pane->setAttribute(Qt::WA_NoMousePropagation);
-    controls_.newsStrip = pane;
-    controls_.news = new NewsView(
-        http, [this](const QString& address) { Q_EMIT newsLinkClicked(address); }, pane);
-    controls_.news->setObjectName(N::smaWebBro);
+    const NewsPane news =
+        NewsPane::create(this, N::picSmaMsg, N::smaWebBro, http,
+                         [this](const QString& address) { Q_EMIT newsLinkClicked(address); });
+    controls_.newsStrip = news.strip;
+    controls_.news = news.view;
 
     auto* enter = new QPushButton(text("确定"), this);
     enter->setObjectName(N::command1);
@@ -171,7 +166,7 @@ void SmallWindow::fitHeightTo(const Skin& skin) {
 void SmallWindow::applySkin(const Skin& skin, bool searchMode) {
     setAutoFillBackground(true);
     setColor(this, QPalette::Window, skin.backcolor);
-    setColor(controls_.newsStrip, QPalette::Window, skin.backcolor);
+    NewsPane{controls_.newsStrip, controls_.news}.dress(skin.backcolor);
     for (QWidget* box : std::initializer_list<QWidget*>{controls_.categoryBox, controls_.entryBox,
                                                         controls_.engineBox, controls_.categoryList,
                                                         controls_.entryList, controls_.engineList})

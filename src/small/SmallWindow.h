@@ -1,18 +1,45 @@
 #pragma once
 
-#include "SmallControls.h"
 #include "skin/SkinnedWindow.h"
 
 #include <QPointer>
 
 class HttpClient;
+class NewsView;
+class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QScreen;
+class QWidget;
 class QWindow;
+class SkinnedButton;
 
 namespace SmallNames {
 struct Panel;
 }
+
+// The small window's controls that its controller works with, built once by SmallWindow.
+struct SmallControls {
+    QComboBox* categoryList;  // Combo1
+    QComboBox* entryList;     // Combo2
+    QComboBox* engineList;    // Combo3
+    QLineEdit* categoryBox;   // TxtFenLai
+    QLineEdit* entryBox;      // TxtWaZi: the chosen entry, or the search words
+    QLineEdit* engineBox;     // TxtSoS
+    QWidget* searchPanel;     // Picture3
+    QWidget* newsStrip;       // PicSmaMsg
+    NewsView* news;           // SmaWebBro
+    QPushButton* enterButton; // Command1
+
+    SkinnedButton* menu;           // ImgSmaMnua
+    SkinnedButton* chooseCategory; // ImgSmaTxt1Ra
+    SkinnedButton* chooseEntry;    // ImgSmaTxt2Ra
+    SkinnedButton* chooseEngine;   // ImgSmaTxt3Ra
+    SkinnedButton* browse;         // ImgSmaBra
+    SkinnedButton* searchSwitch;   // ImgSmaJla
+    SkinnedButton* backToMain;     // ImgSmaMina
+    SkinnedButton* close;          // ImgSmaClosea
+};
 
 // The small window frmSmall: a frameless strip kept above other windows, as high as the
 // skin's left end, dressed from the current skin in browse or search mode. Controllers reach

@@ -7,8 +7,8 @@
 #include "library/Library.h"
 #include "platform/Spaces.h"
 #include "shell/CommandGuard.h"
-#include "shell/MenuPopups.h"
-#include "skin/SkinnedButton.h"
+#include "shell/WindowLinks.h"
+#include "skin/SkinControls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,9 +2,7 @@
 // read, and skinned buttons that act on nothing while the window is disabled.
 #include "mainwindow/MainWindow.h"
 #include "skin/MainNames.h"
-#include "skin/SkinImage.h"
-#include "skin/SkinLabel.h"
-#include "skin/SkinnedButton.h"
+#include "skin/SkinControls.h"
 #include "support/ControlNameOutput.h"
 #include "support/StartedProgram.h"
 #include "support/WindowMouse.h"

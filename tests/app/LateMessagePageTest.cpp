@@ -5,7 +5,7 @@
 #include "news/NewsRefresher.h"
 #include "news/NewsView.h"
 #include "platform/QtHttpClient.h"
-#include "skin/SkinLabel.h"
+#include "skin/SkinControls.h"
 #include "support/LibraryFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestProgram.h"

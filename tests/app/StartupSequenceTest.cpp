@@ -9,7 +9,7 @@
 #include "platform/ProgramEnd.h"
 #include "shell/AppContext.h"
 #include "skin/MainNames.h"
-#include "skin/SkinImage.h"
+#include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 #include "small/SmallWindowHost.h"
 #include "support/CannedHttpClient.h"

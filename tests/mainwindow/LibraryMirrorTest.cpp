@@ -1,8 +1,8 @@
 #include "mainwindow/LibraryMirror.h"
 
 #include "mainwindow/MainWindow.h"
-#include "skin/ButtonPressFlag.h"
 #include "skin/MainNames.h"
+#include "skin/SkinControls.h"
 #include "skin/SkinLoader.h"
 #include "support/CannedHttpClient.h"
 #include "support/ControlNameOutput.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "shell/AppContext.h"
 #include "skin/MainNames.h"
-#include "skin/SkinImage.h"
+#include "skin/SkinControls.h"
 #include "support/ControlNameOutput.h"
 #include "support/StartedProgram.h"
 

@@ -1,6 +1,7 @@
 #include "news/NewsView.h"
 
 #include "platform/QtHttpClient.h"
+#include "skin/MainNames.h"
 #include "support/LocalHttpServer.h"
 
 #include <QScrollBar>
@@ -67,6 +68,29 @@ TEST_F(NewsViewTest, ClickedLinksGoToTheCallbackNotTheView) {
     EXPECT_EQ(view.address(), address);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("新闻"));
     EXPECT_EQ(served, 1);
+}
+
+TEST_F(NewsViewTest, PaneHoldsTheViewInAStripOfTheSkinsBackColour) {
+    QWidget window;
+    const NewsPane pane = NewsPane::create(&window, MainNames::picMsg, MainNames::webBro, http,
+                                           [this](const QString& link) { opened << link; });
+    EXPECT_EQ(pane.strip->parentWidget(), &window);
+    EXPECT_EQ(pane.view->parentWidget(), pane.strip);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("PicMsg")), pane.strip);
+    EXPECT_EQ(window.findChild<NewsView*>(QStringLiteral("WebBro")), pane.view);
+    // Moves over the strip stay its own: they do not reset the window's buttons.
+    EXPECT_TRUE(pane.strip->testAttribute(Qt::WA_NoMousePropagation));
+
+    const QColor backcolor(0x12, 0x34, 0x56);
+    pane.dress(backcolor);
+    EXPECT_TRUE(pane.strip->autoFillBackground());
+    EXPECT_EQ(pane.strip->palette().color(QPalette::Window), backcolor);
+
+    QSignalSpy shown(pane.view, &NewsView::pageShown);
+    pane.view->navigate(QUrl(local.url(QStringLiteral("/new/realnews/1.htm"))));
+    ASSERT_TRUE(shown.wait(10000));
+    Q_EMIT pane.view->anchorClicked(QUrl(QStringLiteral("/new/article.htm#r1")));
+    EXPECT_EQ(opened, QStringList{local.url(QStringLiteral("/new/article.htm#r1"))});
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "skin/ControlName.h"
 
-#include "skin/ButtonPressFlag.h"
-#include "skin/LayoutBuilder.h"
+#include "skin/Layout.h"
 #include "skin/MainNames.h"
-#include "skin/SkinImage.h"
+#include "skin/SkinControls.h"
 #include "skin/SkinnedWindow.h"
 #include "skin/SmallNames.h"
 #include "support/LayoutTable.h"

@@ -1,8 +1,8 @@
 // The skins and the about picture shipped in assets/, read the way the program reads them.
 
 #include "config/IniFile.h"
+#include "skin/Layout.h"
 #include "skin/SkinKey.h"
-#include "skin/TwipRect.h"
 
 #include <QDir>
 #include <QFile>

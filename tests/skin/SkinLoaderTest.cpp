@@ -4,7 +4,7 @@
 #include "platform/Codec.h"
 #include "platform/ProgramEnd.h"
 #include "skin/PictureFile.h"
-#include "skin/SkinColor.h"
+#include "skin/SkinKey.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSkin.h"

@@ -2,8 +2,8 @@
 
 #include "TempProgramFolder.h"
 #include "platform/Codec.h"
+#include "skin/Layout.h"
 #include "skin/SkinKey.h"
-#include "skin/TwipRect.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "LayoutPreview.h"
 
-#include "skin/TwipRect.h"
+#include "skin/Layout.h"
 
 #include <QFile>
 #include <QFont>

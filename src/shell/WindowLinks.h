@@ -1,6 +1,18 @@
 #pragma once
 
+// The small interfaces a window reaches another through, so that no window includes another
+// window's folder.
+
 class SkinnedWindow;
+
+// What the main window asks of whoever decides which window is on the screen.
+class SmallWindowSwitch {
+public:
+    virtual ~SmallWindowSwitch() = default;
+
+    // Hides the main window and shows the small one in its place.
+    virtual void switchToSmallWindow() = 0;
+};
 
 // The popup menus a window's buttons open over it.
 class MenuPopups {

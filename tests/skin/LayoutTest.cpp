@@ -1,4 +1,4 @@
-#include "skin/LayoutBuilder.h"
+#include "skin/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Middle.h"
+#include "low/Low.h"
