@@ -19,9 +19,9 @@ QString cannotRead(const QString& path, const QString& reason) {
 QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
                            const DesktopModule& desktop) {
     const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
-    if (const QString* problem = std::get_if<QString>(&start))
-        return cannotRead(path, *problem);
-    const QByteArray& startBytes = std::get<QByteArray>(start);
+    if (!start)
+        return cannotRead(path, start.reason());
+    const QByteArray& startBytes = *start;
     if (FirefoxPlaces::isSqliteFile(startBytes)) {
         if (FirefoxPlaces::read(path, sink, desktop))
             return {};
@@ -29,19 +29,19 @@ QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
     }
     if (ChromiumBookmarks::looksLikeJson(startBytes)) {
         const auto json = OutsideFile::read(path, maxJsonBytes, OutsideFile::Beyond::refuse);
-        if (const QString* problem = std::get_if<QString>(&json))
-            return cannotRead(path, *problem);
-        if (ChromiumBookmarks::read(std::get<QByteArray>(json), sink))
+        if (!json)
+            return cannotRead(path, json.reason());
+        if (ChromiumBookmarks::read(*json, sink))
             return {};
         return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
     }
     NetscapeBookmarks netscape(sink);
-    const QString problem = OutsideFile::readChunks(path, maxHtmlBytes, [&](QByteArrayView chunk) {
+    const FileRead<> read = OutsideFile::readChunks(path, maxHtmlBytes, [&](QByteArrayView chunk) {
         netscape.feed(chunk);
         return true;
     });
-    if (!problem.isEmpty())
-        return cannotRead(path, problem);
+    if (!read)
+        return cannotRead(path, read.reason());
     if (netscape.finish())
         return {};
     return QStringLiteral("%1 is not a bookmark file (Netscape bookmark HTML, Chromium "
