@@ -6,9 +6,9 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "app/QtDialogs.h"
 #include "config/Options.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/QtDialogs.h"
 
 #include <QListView>
 #include <QMouseEvent>

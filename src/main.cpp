@@ -1,12 +1,12 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "app/QtDialogs.h"
 #include "interchange/BookmarkCommandLine.h"
 #include "platform/FileError.h"
 #include "platform/PlatformCommandLine.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "shell/FileErrorReporter.h"
 

@@ -4,8 +4,8 @@
 #include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
+#include "app/QtDialogs.h"
 #include "platform/ProgramEnd.h"
-#include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QtDialogs dialogs;

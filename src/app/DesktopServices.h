@@ -2,10 +2,10 @@
 
 #include "app/ModuleFailureMessage.h"
 #include "app/PlatformServices.h"
+#include "app/QtWindowSystem.h"
 #include "browsers/BrowserSessions.h"
 #include "platform/DesktopModule.h"
 #include "platform/QtHttpClient.h"
-#include "platform/QtWindowSystem.h"
 #include "platform/SteadyClock.h"
 #include "platform/XdgAutostartFile.h"
 

@@ -1,6 +1,6 @@
 #include "browsers/ChromiumSession.h"
 
-#include "browsers/PickleReader.h"
+#include "platform/BoundedCursor.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -32,11 +32,65 @@ constexpr qsizetype closedPayloadSize = 16; // 32-bit id, padding, 64-bit time
 template <size_t count> std::optional<std::array<int32_t, count>> fieldsOf(QByteArrayView payload) {
     if (payload.size() != qsizetype(count * 4))
         return std::nullopt;
+    BoundedCursor<QByteArrayView> cursor(payload);
     std::array<int32_t, count> fields;
-    for (size_t i = 0; i < count; ++i)
-        fields[i] = qFromLittleEndian<qint32>(payload.data() + 4 * i);
+    for (int32_t& field : fields)
+        field = *cursor.takeLittleEndian<qint32>();
     return fields;
 }
+
+// Reads the fields of a serialized pickle: a 32-bit little-endian payload size, then fields
+// each padded to 4 bytes. A field that would run past the payload's end is not read, and
+// every later read fails too.
+class PickleReader {
+public:
+    explicit PickleReader(QByteArrayView pickle) : payload_(payloadOf(pickle)) {}
+
+    std::optional<int32_t> readInt() { return payload_.takeLittleEndian<qint32>(); }
+
+    // A length in bytes, then the bytes.
+    std::optional<QByteArray> readString() {
+        const auto length = readInt();
+        if (!length)
+            return std::nullopt;
+        const auto bytes = take(*length);
+        if (!bytes)
+            return std::nullopt;
+        return bytes->toByteArray();
+    }
+
+    // A length in UTF-16 units, then the units.
+    std::optional<QString> readString16() {
+        const auto length = readInt();
+        if (!length || *length < 0 || *length > payload_.left() / 2)
+            return std::nullopt;
+        const auto bytes = take(qsizetype(*length) * 2);
+        if (!bytes)
+            return std::nullopt;
+        QString text(*length, Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(bytes->data() + 2 * i));
+        return text;
+    }
+
+private:
+    static QByteArrayView payloadOf(QByteArrayView pickle) {
+        BoundedCursor cursor(pickle);
+        const std::optional<quint32> size = cursor.takeLittleEndian<quint32>();
+        if (!size || *size > quint32(cursor.left()))
+            return {};
+        return *cursor.take(qsizetype(*size));
+    }
+
+    // The next field of the given size, then the padding to 4 bytes.
+    std::optional<QByteArrayView> take(qsizetype size) {
+        const std::optional<QByteArrayView> field = payload_.take(size);
+        payload_.skip((4 - size % 4) % 4);
+        return field;
+    }
+
+    BoundedCursor<QByteArrayView> payload_;
+};
 
 } // namespace
 
@@ -49,15 +103,13 @@ ChromiumSession::ChromiumSession(QByteArrayView file) {
 }
 
 void ChromiumSession::replay(QByteArrayView commands) {
-    qsizetype position = 0;
-    for (int read = 0; read < maxCommands && commands.size() - position >= 2; ++read) {
-        const quint16 size = qFromLittleEndian<quint16>(commands.data() + position);
-        position += 2;
-        if (size == 0 || size > commands.size() - position)
+    BoundedCursor cursor(commands);
+    for (int read = 0; read < maxCommands; ++read) {
+        const std::optional<quint16> size = cursor.takeLittleEndian<quint16>();
+        if (!size || *size == 0)
             return;
-        const QByteArrayView command = commands.sliced(position, size);
-        position += size;
-        if (!apply(quint8(command[0]), command.sliced(1)))
+        const std::optional<QByteArrayView> command = cursor.take(*size);
+        if (!command || !apply(quint8((*command)[0]), command->sliced(1)))
             return;
     }
 }

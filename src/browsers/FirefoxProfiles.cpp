@@ -20,7 +20,7 @@ QStringList listedFolders(const QString& installFolder) {
     const auto bytes =
         OutsideFile::read(QDir(installFolder).filePath(QStringLiteral("profiles.ini")),
                           maxProfilesIniBytes, OutsideFile::Beyond::refuse);
-    if (!std::holds_alternative<QByteArray>(bytes))
+    if (!bytes)
         return {};
     static const QRegularExpression profileSection(QStringLiteral("^\\[Profile\\d+\\]$"));
     QStringList folders;
@@ -35,7 +35,7 @@ QStringList listedFolders(const QString& installFolder) {
         }
         keys.clear();
     };
-    for (const QByteArray& rawLine : std::get<QByteArray>(bytes).split('\n')) {
+    for (const QByteArray& rawLine : bytes->split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
         if (line.startsWith(u'[')) {
             endSection();

@@ -187,7 +187,7 @@ QList<OpenPage> FirefoxSession::openPages(QByteArrayView fileBytes) {
 QList<OpenPage> FirefoxSession::readOpenPages(const QString& path) {
     const auto bytes =
         OutsideFile::read(path, MozLz4::maxContainerSize, OutsideFile::Beyond::refuse);
-    if (!std::holds_alternative<QByteArray>(bytes))
+    if (!bytes)
         return {};
-    return openPages(std::get<QByteArray>(bytes));
+    return openPages(*bytes);
 }

@@ -15,14 +15,15 @@
 // shows (an address typed, a bookmark, a page opened from one since left), changes nothing:
 // which tab shows it, if any, cannot be told, and a page the browser may not show is never
 // listed. Such pages appear once the browser writes its session again.
-class LaterVisits {
-public:
-    struct Visit {
-        QString address;
-        QString title;
-        QString sourceAddress; // the page of the referring visit; empty when none
-    };
+namespace LaterVisits {
 
-    // visits in the order they were made.
-    static void apply(QList<OpenPage>& tabs, const QList<Visit>& visits);
+struct Visit {
+    QString address;
+    QString title;
+    QString sourceAddress; // the page of the referring visit; empty when none
 };
+
+// visits in the order they were made.
+void apply(QList<OpenPage>& tabs, const QList<Visit>& visits);
+
+} // namespace LaterVisits

@@ -36,7 +36,7 @@ bool copyAll(const QString& path, const QString& copy) {
         const QFileInfo file(from);
         if (!file.exists() && *suffix)
             continue;
-        if (!copyable(file) || !OutsideFile::copy(from, to, SqliteSnapshot::maxFileBytes).isEmpty())
+        if (!copyable(file) || !OutsideFile::copy(from, to, SqliteSnapshot::maxFileBytes))
             return false;
         QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }

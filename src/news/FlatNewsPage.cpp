@@ -1,5 +1,6 @@
 #include "FlatNewsPage.h"
 
+#include "platform/BoundedCursor.h"
 #include "platform/Codec.h"
 
 #include <QRegularExpression>
@@ -104,33 +105,33 @@ std::optional<char32_t> entity(QStringView name) {
     return char32_t(code);
 }
 
-// The character of the reference "&...;" at text[at], and where the text goes on after it; a
-// "&" that starts no known reference stands for itself.
-char32_t readReference(QStringView text, qsizetype at, qsizetype* next) {
+// The character of the reference "&...;" at the cursor, which moves past it; a "&" that starts
+// no known reference stands for itself.
+char32_t readReference(BoundedCursor<QStringView>& text) {
     constexpr qsizetype longestName = 10;
-    const qsizetype start = at + 1;
-    qsizetype end = start;
-    while (end < text.size() && end - start <= longestName &&
-           (isNameChar(text[end]) || text[end] == u'#'))
+    const QStringView name = text.rest().sliced(1);
+    qsizetype end = 0;
+    while (end < name.size() && end <= longestName && (isNameChar(name[end]) || name[end] == u'#'))
         ++end;
-    if (end > start && end < text.size() && text[end] == u';') {
-        if (const std::optional<char32_t> code = entity(text.sliced(start, end - start))) {
-            *next = end + 1;
+    if (end > 0 && end < name.size() && name[end] == u';') {
+        if (const std::optional<char32_t> code = entity(name.first(end))) {
+            text.skip(end + 2);
             return *code;
         }
     }
-    *next = at + 1;
+    text.skip(1);
     return u'&';
 }
 
 QString decodedValue(QStringView value) {
     QString decoded;
-    for (qsizetype i = 0; i < value.size();) {
-        if (value[i] == u'&') {
-            const char32_t code = readReference(value, i, &i);
-            decoded += QStringView(QChar::fromUcs4(code));
+    BoundedCursor cursor(value);
+    while (!cursor.atEnd()) {
+        if (cursor.peek() == u'&') {
+            decoded += QStringView(QChar::fromUcs4(readReference(cursor)));
         } else {
-            decoded += value[i++];
+            decoded += cursor.peek();
+            cursor.skip(1);
         }
     }
     return decoded;
@@ -207,8 +208,8 @@ public:
     Flattener(QStringView page, const QUrl& address) : in_(page), address_(address) {}
 
     QString run() {
-        while (pos_ < in_.size() && text_ < FlatNewsPage::textLimit) {
-            if (in_[pos_] == u'<')
+        while (!in_.atEnd() && text_ < FlatNewsPage::textLimit) {
+            if (in_.peek() == u'<')
                 readMarkup();
             else
                 readCharacter();
@@ -220,80 +221,68 @@ public:
 
 private:
     void readCharacter() {
-        const QChar c = in_[pos_];
+        const QStringView rest = in_.rest();
+        const QChar c = rest[0];
         if (c == u'&') {
-            writeCharacter(readReference(in_, pos_, &pos_));
-        } else if (c.isHighSurrogate() && pos_ + 1 < in_.size() && in_[pos_ + 1].isLowSurrogate()) {
-            writeCharacter(QChar::surrogateToUcs4(c, in_[pos_ + 1]));
-            pos_ += 2;
+            writeCharacter(readReference(in_));
+        } else if (c.isHighSurrogate() && rest.size() > 1 && rest[1].isLowSurrogate()) {
+            writeCharacter(QChar::surrogateToUcs4(c, rest[1]));
+            in_.skip(2);
         } else {
             writeCharacter(c.unicode());
-            ++pos_;
+            in_.skip(1);
         }
     }
 
     void readMarkup() {
-        const QStringView rest = in_.sliced(pos_);
+        const QStringView rest = in_.rest();
         if (rest.startsWith(u"<!--")) {
-            const qsizetype end = in_.indexOf(u"-->", pos_ + 4);
-            pos_ = end < 0 ? in_.size() : end + 3;
+            in_.skip(4);
+            in_.skipPast(QStringView(u"-->"));
         } else if (rest.size() > 1 && (rest[1] == u'!' || rest[1] == u'?')) {
-            skipPast(u'>');
+            in_.skipPast(u'>');
         } else if (rest.size() > 1 && rest[1] == u'/') {
-            pos_ += 2;
+            in_.skip(2);
             const QString name = readName();
-            skipPast(u'>');
+            in_.skipPast(u'>');
             endElement(name);
         } else if (rest.size() > 1 && isAsciiLetter(rest[1])) {
-            ++pos_;
+            in_.skip(1);
             const QString name = readName();
             const Attributes attributes = readAttributes();
             if (attributes.closed)
                 startElement(name, attributes);
         } else {
             writeCharacter(u'<');
-            ++pos_;
+            in_.skip(1);
         }
     }
 
-    void skipPast(QChar c) {
-        const qsizetype at = in_.indexOf(c, pos_);
-        pos_ = at < 0 ? in_.size() : at + 1;
-    }
-
     QString readName() {
-        const qsizetype start = pos_;
-        while (pos_ < in_.size() && isNameChar(in_[pos_]))
-            ++pos_;
-        return in_.sliced(start, std::min(pos_ - start, nameLimit)).toString().toLower();
+        const QStringView name = in_.takeWhile(isNameChar);
+        return name.first(std::min(name.size(), nameLimit)).toString().toLower();
     }
 
-    void skipSpaces() {
-        while (pos_ < in_.size() && isSpace(in_[pos_]))
-            ++pos_;
-    }
+    void skipSpaces() { in_.takeWhile(isSpace); }
 
     Attributes readAttributes() {
         Attributes attributes;
-        while (pos_ < in_.size()) {
-            const QChar c = in_[pos_];
+        while (!in_.atEnd()) {
+            const QChar c = in_.peek();
             if (c == u'>') {
-                ++pos_;
+                in_.skip(1);
                 attributes.closed = true;
                 return attributes;
             }
             if (isSpace(c) || c == u'/' || c == u'=') {
-                ++pos_;
+                in_.skip(1);
                 continue;
             }
-            const qsizetype nameStart = pos_;
-            while (pos_ < in_.size() && !isSpace(in_[pos_]) && in_[pos_] != u'=' &&
-                   in_[pos_] != u'>' && in_[pos_] != u'/')
-                ++pos_;
-            const QStringView name = in_.sliced(nameStart, pos_ - nameStart);
+            const QStringView name = in_.takeWhile(
+                [](QChar c) { return !isSpace(c) && c != u'=' && c != u'>' && c != u'/'; });
             skipSpaces();
-            if (pos_ < in_.size() && in_[pos_] == u'=') {
-                ++pos_;
+            if (!in_.atEnd() && in_.peek() == u'=') {
+                in_.skip(1);
                 skipSpaces();
                 keep(name, readValue(), attributes);
             }
@@ -302,20 +291,16 @@ private:
     }
 
     QStringView readValue() {
-        if (pos_ >= in_.size())
+        if (in_.atEnd())
             return {};
-        const QChar quote = in_[pos_];
+        const QChar quote = in_.peek();
         if (quote == u'"' || quote == u'\'') {
-            const qsizetype end = in_.indexOf(quote, pos_ + 1);
-            const qsizetype stop = end < 0 ? in_.size() : end;
-            const QStringView value = in_.sliced(pos_ + 1, stop - pos_ - 1);
-            pos_ = end < 0 ? in_.size() : end + 1;
+            in_.skip(1);
+            const QStringView value = in_.takeUntil(quote);
+            in_.skip(1);
             return value;
         }
-        const qsizetype start = pos_;
-        while (pos_ < in_.size() && !isSpace(in_[pos_]) && in_[pos_] != u'>')
-            ++pos_;
-        return in_.sliced(start, pos_ - start);
+        return in_.takeWhile([](QChar c) { return !isSpace(c) && c != u'>'; });
     }
 
     static void keep(QStringView name, QStringView value, Attributes& attributes) {
@@ -398,9 +383,10 @@ private:
     }
 
     void skipContentOf(const QString& name) {
-        const qsizetype end = in_.indexOf(QStringLiteral("</") + name, pos_, Qt::CaseInsensitive);
-        pos_ = end < 0 ? in_.size() : end;
-        skipPast(u'>');
+        const qsizetype end =
+            in_.rest().indexOf(QStringLiteral("</") + name, 0, Qt::CaseInsensitive);
+        in_.skip(end < 0 ? in_.left() : end);
+        in_.skipPast(u'>');
     }
 
     void writeCharacter(char32_t code) {
@@ -432,9 +418,8 @@ private:
         word_ = 0;
     }
 
-    QStringView in_;
+    BoundedCursor<QStringView> in_;
     QUrl address_;
-    qsizetype pos_ = 0;
     QString out_;
     std::vector<QString> open_;
     int written_ = 0;

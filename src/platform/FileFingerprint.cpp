@@ -35,24 +35,28 @@ FileFingerprint FileFingerprint::written(QByteArrayView bytes) {
     return fingerprint;
 }
 
-FileFingerprint::Status FileFingerprint::statusOf(const QString& path) {
-    return statusOf(path, S_IFREG);
-}
-
-FileFingerprint::Status FileFingerprint::folderStatusOf(const QString& path) {
-    return statusOf(path, S_IFDIR);
-}
-
-FileFingerprint::Status FileFingerprint::statusOf(const QString& path, unsigned type) {
+FileFingerprint::Status FileFingerprint::entryStatusOf(const QString& path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & S_IFMT) != type)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return {true,
             qint64(info.st_size),
             nanoseconds(info.st_mtim),
             nanoseconds(info.st_ctim),
             quint64(info.st_dev),
-            quint64(info.st_ino)};
+            quint64(info.st_ino),
+            quint32(info.st_mode),
+            quint32(info.st_uid)};
+}
+
+FileFingerprint::Status FileFingerprint::statusOf(const QString& path) {
+    const Status status = entryStatusOf(path);
+    return S_ISREG(status.mode) ? status : Status();
+}
+
+FileFingerprint::Status FileFingerprint::folderStatusOf(const QString& path) {
+    const Status status = entryStatusOf(path);
+    return S_ISDIR(status.mode) ? status : Status();
 }
 
 bool FileFingerprint::matches(QByteArrayView bytes) const {

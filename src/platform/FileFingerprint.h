@@ -16,6 +16,8 @@ public:
         qint64 changedNs = 0;
         quint64 device = 0;
         quint64 inode = 0;
+        quint32 mode = 0; // type and permissions, as stat gives them
+        quint32 owner = 0;
 
         friend bool operator==(const Status&, const Status&) = default;
     };
@@ -32,6 +34,8 @@ public:
     static Status statusOf(const QString& path);
     // The status of a folder: it changes as entries come, go or are renamed in it.
     static Status folderStatusOf(const QString& path);
+    // The status of whatever the path names: file, folder, device ...
+    static Status entryStatusOf(const QString& path);
 
     // True when the file's status is the one seen: nothing was written or renamed over it.
     bool hasStatus(const Status& status) const { return known_ && status_ == status; }
@@ -41,9 +45,6 @@ public:
     void learnStatus(const Status& status);
 
 private:
-    // The status of a file of that type (S_IFREG, S_IFDIR); any other type does not exist.
-    static Status statusOf(const QString& path, unsigned type);
-
     bool known_ = false;
     Status status_;
     QByteArray hash_;

@@ -16,8 +16,8 @@ QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString tooLarge(qint64 cap) {
-    return QStringLiteral("is larger than %1 MB").arg((cap + (1 << 20) - 1) >> 20);
+FileFailure tooLarge(qint64 cap) {
+    return {QStringLiteral("is larger than %1 MB").arg((cap + (1 << 20) - 1) >> 20)};
 }
 
 // A descriptor of a regular file opened for reading, closed with the object.
@@ -43,7 +43,8 @@ public:
     ReadDescriptor(const ReadDescriptor&) = delete;
     ReadDescriptor& operator=(const ReadDescriptor&) = delete;
 
-    const QString& problem() const { return problem_; }
+    bool failed() const { return !problem_.isEmpty(); }
+    FileFailure problem() const { return {problem_}; }
 
     // Up to size bytes into data; the count read, 0 at the end, -1 on an error (problem()).
     qint64 read(char* data, qint64 size) {
@@ -65,10 +66,10 @@ private:
 
 } // namespace
 
-QString OutsideFile::readChunks(const QString& path, qint64 cap,
-                                const std::function<bool(QByteArrayView)>& take) {
+FileRead<> OutsideFile::readChunks(const QString& path, qint64 cap,
+                                   const std::function<bool(QByteArrayView)>& take) {
     ReadDescriptor file(path);
-    if (!file.problem().isEmpty())
+    if (file.failed())
         return file.problem();
     std::array<char, chunkSize> chunk;
     qint64 total = 0;
@@ -77,19 +78,18 @@ QString OutsideFile::readChunks(const QString& path, qint64 cap,
         if (got < 0)
             return file.problem();
         if (got == 0)
-            return {};
+            return std::monostate();
         total += got;
         if (total > cap)
             return tooLarge(cap);
         if (!take(QByteArrayView(chunk.data(), got)))
-            return {};
+            return std::monostate();
     }
 }
 
-std::variant<QByteArray, QString> OutsideFile::read(const QString& path, qint64 cap,
-                                                    Beyond beyond) {
+FileRead<QByteArray> OutsideFile::read(const QString& path, qint64 cap, Beyond beyond) {
     ReadDescriptor file(path);
-    if (!file.problem().isEmpty())
+    if (file.failed())
         return file.problem();
     QByteArray bytes;
     for (;;) {
@@ -112,18 +112,18 @@ std::variant<QByteArray, QString> OutsideFile::read(const QString& path, qint64 
     }
 }
 
-QString OutsideFile::copy(const QString& path, const QString& to, qint64 cap) {
+FileRead<> OutsideFile::copy(const QString& path, const QString& to, qint64 cap) {
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return out.errorString();
+        return FileFailure{out.errorString()};
     bool written = true;
-    const QString problem = readChunks(path, cap, [&](QByteArrayView chunk) {
+    const FileRead<> read = readChunks(path, cap, [&](QByteArrayView chunk) {
         written = out.write(chunk.data(), chunk.size()) == chunk.size();
         return written;
     });
-    if (problem.isEmpty() && (!written || !out.flush()))
-        return out.errorString();
-    if (!problem.isEmpty())
+    if (read && (!written || !out.flush()))
+        return FileFailure{out.errorString()};
+    if (!read)
         out.remove();
-    return problem;
+    return read;
 }

@@ -2,6 +2,7 @@
 
 #include "Codec.h"
 #include "FileError.h"
+#include "FileFingerprint.h"
 #include "Prefault.h"
 
 #include <QDir>
@@ -16,10 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<QString> TextFile::readText(const QString& path) {
+FileRead<QString> TextFile::readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return FileFailure{file.errorString()};
     return Codec::decode(file.readAll());
 }
 
@@ -63,10 +64,10 @@ template <typename View, typename Take> void forEachLine(View text, Take take) {
 
 // CR and LF are never part of a double-byte code, so each line is decoded on its own. The
 // file is read in chunks into one reused buffer; each round takes the lines up to the last LF.
-std::optional<QStringList> TextFile::readLines(const QString& path) {
+FileRead<QStringList> TextFile::readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return FileFailure{file.errorString()};
     QStringList lines;
     const auto take = [&lines](QByteArrayView line) {
         lines.append(Codec::decode(line));
@@ -88,10 +89,10 @@ std::optional<QStringList> TextFile::readLines(const QString& path) {
     return lines;
 }
 
-std::optional<QByteArray> TextFile::readBytes(const QString& path) {
+FileRead<QByteArray> TextFile::readBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return FileFailure{file.errorString()};
     // Read at the size the file has now, into pages mapped at once; whatever it grew by
     // meanwhile, and all of a file that tells no size, is read after.
     QByteArray bytes;
@@ -100,12 +101,12 @@ std::optional<QByteArray> TextFile::readBytes(const QString& path) {
         prefaultPages(bytes.data(), bytes.size());
         const qint64 got = file.read(bytes.data(), size);
         if (got < 0)
-            return std::nullopt;
+            return FileFailure{file.errorString()};
         bytes.resize(got);
     }
     bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return FileFailure{file.errorString()};
     return bytes;
 }
 
@@ -234,12 +235,12 @@ bool TextFile::fitsName(const QString& name) {
 }
 
 bool TextFile::isReadOnly(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const FileFingerprint::Status status = FileFingerprint::entryStatusOf(path);
+    if (!status.exists)
         return false;
     const uid_t user = ::geteuid();
-    if (user == 0 || user == info.st_uid)
-        return (info.st_mode & S_IWUSR) == 0;
+    if (user == 0 || user == status.owner)
+        return (status.mode & S_IWUSR) == 0;
     return ::access(QFile::encodeName(path).constData(), W_OK) != 0;
 }
 

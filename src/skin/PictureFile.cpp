@@ -1,10 +1,9 @@
 #include "PictureFile.h"
 
 #include "PictureCompleteness.h"
+#include "platform/OutsideFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -26,15 +25,10 @@ QByteArray announcedFormat(const QByteArray& bytes) {
 } // namespace
 
 std::optional<QImage> PictureFile::read(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxFileBytes)
+    FileRead<QByteArray> read = OutsideFile::read(path, maxFileBytes, OutsideFile::Beyond::refuse);
+    if (!read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (bytes.size() > maxFileBytes)
-        return std::nullopt;
+    QByteArray& bytes = *read;
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

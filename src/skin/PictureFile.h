@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
-// One skin picture read from disk within bounds: only a regular file (a FIFO, a device or a
-// folder is refused before it is opened), at most maxFileBytes long, whose header announces
-// at most maxSide pixels a side, decoded completely.
+// One skin picture read from disk within bounds, as an outside file: only a regular file (a
+// FIFO, a device or a folder is refused without a read that could block), at most
+// maxFileBytes long, whose header announces at most maxSide pixels a side, decoded completely.
 class PictureFile {
 public:
     // Larger than any window of the program (the main window is 395 x 363 pixels) and over

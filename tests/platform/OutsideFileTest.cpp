@@ -5,14 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-namespace {
-
-QString problemOf(const std::variant<QByteArray, QString>& read) {
-    return std::holds_alternative<QString>(read) ? std::get<QString>(read) : QString();
-}
-
-} // namespace
-
 // The cap holds whatever the size says: a file one byte past it is refused or cut, one of
 // exactly the cap is read whole.
 TEST(OutsideFile, ReadsAtMostTheCap) {
@@ -20,18 +12,18 @@ TEST(OutsideFile, ReadsAtMostTheCap) {
     folder.write("ten", "0123456789");
     const QString path = folder.file("ten");
     EXPECT_EQ(OutsideFile::read(path, 10, OutsideFile::Beyond::refuse),
-              (std::variant<QByteArray, QString>(QByteArray("0123456789"))));
-    EXPECT_EQ(problemOf(OutsideFile::read(path, 9, OutsideFile::Beyond::refuse)),
+              FileRead<QByteArray>(QByteArray("0123456789")));
+    EXPECT_EQ(OutsideFile::read(path, 9, OutsideFile::Beyond::refuse).reason(),
               "is larger than 1 MB");
     EXPECT_EQ(OutsideFile::read(path, 4, OutsideFile::Beyond::cut),
-              (std::variant<QByteArray, QString>(QByteArray("0123"))));
+              FileRead<QByteArray>(QByteArray("0123")));
     QByteArray chunks;
     EXPECT_EQ(OutsideFile::readChunks(path, 10,
                                       [&](QByteArrayView chunk) {
                                           chunks += chunk;
                                           return true;
                                       }),
-              QString());
+              FileRead<>(std::monostate()));
     EXPECT_EQ(chunks, "0123456789");
 }
 
@@ -43,12 +35,13 @@ TEST(OutsideFile, OnlyRegularFilesAreRead) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), folder.file("random")));
     for (const QString& path : {QStringLiteral("/dev/zero"), folder.file("fifo"),
                                 folder.file("random"), QStringLiteral("/proc/self")}) {
-        EXPECT_EQ(problemOf(OutsideFile::read(path, 1 << 20, OutsideFile::Beyond::cut)),
+        EXPECT_EQ(OutsideFile::read(path, 1 << 20, OutsideFile::Beyond::cut).reason(),
                   "is not a regular file")
             << path.toStdString();
-        EXPECT_EQ(OutsideFile::copy(path, folder.file("copy"), 1 << 20), "is not a regular file");
+        EXPECT_EQ(OutsideFile::copy(path, folder.file("copy"), 1 << 20).reason(),
+                  "is not a regular file");
         EXPECT_FALSE(folder.exists("copy"));
     }
-    EXPECT_EQ(problemOf(OutsideFile::read(folder.file("none"), 10, OutsideFile::Beyond::cut)),
+    EXPECT_EQ(OutsideFile::read(folder.file("none"), 10, OutsideFile::Beyond::cut).reason(),
               "No such file or directory");
 }

@@ -62,6 +62,7 @@ TEST(TextFile, ReadLinesDecodesAsTheWholeFileWould) {
 TEST(TextFile, MissingFileReadsAsNothingAndUnwritableFileThrows) {
     TempProgramFolder folder;
     EXPECT_FALSE(TextFile::readLines(folder.file("none.txt")).has_value());
+    EXPECT_EQ(TextFile::readBytes(folder.file("none.txt")).reason(), "No such file or directory");
     EXPECT_THROW(TextFile::writeLines(folder.file("no/such/dir/x.txt"), {"a"}), FileError);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowSystem.h"
+#include "platform/WindowSystem.h"
 
 // Window services through Qt: the window system's own move loop where it offers one, the
 // window following the mouse where it does not; the stay-on-top window hint.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
 // Dialogs shown with QMessageBox and QInputDialog.
 class QtDialogs : public Dialogs {

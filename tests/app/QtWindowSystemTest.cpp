@@ -1,4 +1,4 @@
-#include "platform/QtWindowSystem.h"
+#include "app/QtWindowSystem.h"
 
 #include <QCursor>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "QtWindowSystem.h"
+#include "app/QtWindowSystem.h"
 
 #include <QApplication>
 #include <QCursor>
