@@ -2,7 +2,7 @@
 // every line of the library stays one GBK line, every entry names a category that exists and
 // carries a name of at most 15 characters and a web address.
 #include "FuzzCheck.h"
-#include "interchange/ChromiumBookmarks.h"
+#include "browsers/ChromiumBookmarks.h"
 #include "interchange/LibraryImport.h"
 #include "interchange/NetscapeBookmarks.h"
 #include "library/EntryLine.h"

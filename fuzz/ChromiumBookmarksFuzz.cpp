@@ -1,7 +1,7 @@
 // The Chromium Bookmarks reader over any bytes: it never crashes, the pieces it is fed in
 // change nothing, and every title and address comes from the text, no longer than it.
 #include "FuzzCheck.h"
-#include "interchange/ChromiumBookmarks.h"
+#include "browsers/ChromiumBookmarks.h"
 
 #include <cstdint>
 

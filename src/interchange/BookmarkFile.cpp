@@ -1,7 +1,7 @@
 #include "interchange/BookmarkFile.h"
 
+#include "browsers/ChromiumBookmarks.h"
 #include "browsers/FirefoxPlaces.h"
-#include "interchange/ChromiumBookmarks.h"
 #include "interchange/NetscapeBookmarks.h"
 #include "platform/OutsideFile.h"
 

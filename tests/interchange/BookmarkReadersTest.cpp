@@ -1,4 +1,4 @@
-#include "interchange/ChromiumBookmarks.h"
+#include "browsers/ChromiumBookmarks.h"
 #include "interchange/NetscapeBookmarks.h"
 #include "support/BookmarkOutput.h"
 

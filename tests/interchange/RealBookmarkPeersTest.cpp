@@ -2,9 +2,9 @@
 // the places.sqlite of a Firefox profile that imported this program's export, and the export
 // read back. Each is skipped where its program is not installed.
 
+#include "browsers/ChromiumBookmarks.h"
 #include "browsers/FirefoxPlaces.h"
 #include "interchange/BookmarkCommandLine.h"
-#include "interchange/ChromiumBookmarks.h"
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/TextFile.h"

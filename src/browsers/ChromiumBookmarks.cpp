@@ -1,4 +1,4 @@
-#include "interchange/ChromiumBookmarks.h"
+#include "browsers/ChromiumBookmarks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interchange/Bookmark.h"
+#include "browsers/Bookmark.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,6 +1,6 @@
 // The Chromium Bookmarks reader as a JSON reader fed in pieces: what a reader that never holds
 // the whole text can get wrong.
-#include "interchange/ChromiumBookmarks.h"
+#include "browsers/ChromiumBookmarks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,0 @@
-#pragma once
-
-// Bookmark lives with the browser readers; ChromiumBookmarks still names it here.
-#include "browsers/Bookmark.h"
