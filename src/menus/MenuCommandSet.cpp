@@ -47,7 +47,7 @@ void MenuCommandSet::bindAll(const Parts& parts) {
         {C::StartAsToolbar, S::StartInSmallWindow},
     };
     for (const auto& [command, setting] : switches)
-        menus.bind(command, [this, setting] { settings_.toggle(setting); });
+        menus.bind(command, [this, setting = setting] { settings_.toggle(setting); });
     menus.bind(C::Autostart, [this, marks] {
         // The item's mark has flipped already; the command goes by the mark it had.
         const bool wasChecked = !marks->isChecked(C::Autostart);
