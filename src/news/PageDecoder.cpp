@@ -25,7 +25,7 @@ QString PageDecoder::decode(const QByteArray& bytes) const {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const uchar byte = uchar(bytes[i]);
         if (byte < 0x80) {
-            text.append(QChar(byte));
+            text.append(QLatin1Char(char(byte)));
         } else if (i + 1 < bytes.size()) {
             text.append(Codec::decodePair(byte, uchar(bytes[++i])).value_or(replacementCharacter));
         } else {
