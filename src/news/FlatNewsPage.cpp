@@ -278,8 +278,9 @@ private:
                 in_.skip(1);
                 continue;
             }
-            const QStringView name = in_.takeWhile(
-                [](QChar c) { return !isSpace(c) && c != u'=' && c != u'>' && c != u'/'; });
+            const QStringView name = in_.takeWhile([](QChar next) {
+                return !isSpace(next) && next != u'=' && next != u'>' && next != u'/';
+            });
             skipSpaces();
             if (!in_.atEnd() && in_.peek() == u'=') {
                 in_.skip(1);
