@@ -6,23 +6,6 @@
 #include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 
-namespace {
-
-// Starts reading the library file Options.ini names on another thread, so that the read
-// overlaps the building of the windows; the start-up sequence's load takes it. Quiet: whatever
-// is wrong with the settings is reported by the sequence itself. True when started.
-bool startLibraryReadAhead(AppContext& context) {
-    // Without either name start-up ends at its own read.
-    const std::optional<Options::StartNames> names =
-        Options::peekStartNames(Options::pathIn(context.programFolder()));
-    if (!names || names->filePath.isEmpty() || Options::isNoLibrary(names->filePath))
-        return false;
-    context.library().document().readAhead(names->filePath);
-    return true;
-}
-
-} // namespace
-
 Program::Program(const PlatformServices& services, const QString& programFolder,
                  const QString& executablePath)
     : services_(services), ini_(services.dialogs, programFolder), decoder_(services.clock),
@@ -31,8 +14,6 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
       messagePage_(services.http, decoder_),
       browser_(services.dialogs, services.schemeHandlers, gate_),
       skins_(programFolder, ini_, services.dialogs),
-      // Before the windows are built.
-      readingAhead_(startLibraryReadAhead(context_)),
       commands_(context_.library(), services.dialogs),
       mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
       news_(context_, hosts_), menuCommands_(menus_, guard_, context_.options()),

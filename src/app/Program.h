@@ -60,8 +60,6 @@ private:
     NetworkGate gate_;
     DefaultBrowser browser_;
     SkinLoader skins_;
-    // Set once the remembered library file is being read ahead (startLibraryReadAhead).
-    const bool readingAhead_;
     LibraryCommands commands_;
     MenuTree menus_;
     MainWindow mainWindow_;

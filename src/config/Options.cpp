@@ -18,14 +18,6 @@ QString Options::pathIn(const QString& programFolder) {
     return programFolder + QStringLiteral("/Options.ini");
 }
 
-std::optional<Options::StartNames> Options::peekStartNames(const QString& optionsPath) {
-    const std::optional<QStringList> values = IniFile::readValuesQuietly(
-        optionsPath, {{systemSection, skinPathKey}, {systemSection, filePathKey}});
-    if (!values)
-        return std::nullopt;
-    return StartNames{values->at(0), values->at(1)};
-}
-
 bool Options::isNoLibrary(const QString& filePath) {
     return filePath == QStringLiteral("NO");
 }

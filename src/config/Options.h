@@ -20,18 +20,10 @@ public:
         EntertainmentNews,     // Set6: the news kind, 1 for entertainment
     };
 
-    // The remembered skin and library names, as start-up first reads them.
-    struct StartNames {
-        QString skinPath;
-        QString filePath;
-    };
-
     explicit Options(const IniFile& ini);
 
     // Options.ini of a program folder.
     static QString pathIn(const QString& programFolder);
-    // "SkinPath" and "FilePath" from one quiet read; nothing when the file or either is missing.
-    static std::optional<StartNames> peekStartNames(const QString& optionsPath);
     // The FilePath that asks for no library at start ("NO").
     static bool isNoLibrary(const QString& filePath);
 

@@ -53,15 +53,15 @@ struct LockedRead {
     bool changed() const { return status.exists && !unchanged; }
 };
 
-// What was just written, with the file's status when the name still leads to the file written
-// (no one renamed another over it meanwhile).
+// What was just written learns the file's status when the name still leads to the file
+// written (no one renamed another over it meanwhile).
 FileFingerprint writtenFingerprint(const QString& file, const FileFingerprint::Status& written,
-                                   const QByteArray& bytes) {
+                                   FileFingerprint fingerprint) {
     const FileFingerprint::Status now = FileFingerprint::statusOf(file);
     if (now.device == written.device && now.inode == written.inode && now.size == written.size &&
         now.modifiedNs == written.modifiedNs)
-        return FileFingerprint(now, bytes);
-    return FileFingerprint::written(bytes);
+        fingerprint.learnStatus(now);
+    return fingerprint;
 }
 
 // The content of bytes in the layout the name's extension gives (".wfe" the older one);
@@ -123,20 +123,6 @@ LibraryDocument::Read LibraryDocument::read(const DataFolder& folder, const QStr
     return read;
 }
 
-void LibraryDocument::readAhead(const QString& fileName) {
-    readAheadName_ = fileName;
-    readAhead_ = std::async(std::launch::async, &LibraryDocument::read, folder_, fileName);
-}
-
-std::optional<LibraryDocument::Read> LibraryDocument::takeReadAhead() {
-    if (!readAhead_.valid())
-        return std::nullopt;
-    Read early = readAhead_.get();
-    if (fileName_ != readAheadName_)
-        return std::nullopt;
-    return early;
-}
-
 std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) const {
     return parseAs(fileName_, bytes);
 }
@@ -144,8 +130,7 @@ std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) co
 LibraryDocument::LoadResult LibraryDocument::load() {
     content_.entries.clear();
     seen_ = {};
-    std::optional<Read> early = takeReadAhead();
-    Read done = early ? std::move(*early) : read(folder_, fileName_);
+    Read done = read(folder_, fileName_);
     if (done.outcome == Read::Outcome::Missing)
         return LoadResult::Missing;
     if (done.outcome == Read::Outcome::Unreadable)
@@ -227,11 +212,13 @@ bool LibraryDocument::commit(const Change& change) {
     const bool applied = change(next);
     if (applied && next.categoryCount > 0) {
         LibraryFile::encode(next, encoded_);
-        if (!status.exists || !seen.matches(encoded_)) {
+        FileFingerprint encoded = FileFingerprint::written(encoded_);
+        if (!status.exists || !seen.sawSameBytesAs(encoded)) {
             if (isOlderLayout(fileName_))
                 throw FileError(file, FileError::Reason::OlderLayout);
             refuseReadOnly(file);
-            seen = writtenFingerprint(file, TextFile::writeBytes(file, encoded_), encoded_);
+            seen =
+                writtenFingerprint(file, TextFile::writeBytes(file, encoded_), std::move(encoded));
         }
     }
     seen_ = std::move(seen);

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <future>
 #include <optional>
 
 class Options;
@@ -56,9 +55,6 @@ public:
     // The categories and entry lines, in file order.
     const LibraryContent& content() const { return content_; }
 
-    // Starts reading DataFile/<fileName> on another thread; the next load(), when it is of
-    // that name, takes what that read.
-    void readAhead(const QString& fileName);
     // Reads DataFile/fileName(). Throws FileError when the file cannot be read.
     LoadResult load();
     // The ".wf3" name the open older file converts to.
@@ -107,8 +103,7 @@ public:
 
 private:
     // One library file as read from the data folder: whether it was there and could be read,
-    // its content (nothing when it is not a library file) and what was seen of it. Reading
-    // one touches no state but the file, so it may run on any thread.
+    // its content (nothing when it is not a library file) and what was seen of it.
     struct Read {
         enum class Outcome { Missing, Unreadable, Read };
 
@@ -117,9 +112,6 @@ private:
         FileFingerprint seen;
     };
     static Read read(const DataFolder& folder, const QString& fileName);
-    // The read started ahead for this file, waited for; one started for another file is
-    // dropped.
-    std::optional<Read> takeReadAhead();
 
     std::optional<LibraryContent> parse(const QByteArray& bytes) const;
     QString path() const { return folder_.filePath(fileName_); }
@@ -135,7 +127,4 @@ private:
     std::function<void()> reloaded_;
     // The bytes of the last commit's file, kept for the next one to encode into.
     QByteArray encoded_;
-    // A read on another thread while the caller goes on; waited for when the document goes.
-    QString readAheadName_;
-    std::future<Read> readAhead_;
 };

@@ -41,6 +41,10 @@ public:
     bool hasStatus(const Status& status) const { return known_ && status_ == status; }
     // True when bytes are those seen.
     bool matches(QByteArrayView bytes) const;
+    // True when both saw the same bytes: no hashing again.
+    bool sawSameBytesAs(const FileFingerprint& other) const {
+        return !hash_.isEmpty() && hash_ == other.hash_;
+    }
     // Learns the status of a file whose bytes matched.
     void learnStatus(const Status& status);
 

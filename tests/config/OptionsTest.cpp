@@ -46,23 +46,6 @@ TEST_F(OptionsTest, ReadsEveryKey) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(OptionsTest, StartNamesArePeekedTogetherOrNotAtAll) {
-    write(crlf({"[System]", "SkinPath=" + gbk::SkinName, "FilePath=" + gbk::News + ".wf3"}));
-    const std::optional<Options::StartNames> names =
-        Options::peekStartNames(Options::pathIn(folder.path()));
-    ASSERT_TRUE(names);
-    EXPECT_EQ(names->skinPath, QStringLiteral("海蓝"));
-    EXPECT_EQ(names->filePath, QStringLiteral("新闻.wf3"));
-
-    for (const QByteArray& bytes :
-         {crlf({"[System]", "SkinPath=A"}), crlf({"[System]", "FilePath=a.wf3"})}) {
-        write(bytes);
-        EXPECT_FALSE(Options::peekStartNames(options.optionsPath())) << bytes.constData();
-    }
-    EXPECT_FALSE(Options::peekStartNames(folder.file("missing.ini")));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-}
-
 TEST_F(OptionsTest, OnlyTheValueOneIsOn) {
     struct Case {
         QByteArray text;
