@@ -1,7 +1,7 @@
 // Flattening news pages as large as the HTTP client lets through, and showing the result.
 #include "RatioReporter.h"
 #include "news/FlatNewsPage.h"
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -2,8 +2,8 @@
 #include "RatioReporter.h"
 #include "news/MessagePage.h"
 #include "news/PageDecoder.h"
-#include "platform/QtHttpClient.h"
-#include "platform/SteadyClock.h"
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "config/Options.h"
 #include "library/Library.h"
 #include "library/LibraryWatcher.h"
-#include "platform/Dialogs.h"
+#include "platform/UserInterface.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

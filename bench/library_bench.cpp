@@ -10,8 +10,8 @@
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Codec.h"
-#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/UserInterface.h"
 
 #include <QCoreApplication>
 #include <QFile>

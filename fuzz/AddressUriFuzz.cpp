@@ -1,6 +1,6 @@
 // Making URIs of addresses from outside (library files, imported bookmarks, news links).
 #include "FuzzCheck.h"
-#include "platform/AddressUri.h"
+#include "platform/Text.h"
 
 #include <QByteArray>
 #include <QUrl>

@@ -3,11 +3,11 @@
 #include "app/Program.h"
 #include "app/QtDialogs.h"
 #include "interchange/BookmarkCommandLine.h"
-#include "platform/FileError.h"
-#include "platform/PlatformCommandLine.h"
-#include "platform/ProgramEnd.h"
+#include "platform/CommandLine.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserInterface.h"
 #include "shell/FileErrorReporter.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include "app/DesktopServices.h"
 #include "app/Program.h"
 #include "app/QtDialogs.h"
-#include "platform/ProgramEnd.h"
+#include "platform/UserInterface.h"
 
 int main(int argc, char** argv) {
     QtDialogs dialogs;

@@ -4,10 +4,10 @@
 #include "app/PlatformServices.h"
 #include "app/QtWindowSystem.h"
 #include "browsers/BrowserSessions.h"
+#include "platform/AutostartEntry.h"
+#include "platform/Clock.h"
 #include "platform/DesktopModule.h"
-#include "platform/QtHttpClient.h"
-#include "platform/SteadyClock.h"
-#include "platform/XdgAutostartFile.h"
+#include "platform/HttpClient.h"
 
 // The real platform services of this desktop, beside the dialogs the application was given.
 class DesktopServices {

@@ -1,6 +1,6 @@
 #include "app/ModuleFailureMessage.h"
 
-#include "platform/Dialogs.h"
+#include "platform/UserInterface.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "Program.h"
 
 #include "config/Options.h"
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "shell/FileErrorReporter.h"
 #include "skin/SkinControls.h"
 #include "small/SmallWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "platform/UserInterface.h"
 
 // Dialogs shown with QMessageBox and QInputDialog.
 class QtDialogs : public Dialogs {

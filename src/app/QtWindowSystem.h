@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowSystem.h"
+#include "platform/UserInterface.h"
 
 // Window services through Qt: the window system's own move loop where it offers one, the
 // window following the mouse where it does not; the stay-on-top window hint.

@@ -1,7 +1,7 @@
 #include "WebSearch.h"
 
 #include "browse/DefaultBrowser.h"
-#include "config/WebHosts.h"
+#include "config/Options.h"
 #include "platform/Codec.h"
 
 #include <QByteArray>

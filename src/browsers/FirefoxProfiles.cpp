@@ -3,7 +3,7 @@
 #include "browsers/BrowserHistory.h"
 #include "browsers/FirefoxSession.h"
 #include "browsers/LiveProcess.h"
-#include "platform/OutsideFile.h"
+#include "platform/Files.h"
 
 #include <QDateTime>
 #include <QDir>

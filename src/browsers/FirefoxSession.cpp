@@ -1,7 +1,7 @@
 #include "browsers/FirefoxSession.h"
 
 #include "browsers/MozLz4.h"
-#include "platform/OutsideFile.h"
+#include "platform/Files.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,9 @@
 #include "IniFile.h"
 
-#include "platform/Dialogs.h"
-#include "platform/FileError.h"
-#include "platform/ProgramEnd.h"
-#include "platform/Spaces.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/UserInterface.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "Options.h"
 
 #include "IniFile.h"
+#include "platform/AutostartEntry.h"
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -87,4 +88,65 @@ QString Options::read(const QString& section, const QString& key) const {
 
 void Options::write(const QString& key, const QString& value) const {
     ini_.writeValue(optionsPath_, systemSection, key, value);
+}
+
+WebHosts WebHosts::load(const QString& programFolder) {
+    const QString path = programFolder + QStringLiteral("/Web.ini");
+    WebHosts hosts;
+    const auto read = [&path](const char* key, QString& host) {
+        const QString value =
+            Spaces::trim(IniFile::readValueQuietly(path, QStringLiteral("Web"), QLatin1String(key)))
+                .toString();
+        if (!value.isEmpty())
+            host = value;
+    };
+    read("MainHost", hosts.mainHost);
+    read("ForumHost", hosts.forumHost);
+    read("SecondHost", hosts.secondHost);
+    read("NetEaseHost", hosts.netEaseHost);
+    read("NetEasePageHost", hosts.netEasePageHost);
+    read("BaiduHost", hosts.baiduHost);
+    read("Host3721", hosts.host3721);
+    read("Token3721", hosts.token3721);
+    read("SinaHost", hosts.sinaHost);
+    read("GoogleHost", hosts.googleHost);
+    return hosts;
+}
+
+QString WebHosts::messagePageUrl() const {
+    return QStringLiteral("http://") + mainHost + QStringLiteral("/msg.htm");
+}
+
+QString WebHosts::newsPageUrl(int newsKind, const QString& skinNewsIndex) const {
+    return QStringLiteral("http://") + mainHost +
+           (newsKind == 1 ? QStringLiteral("/new/entnews/") : QStringLiteral("/new/realnews/")) +
+           skinNewsIndex + QStringLiteral(".htm");
+}
+
+QString WebHosts::homePageUrl() const {
+    return QStringLiteral("http://") + mainHost + QLatin1Char('/');
+}
+
+QString WebHosts::forumPageUrl() const {
+    return QStringLiteral("http://") + forumHost + QStringLiteral("/Ibbs/index.asp?ibbs=corvex");
+}
+
+QString WebHosts::secondSiteUrl() const {
+    return QStringLiteral("http://") + secondHost + QLatin1Char('/');
+}
+
+Autostart::Autostart(AutostartEntry& entry, QString executablePath)
+    : entry_(entry), executablePath_(std::move(executablePath)) {}
+
+bool Autostart::isOn() const {
+    return entry_.isOn();
+}
+
+bool Autostart::toggle(bool checked) const {
+    if (checked) {
+        entry_.turnOff();
+        return false;
+    }
+    entry_.turnOn(executablePath_);
+    return true;
 }

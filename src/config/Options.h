@@ -4,7 +4,11 @@
 #include <array>
 #include <optional>
 
+class AutostartEntry;
 class IniFile;
+
+// The program's settings: Options.ini, the hosts of Web.ini, and the desktop's autostart entry
+// as the menu switches it.
 
 // The settings of Options.ini held in memory. Each read is its own step so that start-up
 // can place other work between them; every change is written through to the file at once.
@@ -68,4 +72,47 @@ private:
     QString filePath_;
     QString edition_;
     std::array<qint16, 6> switches_{};
+};
+
+// The hosts of the maker's web server and of the search services ("host" or "host:port"),
+// from section [Web] of Web.ini in the program folder; a missing key keeps its default.
+class WebHosts {
+public:
+    static WebHosts load(const QString& programFolder);
+
+    QString mainHost = QStringLiteral("127.0.0.1:47315");
+    QString forumHost = QStringLiteral("127.0.0.1:47315");
+    QString secondHost = QStringLiteral("127.0.0.1:47315");
+    QString netEaseHost = QStringLiteral("so.163.com:81");  // search-union server
+    QString netEasePageHost = QStringLiteral("so.163.com"); // its search page
+    QString baiduHost = QStringLiteral("www.baidu.com");
+    QString host3721 = QStringLiteral("search.3721.com");
+    QString token3721 = QStringLiteral("bGlua3ZhbmUtcGFydG5lci10b2tlbg%3D%3D"); // query text
+    QString sinaHost = QStringLiteral("search.sina.com.cn");
+    QString googleHost = QStringLiteral("www.google.com");
+
+    QString messagePageUrl() const;
+    // newsKind 1: entertainment, otherwise current affairs.
+    QString newsPageUrl(int newsKind, const QString& skinNewsIndex) const;
+    QString homePageUrl() const;
+    QString forumPageUrl() const;
+    QString secondSiteUrl() const;
+};
+
+// The menu's switch of the desktop's autostart entry for the running executable.
+class Autostart {
+public:
+    // executablePath: the absolute path of the running executable.
+    Autostart(AutostartEntry& entry, QString executablePath);
+
+    // Whether the menu item starts checked: the session starts what the entry names.
+    bool isOn() const;
+    // The click on the menu item: a checked item removes the entry, an unchecked one writes
+    // it. Answers the new check state, whatever the desktop made of the change; the next
+    // start reads the entry back.
+    bool toggle(bool checked) const;
+
+private:
+    AutostartEntry& entry_;
+    QString executablePath_;
 };

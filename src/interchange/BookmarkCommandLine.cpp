@@ -7,9 +7,8 @@
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/Codec.h"
-#include "platform/FileError.h"
-#include "platform/FolderLock.h"
-#include "platform/PlainName.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <QCommandLineParser>

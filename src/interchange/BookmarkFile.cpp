@@ -3,7 +3,7 @@
 #include "browsers/ChromiumBookmarks.h"
 #include "browsers/FirefoxPlaces.h"
 #include "interchange/NetscapeBookmarks.h"
-#include "platform/OutsideFile.h"
+#include "platform/Files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "library/EntryLine.h"
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "DataFolder.h"
 
-#include "platform/FileError.h"
-#include "platform/PlainName.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "EntryLine.h"
 
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "browse/DefaultBrowser.h"
 #include "config/Options.h"
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 EntryVisit::EntryVisit(Library& library, DefaultBrowser& browser, const Options& options)
     : library_(library), browser_(browser), options_(options) {}

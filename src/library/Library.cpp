@@ -2,8 +2,8 @@
 
 #include "EntryLine.h"
 #include "platform/Codec.h"
-#include "platform/Dialogs.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
+#include "platform/UserInterface.h"
 
 #include <chrono>
 

@@ -2,10 +2,10 @@
 
 #include "Library.h"
 #include "LibraryFile.h"
-#include "platform/Dialogs.h"
-#include "platform/FileError.h"
-#include "platform/PlainName.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "platform/UserInterface.h"
 
 #include <QFile>
 

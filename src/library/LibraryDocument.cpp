@@ -2,9 +2,7 @@
 
 #include "LibraryFile.h"
 #include "config/Options.h"
-#include "platform/FileError.h"
-#include "platform/FolderLock.h"
-#include "platform/StillFile.h"
+#include "platform/Files.h"
 #include "platform/TextFile.h"
 
 #include <QDeadlineTimer>

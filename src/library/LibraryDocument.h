@@ -2,7 +2,7 @@
 
 #include "DataFolder.h"
 #include "LibraryFile.h"
-#include "platform/FileFingerprint.h"
+#include "platform/Files.h"
 
 #include <QString>
 #include <QStringList>

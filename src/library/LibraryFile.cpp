@@ -2,7 +2,7 @@
 
 #include "EntryLine.h"
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <functional>

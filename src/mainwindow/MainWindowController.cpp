@@ -6,7 +6,7 @@
 #include "library/Library.h"
 #include "library/LibraryCommands.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/Dialogs.h"
+#include "platform/UserInterface.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowLinks.h"
 #include "skin/SkinControls.h"

@@ -1,6 +1,6 @@
 #include "NewsRefresher.h"
 
-#include "config/WebHosts.h"
+#include "config/Options.h"
 #include "news/MessagePage.h"
 #include "news/NewsView.h"
 #include "shell/AppContext.h"

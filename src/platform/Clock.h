@@ -8,3 +8,12 @@ public:
     virtual ~Clock() = default;
     virtual std::chrono::milliseconds now() const = 0;
 };
+
+// The system's monotonic clock.
+class SteadyClock : public Clock {
+public:
+    std::chrono::milliseconds now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+};

@@ -1,9 +1,9 @@
 #include "platform/DesktopModule.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/DesktopPlugin.h"
-#include "platform/SchemeHandler.h"
+#include "platform/SchemeHandlers.h"
 #include "platform/SqliteReader.h"
-#include "platform/XdgAutostartFile.h"
 
 #include <QFile>
 #include <QFileInfo>

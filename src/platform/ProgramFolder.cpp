@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "platform/FileError.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QDirIterator>

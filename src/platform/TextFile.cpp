@@ -1,9 +1,6 @@
 #include "TextFile.h"
 
 #include "Codec.h"
-#include "FileError.h"
-#include "FileFingerprint.h"
-#include "Prefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,26 @@ FileRead<QString> TextFile::readText(const QString& path) {
 }
 
 namespace {
+
+// Maps the pages of a buffer about to be filled in one call. Where every first touch of a
+// page is costly (as in virtual machines), that is far cheaper than faulting each one in on
+// its own. A hint only: small buffers, and systems that do not offer it, are left alone.
+void prefaultPages(void* data, qsizetype size) {
+#ifdef MADV_POPULATE_WRITE
+    // Below this the pages are mostly those the heap has in use already.
+    constexpr qsizetype worthwhile = 256 * 1024;
+    if (size < worthwhile)
+        return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(data) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(page - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 
 // The first c in [from, end), or end.
 const char* findChar(const char* from, const char* end, char c) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/FileFingerprint.h"
-#include "platform/FileRead.h"
+#include "platform/Files.h"
 
 #include <QByteArrayView>
 #include <QString>

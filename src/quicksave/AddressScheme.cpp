@@ -1,6 +1,6 @@
 #include "AddressScheme.h"
 
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 namespace AddressScheme {
 

@@ -4,9 +4,9 @@
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Codec.h"
-#include "platform/Dialogs.h"
-#include "platform/FileError.h"
-#include "platform/Spaces.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "platform/UserInterface.h"
 
 namespace {
 

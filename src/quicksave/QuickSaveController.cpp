@@ -3,7 +3,7 @@
 #include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
 #include "platform/Codec.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 #include "shell/CommandGuard.h"
 #include "skin/SkinControls.h"
 

@@ -2,8 +2,7 @@
 
 #include "QuickSaveController.h"
 #include "QuickSaveDialog.h"
-#include "platform/Dialogs.h"
-#include "platform/WindowSystem.h"
+#include "platform/UserInterface.h"
 #include "shell/AppContext.h"
 #include "skin/PictureFile.h"
 

@@ -3,7 +3,7 @@
 #include "DialogMode.h"
 #include "PageHarvester.h"
 #include "TitleFetcher.h"
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "CommandGuard.h"
 
-#include "platform/FileError.h"
-#include "platform/ProgramEnd.h"
+#include "platform/Files.h"
+#include "platform/UserInterface.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "FileErrorReporter.h"
 
 #include "library/DataFolder.h"
-#include "platform/Dialogs.h"
-#include "platform/FileError.h"
+#include "platform/Files.h"
+#include "platform/UserInterface.h"
 
 #include <QDir>
 #include <QFileInfo>

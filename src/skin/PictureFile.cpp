@@ -1,7 +1,7 @@
 #include "PictureFile.h"
 
 #include "PictureCompleteness.h"
-#include "platform/OutsideFile.h"
+#include "platform/Files.h"
 
 #include <QBuffer>
 #include <QImageReader>

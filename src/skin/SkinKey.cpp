@@ -1,6 +1,6 @@
 #include "SkinKey.h"
 
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 #include "PictureFile.h"
 #include "SkinKey.h"
 #include "config/IniFile.h"
-#include "platform/Dialogs.h"
-#include "platform/PlainName.h"
+#include "platform/Text.h"
+#include "platform/UserInterface.h"
 
 #include <QDir>
 #include <QFileInfo>

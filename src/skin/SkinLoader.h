@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Skin.h"
-#include "platform/ProgramEnd.h"
+#include "platform/UserInterface.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "Skin.h"
 #include "SkinControls.h"
-#include "platform/WindowSystem.h"
+#include "platform/UserInterface.h"
 
 #include <QKeySequence>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "browse/WebSearch.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
-#include "platform/Spaces.h"
+#include "platform/Text.h"
 #include "shell/CommandGuard.h"
 #include "shell/WindowLinks.h"
 #include "skin/SkinControls.h"

@@ -7,7 +7,7 @@
 #include "browsers/BrowserHistory.h"
 #include "browsers/FirefoxPlaces.h"
 #include "platform/DesktopPlugin.h"
-#include "platform/SchemeHandler.h"
+#include "platform/SchemeHandlers.h"
 #include "platform/SqliteReader.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

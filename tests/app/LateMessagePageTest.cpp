@@ -4,7 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "news/NewsRefresher.h"
 #include "news/NewsView.h"
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 #include "skin/SkinControls.h"
 #include "support/LibraryFixture.h"
 #include "support/LocalHttpServer.h"

@@ -3,7 +3,7 @@
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/Codec.h"
-#include "platform/FolderLock.h"
+#include "platform/Files.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
 #include "skin/MainNames.h"

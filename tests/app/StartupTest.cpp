@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "platform/ProgramEnd.h"
+#include "platform/UserInterface.h"
 #include "shell/AppContext.h"
 #include "support/LibraryFixture.h"
 #include "support/TestProgram.h"

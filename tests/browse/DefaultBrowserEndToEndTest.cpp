@@ -1,5 +1,5 @@
 #include "browse/DefaultBrowser.h"
-#include "desktop/GioSchemeHandlers.h"
+#include "desktop/DesktopEntries.h"
 #include "news/NewsView.h"
 #include "support/CannedHttpClient.h"
 #include "support/FakeBrowser.h"

@@ -1,6 +1,5 @@
 #include "browse/DefaultBrowser.h"
 
-#include "browse/NetworkGate.h"
 #include "support/OpenGate.h"
 #include "support/RecordingSchemeHandlers.h"
 #include "support/ScriptedDialogs.h"

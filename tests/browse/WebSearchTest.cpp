@@ -1,8 +1,8 @@
 #include "browse/WebSearch.h"
 
 #include "browse/DefaultBrowser.h"
-#include "config/WebHosts.h"
-#include "desktop/GioSchemeHandlers.h"
+#include "config/Options.h"
+#include "desktop/DesktopEntries.h"
 #include "support/FakeBrowser.h"
 #include "support/OpenGate.h"
 #include "support/RecordingSchemeHandlers.h"

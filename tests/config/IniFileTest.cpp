@@ -1,8 +1,8 @@
 #include "config/IniFile.h"
 
 #include "platform/Codec.h"
-#include "platform/FileError.h"
-#include "platform/ProgramEnd.h"
+#include "platform/Files.h"
+#include "platform/UserInterface.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,6 +1,6 @@
 #include "library/LibraryCommands.h"
 
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "support/LibraryFixture.h"
 #include "support/WriteLimit.h"
 

@@ -1,5 +1,5 @@
 #include "library/EntryLine.h"
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "support/LibraryFixture.h"
 
 #include <QSignalSpy>

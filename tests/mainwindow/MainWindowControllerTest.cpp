@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindowController.h"
 
-#include "desktop/GioSchemeHandlers.h"
+#include "desktop/DesktopEntries.h"
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuTree.h"
 #include "news/NewsRefresher.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "config/IniFile.h"
-#include "platform/WindowSystem.h"
+#include "platform/UserInterface.h"
 #include "skin/MainNames.h"
 #include "skin/SkinControls.h"
 #include "skin/SkinLoader.h"

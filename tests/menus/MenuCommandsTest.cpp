@@ -1,4 +1,4 @@
-#include "config/WebHosts.h"
+#include "config/Options.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/AppContext.h"
 #include "skin/MainNames.h"

@@ -1,6 +1,6 @@
 #include "news/NewsView.h"
 
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 #include "skin/MainNames.h"
 #include "support/LocalHttpServer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ProgramFolder.h"
 
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "support/EnvironmentValue.h"
 #include "support/TempProgramFolder.h"
 

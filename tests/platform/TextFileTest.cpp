@@ -1,7 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/Codec.h"
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "quicksave/TitleFetcher.h"
 
 #include "platform/Codec.h"
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 #include "support/LocalHttpServer.h"
 
 #include <QElapsedTimer>

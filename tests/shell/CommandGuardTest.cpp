@@ -1,7 +1,7 @@
 #include "shell/CommandGuard.h"
 
-#include "platform/ProgramEnd.h"
 #include "platform/TextFile.h"
+#include "platform/UserInterface.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,6 +1,6 @@
 #include "shell/FileErrorReporter.h"
 
-#include "platform/FileError.h"
+#include "platform/Files.h"
 #include "platform/TextFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"

@@ -2,7 +2,7 @@
 
 #include "config/IniFile.h"
 #include "platform/Codec.h"
-#include "platform/ProgramEnd.h"
+#include "platform/UserInterface.h"
 #include "skin/PictureFile.h"
 #include "skin/SkinKey.h"
 #include "support/ScriptedDialogs.h"

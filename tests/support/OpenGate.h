@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browse/NetworkGate.h"
+#include "browse/DefaultBrowser.h"
 
 // A network gate decided open, as once the message page has arrived.
 class OpenGate : public NetworkGate {

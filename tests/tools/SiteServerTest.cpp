@@ -1,7 +1,7 @@
 #include "news/MessagePageFetch.h"
 #include "news/PageDecoder.h"
-#include "platform/QtHttpClient.h"
-#include "platform/SteadyClock.h"
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
 #include "support/TempProgramFolder.h"
 
 #include <QProcess>

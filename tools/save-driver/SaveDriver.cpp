@@ -11,7 +11,7 @@
 #include "config/IniFile.h"
 #include "library/EntryLine.h"
 #include "library/LibraryCommands.h"
-#include "platform/Dialogs.h"
+#include "platform/UserInterface.h"
 #include "shell/AppContext.h"
 
 #include <QCoreApplication>

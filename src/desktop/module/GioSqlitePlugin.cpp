@@ -1,8 +1,7 @@
 // The desktop module: a Qt plugin giving scheme handlers and the autostart entry through GIO,
 // browser databases through SQLite.
-#include "desktop/GioSchemeHandlers.h"
-#include "desktop/SqliteSnapshot.h"
-#include "desktop/XdgAutostartEntry.h"
+#include "desktop/DesktopEntries.h"
+#include "desktop/SqliteDatabase.h"
 #include "platform/DesktopPlugin.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "desktop/SqliteSnapshot.h"
+#include "desktop/SqliteDatabase.h"
 
 #include "support/TempProgramFolder.h"
 

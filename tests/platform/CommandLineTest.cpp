@@ -1,4 +1,4 @@
-#include "platform/PlatformCommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "platform/QtHttpClient.h"
+#include "platform/HttpClient.h"
 
 #include "news/MessagePageFetch.h"
 #include "news/PageDecoder.h"
-#include "platform/SteadyClock.h"
+#include "platform/Clock.h"
 #include "support/HostileSite.h"
 #include "support/LocalHttpServer.h"
 #include "support/PeakMemory.h"

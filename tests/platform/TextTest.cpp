@@ -1,4 +1,4 @@
-#include "platform/AddressUri.h"
+#include "platform/Text.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

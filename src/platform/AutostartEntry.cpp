@@ -1,4 +1,4 @@
-#include "platform/XdgAutostartFile.h"
+#include "AutostartEntry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,62 @@
-#include "desktop/XdgAutostartEntry.h"
+#include "desktop/DesktopEntries.h"
 
-#include "platform/XdgAutostartFile.h"
+#include "platform/CommandLine.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+
+namespace {
+
+// A scheme's handler as GIO knows it, started by GIO's own launcher, which expands the field
+// codes of its desktop entry.
+class GioSchemeHandler : public SchemeHandler {
+public:
+    // Takes over the reference to info.
+    GioSchemeHandler(GAppInfo* info, QString program) : info_(info), program_(std::move(program)) {}
+    ~GioSchemeHandler() override { g_object_unref(info_); }
+    GioSchemeHandler(const GioSchemeHandler&) = delete;
+    GioSchemeHandler& operator=(const GioSchemeHandler&) = delete;
+
+    QString program() const override { return program_; }
+    // The address goes over as AddressUri makes it, so no character of it can end a quote of
+    // the handler's command line.
+    bool open(const QString& address) override {
+        QByteArray uri = AddressUri::of(address).toLatin1();
+        GList uris{uri.data(), nullptr, nullptr};
+        return g_app_info_launch_uris(info_, &uris, nullptr, nullptr);
+    }
+
+private:
+    GAppInfo* info_;
+    QString program_;
+};
+
+// The first word of the handler's command line, or empty text when it has none.
+QString programOf(GAppInfo* info) {
+    const char* commandLine = g_app_info_get_commandline(info);
+    if (!commandLine)
+        return QString();
+    const std::optional<QStringList> words = CommandLine::split(QString::fromUtf8(commandLine));
+    return words ? words->first() : QString();
+}
+
+} // namespace
+
+std::unique_ptr<SchemeHandler> GioSchemeHandlers::defaultFor(const QString& scheme) {
+    GAppInfo* info = g_app_info_get_default_for_uri_scheme(scheme.toUtf8().constData());
+    if (!info)
+        return nullptr;
+    QString program = programOf(info);
+    if (program.isEmpty()) {
+        g_object_unref(info);
+        return nullptr;
+    }
+    return std::make_unique<GioSchemeHandler>(info, std::move(program));
+}
 
 namespace {
 
