@@ -8,13 +8,12 @@
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuCommands.h"
 #include "news/MessagePage.h"
-#include "news/MessagePageFetch.h"
 #include "news/NewsRefresher.h"
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
 #include "platform/WindowSystem.h"
 #include "shell/AppContext.h"
-#include "shell/FileErrorReporter.h"
+#include "shell/CommandGuard.h"
 #include "skin/SkinLoader.h"
 
 #include <QDir>

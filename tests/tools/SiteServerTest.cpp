@@ -1,5 +1,4 @@
-#include "news/MessagePageFetch.h"
-#include "news/PageDecoder.h"
+#include "news/MessagePage.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SteadyClock.h"
 #include "support/TempProgramFolder.h"
