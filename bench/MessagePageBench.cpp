@@ -1,7 +1,6 @@
 // Decoding and link extraction of a message page as large as the HTTP client lets through.
 #include "RatioReporter.h"
 #include "news/MessagePage.h"
-#include "news/PageDecoder.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 

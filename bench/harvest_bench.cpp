@@ -5,8 +5,8 @@
 //   Chromium: reading the session file, walking its commands and decoding the address and
 //             title of every navigation
 #include "RatioReporter.h"
-#include "browsers/BrowserSessions.h"
-#include "browsers/MozLz4.h"
+#include "browsers/FirefoxSession.h"
+#include "browsers/OpenPages.h"
 #include "platform/DesktopModule.h"
 #include "support/MozLz4File.h"
 #include "support/SessionFileWriter.h"

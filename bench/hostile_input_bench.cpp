@@ -9,7 +9,6 @@
 //   ChromiumMiddleInserts: a session of a million navigations inserted mid-tab, harvested
 #include "browsers/ChromiumSession.h"
 #include "browsers/FirefoxSession.h"
-#include "browsers/MozLz4.h"
 #include "interchange/BookmarkFile.h"
 #include "interchange/LibraryImport.h"
 #include "platform/DesktopModule.h"

@@ -3,7 +3,6 @@
 // unpacked text, its title and address no longer than it.
 #include "FuzzCheck.h"
 #include "browsers/FirefoxSession.h"
-#include "browsers/MozLz4.h"
 #include "support/MozLz4File.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // Decoding a message page's bytes and collecting its links; the edition check on each link.
 #include "FuzzCheck.h"
 #include "news/MessagePage.h"
-#include "news/PageDecoder.h"
 #include "support/TestClock.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Titles of fetched pages: whatever the bytes and the charset, the title is one line with
 // its white space collapsed, and a page that declares no charset reads as UTF-8 does.
 #include "FuzzCheck.h"
-#include "quicksave/PageTitle.h"
+#include "quicksave/TitleFetcher.h"
 
 #include <cstdint>
 

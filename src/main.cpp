@@ -8,7 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserInterface.h"
-#include "shell/FileErrorReporter.h"
+#include "shell/CommandGuard.h"
 
 int main(int argc, char** argv) {
     if (BookmarkCommandLine::isAsked(argc, argv)) {

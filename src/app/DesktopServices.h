@@ -3,7 +3,7 @@
 #include "app/ModuleFailureMessage.h"
 #include "app/PlatformServices.h"
 #include "app/QtWindowSystem.h"
-#include "browsers/BrowserSessions.h"
+#include "browsers/OpenPages.h"
 #include "platform/AutostartEntry.h"
 #include "platform/Clock.h"
 #include "platform/DesktopModule.h"

@@ -2,7 +2,7 @@
 
 #include "config/Options.h"
 #include "platform/Files.h"
-#include "shell/FileErrorReporter.h"
+#include "shell/CommandGuard.h"
 #include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 

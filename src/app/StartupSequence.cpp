@@ -7,12 +7,11 @@
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuCommands.h"
 #include "news/MessagePage.h"
-#include "news/MessagePageFetch.h"
 #include "news/NewsRefresher.h"
 #include "platform/Files.h"
 #include "platform/UserInterface.h"
 #include "shell/AppContext.h"
-#include "shell/FileErrorReporter.h"
+#include "shell/CommandGuard.h"
 #include "skin/SkinLoader.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quicksave/DialogMode.h"
+#include "quicksave/QuickSaveDialog.h"
 #include "shell/WindowLinks.h"
 
 class MainWindow;

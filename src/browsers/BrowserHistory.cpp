@@ -1,6 +1,6 @@
 #include "browsers/BrowserHistory.h"
 
-#include "browsers/LaterVisits.h"
+#include "browsers/OpenPages.h"
 #include "platform/DesktopModule.h"
 #include "platform/SqliteReader.h"
 

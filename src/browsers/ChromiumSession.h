@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsers/OpenPage.h"
+#include "browsers/OpenPages.h"
 
 #include <QByteArrayView>
 #include <QHash>

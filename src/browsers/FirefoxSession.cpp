@@ -1,15 +1,20 @@
 #include "browsers/FirefoxSession.h"
 
-#include "browsers/MozLz4.h"
 #include "platform/Files.h"
 
+#include <QtEndian>
+#include <climits>
 #include <cmath>
+#include <lz4.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr QByteArrayView magic("mozLz40\0", 8);
+constexpr qsizetype headerSize = magic.size() + qsizetype(sizeof(quint32));
 
 using Json = nlohmann::json;
 
@@ -172,6 +177,22 @@ private:
 };
 
 } // namespace
+
+std::optional<QByteArray> MozLz4::decompress(QByteArrayView bytes) {
+    if (bytes.size() < headerSize || !bytes.startsWith(magic))
+        return std::nullopt;
+    const quint32 size = qFromLittleEndian<quint32>(bytes.data() + magic.size());
+    const QByteArrayView block = bytes.sliced(headerSize);
+    if (size > maxDecompressedSize || block.size() > INT_MAX)
+        return std::nullopt;
+    QByteArray decompressed(qsizetype(size), Qt::Uninitialized);
+    const int written =
+        LZ4_decompress_safe(block.data(), decompressed.data(), int(block.size()), int(size));
+    if (written < 0)
+        return std::nullopt;
+    decompressed.truncate(written);
+    return decompressed;
+}
 
 QList<OpenPage> FirefoxSession::openPages(QByteArrayView fileBytes) {
     const std::optional<QByteArray> json = MozLz4::decompress(fileBytes);

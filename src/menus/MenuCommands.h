@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTable.h"
+#include "MenuTree.h"
 #include "shell/WindowLinks.h"
 
 #include <QObject>

@@ -1,8 +1,18 @@
-#include "MessagePage.h"
+#include "news/MessagePage.h"
 
-#include "news/PageDecoder.h"
+#include "platform/Clock.h"
+#include "platform/Codec.h"
+#include "platform/HttpClient.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
 
 namespace {
+
+constexpr QChar replacementCharacter(0xFFFD);
+constexpr long long secondsAllowed = 4; // stop once more than this many have passed
 
 QString trimmedSpaces(const QString& text) {
     qsizetype start = 0;
@@ -80,6 +90,30 @@ QString linkTarget(QString t) {
 
 } // namespace
 
+PageDecoder::PageDecoder(const Clock& clock) : clock_(clock) {}
+
+QString PageDecoder::decode(const QByteArray& bytes) const {
+    using namespace std::chrono;
+    const auto seconds = [this] { return duration<double>(clock_.now()).count(); };
+    const double start = std::round(seconds());
+
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar byte = uchar(bytes[i]);
+        if (byte < 0x80) {
+            text.append(QLatin1Char(char(byte)));
+        } else if (i + 1 < bytes.size()) {
+            text.append(Codec::decodePair(byte, uchar(bytes[++i])).value_or(replacementCharacter));
+        } else {
+            text.append(replacementCharacter); // a lead byte cut off by the end of the body
+        }
+        if (static_cast<long long>(seconds() - start) > secondsAllowed)
+            break;
+    }
+    return text;
+}
+
 MessagePage::MessagePage(bool fetched, QString text, QString errorText)
     : fetched_(fetched), text_(std::move(text)), errorText_(std::move(errorText)) {
     const QStringList pieces = linkPieces(text_);
@@ -115,4 +149,35 @@ bool MessagePage::isNewerEdition(const QString& latest, const QString& edition) 
             return true;
     }
     return false;
+}
+
+MessagePageFetch::MessagePageFetch(HttpClient& http, const PageDecoder& decoder)
+    : http_(http), decoder_(decoder) {}
+
+void MessagePageFetch::start(const QUrl& address) {
+    http_.getAsync(address, this, [this](const HttpClient::Response& response) {
+        page_ = MessagePage::fromResponse(response, decoder_);
+        Q_EMIT known();
+    });
+}
+
+void MessagePageFetch::waitUntil(QDeadlineTimer deadline) {
+    if (page_ || deadline.hasExpired())
+        return;
+    QEventLoop loop;
+    QTimer timeLimit;
+    timeLimit.setSingleShot(true);
+    connect(&timeLimit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &MessagePageFetch::known, &loop, &QEventLoop::quit);
+    if (!deadline.isForever())
+        timeLimit.start(int(deadline.remainingTime()));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MessagePageFetch::whenKnown(std::function<void(const MessagePage&)> then) {
+    if (page_) {
+        then(*page_);
+        return;
+    }
+    connect(this, &MessagePageFetch::known, this, [this, then = std::move(then)] { then(*page_); });
 }

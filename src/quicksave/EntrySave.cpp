@@ -1,6 +1,5 @@
 #include "EntrySave.h"
 
-#include "AddressScheme.h"
 #include "library/EntryLine.h"
 #include "library/Library.h"
 #include "platform/Codec.h"
@@ -139,3 +138,26 @@ void EntrySave::showCurrentCategory() {
 void EntrySave::notice(const QString& text) {
     dialogs_.message(text, QStringLiteral("提示"), Dialogs::Icon::Exclamation);
 }
+
+namespace AddressScheme {
+
+bool hasScheme(const QString& typed) {
+    const QStringView address = Spaces::trim(typed);
+    const qsizetype separator = address.indexOf(QLatin1String("://"));
+    if (separator <= 0)
+        return false;
+    for (qsizetype i = 0; i < separator; ++i) {
+        const QChar c = address.at(i);
+        const bool allowed = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                             (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+QString completed(const QString& address) {
+    return hasScheme(address) ? address : QStringLiteral("http://") + address;
+}
+
+} // namespace AddressScheme

@@ -1,10 +1,19 @@
 #include "PageHarvester.h"
 
-#include "ListedPages.h"
-#include "browsers/OpenPageSource.h"
+#include "browsers/OpenPages.h"
 
 #include <mutex>
 #include <thread>
+
+QList<OpenPage> listedPages(const QList<OpenPage>& pages) {
+    QList<OpenPage> listed;
+    for (const OpenPage& page : pages) {
+        if (page.kind == QLatin1String("HTMLDocument") &&
+            !page.address.startsWith(QLatin1String("file:///"), Qt::CaseSensitive))
+            listed.append(page);
+    }
+    return listed;
+}
 
 // What a worker shares with the harvester: the harvester to tell, cleared when it goes.
 struct PageHarvester::Run {

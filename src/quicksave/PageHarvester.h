@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsers/OpenPage.h"
+#include "browsers/OpenPages.h"
 
 #include <QList>
 #include <QObject>
@@ -12,8 +12,12 @@
 
 class OpenPageSource;
 
+// The open pages the dialog lists, in the order given: web documents whose address does not
+// begin with "file:///" (case-sensitive). Nothing is merged, trimmed or shortened.
+QList<OpenPage> listedPages(const QList<OpenPage>& pages);
+
 // Reads the open pages off the user-interface thread, so a session of thousands of tabs never
-// holds up a window, and hands the listed ones (ListedPages) back on the user-interface thread.
+// holds up a window, and hands the listed ones (listedPages) back on the user-interface thread.
 // One harvest runs at a time: asking while one runs waits for that one. A harvest that takes
 // longer than `patience` (a read stuck on a hung file system) is given up: its receivers get
 // no pages, and the program never waits for it, not even when it ends.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DialogMode.h"
 #include "EntrySave.h"
-#include "browsers/OpenPage.h"
+#include "QuickSaveDialog.h"
+#include "browsers/OpenPages.h"
 
 #include <QHash>
 #include <QList>
@@ -10,9 +10,7 @@
 #include <QSet>
 
 class CommandGuard;
-class QuickSaveDialog;
 class TitleFetcher;
-struct QuickSaveControls;
 
 // The quick-save dialog at work: picking a harvested page, the save, minimising and every way
 // of closing. Every command runs through the guard.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "DialogMode.h"
-#include "QuickSaveControls.h"
 #include "skin/SkinnedWindow.h"
 
 #include <QPixmap>
@@ -10,6 +8,31 @@
 namespace DialogLayout {
 struct Measures;
 }
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class SkinnedButton;
+
+// What the quick-save dialog is opened for.
+enum class DialogMode {
+    AddEntry = 1,
+    EditEntry = 2,
+    About = 3,
+};
+
+// The quick-save dialog's controls that its controller works with.
+struct QuickSaveControls {
+    QListWidget* pageTitles;    // ListName
+    QListWidget* pageAddresses; // ListURL
+    QLineEdit* address;         // TxtUrl
+    QLineEdit* siteName;        // TxtSM
+    QComboBox* category;        // Combo1
+    SkinnedButton* ok;          // ImgComOK, caption Label4
+    SkinnedButton* cancel;      // ImgComCancel, caption Label5
+    SkinnedButton* close;       // ImgOptClose
+    SkinnedButton* minimise;    // ImgOptMin
+};
 
 // The quick-save dialog frmOption, built afresh for one job: adding an entry (the harvested
 // pages, the address and name rows, the category box), editing one (the two rows only) or the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialogMode.h"
 #include "PageHarvester.h"
+#include "QuickSaveDialog.h"
 #include "TitleFetcher.h"
 #include "platform/HttpClient.h"
 
@@ -15,7 +15,6 @@
 class AppContext;
 class CommandGuard;
 class OpenPageSource;
-class QuickSaveDialog;
 class WindowSystem;
 
 // Opens the quick-save dialog for one job, built and dressed afresh each time: on top of

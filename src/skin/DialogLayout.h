@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Layout.h"
-#include "SkinImages.h"
 
 #include <QSize>
 

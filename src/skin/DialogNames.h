@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlName.h"
+#include "Layout.h"
 
 // The object names of the quick-save dialog frmOption and its controls, in the order its
 // layouts place them. The constants are the names themselves, so the layouts read as the

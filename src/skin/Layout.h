@@ -1,15 +1,36 @@
 #pragma once
 
-#include "ControlName.h"
 #include "SkinKey.h"
 
 #include <QAnyStringView>
+#include <QLatin1StringView>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <optional>
+
+// The object name of a control of a skinned window. Each window declares its names once, as
+// constants (MainNames.h, SmallNames.h, DialogNames.h); layouts and the windows' tables take
+// nothing else, so a name that was never declared does not compile.
+class ControlName {
+public:
+    explicit consteval ControlName(const char* name) : name_(name) {}
+
+    QLatin1StringView view() const { return QLatin1StringView(name_); }
+    const char* latin1() const { return name_; }
+    // For setObjectName and findChild.
+    operator QString() const { return QString::fromLatin1(name_); }
+
+    friend bool operator==(ControlName a, ControlName b) { return a.view() == b.view(); }
+
+private:
+    const char* name_;
+};
 
 // Twips in one logical pixel; Qt maps logical pixels to the screen.
 constexpr int twipsPerPixel = 15;
@@ -88,3 +109,18 @@ private:
     SkinSizes pictures_;
     Layout layout_;
 };
+
+// Where a window goes so that it lies within the free area of its screen: where it stands
+// when it fits there, else moved just far enough on each axis; a window wider or higher than
+// the area starts at its left or top edge.
+namespace ScreenFit {
+
+inline QPoint within(const QRect& free, const QRect& window) {
+    const auto fitted = [](int start, int length, int freeStart, int freeLength) {
+        return std::clamp(start, freeStart, freeStart + std::max(0, freeLength - length));
+    };
+    return {fitted(window.x(), window.width(), free.x(), free.width()),
+            fitted(window.y(), window.height(), free.y(), free.height())};
+}
+
+} // namespace ScreenFit

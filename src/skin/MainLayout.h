@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Layout.h"
-#include "SkinImages.h"
 
 // The main window's layout from the skin's picture sizes, every rule in the order the
 // window is dressed, so later rules read the places of earlier ones.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlName.h"
 #include "Layout.h"
 #include "SkinKey.h"
 

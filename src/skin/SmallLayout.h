@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Layout.h"
-#include "SkinImages.h"
 
 // The small window's layout from the skin's picture sizes and the window's height, every rule
 // in the order the strip is dressed. In search mode the search panel follows the search

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlName.h"
+#include "Layout.h"
 
 // The object names of the small window frmSmall and its controls, in the order its layout
 // places them. The constants are the names themselves, so the layout reads as the design.

@@ -1,7 +1,7 @@
 #include "SmallWindow.h"
 
 #include "news/NewsView.h"
-#include "skin/ScreenFit.h"
+#include "skin/Layout.h"
 #include "skin/Skin.h"
 #include "skin/SkinControls.h"
 #include "skin/SmallLayout.h"

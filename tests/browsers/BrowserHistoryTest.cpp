@@ -1,7 +1,7 @@
 #include "browsers/BrowserHistory.h"
 
-#include "browsers/ChromiumProfiles.h"
-#include "browsers/LaterVisits.h"
+#include "browsers/BrowserProfiles.h"
+#include "browsers/OpenPages.h"
 #include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempProgramFolder.h"

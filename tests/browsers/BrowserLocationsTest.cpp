@@ -1,7 +1,4 @@
-#include "browsers/BrowserLocations.h"
-
-#include "browsers/ChromiumProfiles.h"
-#include "browsers/FirefoxProfiles.h"
+#include "browsers/BrowserProfiles.h"
 #include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 #include "support/TempProgramFolder.h"

@@ -1,6 +1,5 @@
-#include "browsers/ChromiumProfiles.h"
-
-#include "browsers/SingletonLock.h"
+#include "browsers/BrowserLocks.h"
+#include "browsers/BrowserProfiles.h"
 #include "support/ModuleBeside.h"
 #include "support/SessionFileWriter.h"
 

@@ -1,5 +1,4 @@
-#include "browsers/FirefoxProfiles.h"
-
+#include "browsers/BrowserProfiles.h"
 #include "support/ModuleBeside.h"
 #include "support/MozLz4File.h"
 #include "support/TempProgramFolder.h"

@@ -1,6 +1,5 @@
 #include "browsers/FirefoxSession.h"
 
-#include "browsers/MozLz4.h"
 #include "support/MozLz4File.h"
 #include "support/TempProgramFolder.h"
 

@@ -1,9 +1,8 @@
 // Pages built to crash, freeze or exhaust whoever shows them, served by a real local server:
 // the news strip and the message page stay answering and within bounded memory.
 #include "news/FlatNewsPage.h"
-#include "news/MessagePageFetch.h"
+#include "news/MessagePage.h"
 #include "news/NewsView.h"
-#include "news/PageDecoder.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "support/EventLoopGaps.h"

@@ -1,6 +1,5 @@
 #include "news/MessagePage.h"
 
-#include "news/PageDecoder.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>

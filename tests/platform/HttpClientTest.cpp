@@ -1,7 +1,6 @@
 #include "platform/HttpClient.h"
 
-#include "news/MessagePageFetch.h"
-#include "news/PageDecoder.h"
+#include "news/MessagePage.h"
 #include "platform/Clock.h"
 #include "support/HostileSite.h"
 #include "support/LocalHttpServer.h"

@@ -3,6 +3,8 @@
 #include "platform/Codec.h"
 #include "support/LibraryFixture.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const QByteArray sina = entryBytes("932766A", gbk::Sina, 2, "http://sina.example/");
@@ -168,4 +170,30 @@ TEST_F(EntrySaveTest, AnEditWithCharactersALibraryCannotHoldIsRefusedAndWritesNo
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("网址或网名中有无法保存的字符：\uD55C\u20a9")});
     EXPECT_EQ(dataFile("a.wf3"), libraryBytes);
+}
+
+TEST(AddressScheme, OnlyAnAddressWithoutSchemeGetsHttp) {
+    const struct {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {"www.example.com", "http://www.example.com"},
+        {"http://a.example/", "http://a.example/"},
+        {"https://secure.example/x", "https://secure.example/x"},
+        {"HTTP://UPPER.example/", "HTTP://UPPER.example/"},
+        {"Https://mixed.example/", "Https://mixed.example/"},
+        {"ftp://files.example/", "ftp://files.example/"},
+        {"mms://media.example/", "mms://media.example/"},
+        {"svn+ssh://host/repo", "svn+ssh://host/repo"},
+        {"x-my.app2://open", "x-my.app2://open"},
+        {"  https://spaced.example/ ", "  https://spaced.example/ "},
+        {"  spaced.example", "http://  spaced.example"},
+        {"://nothing", "http://://nothing"},
+        {"www.example.com/go?to=http://b.example", "http://www.example.com/go?to=http://b.example"},
+        {"mailto:someone@example.com", "http://mailto:someone@example.com"},
+        {"ht tp://gap.example", "http://ht tp://gap.example"},
+        {"网址://x", "http://网址://x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddressScheme::completed(c.typed), c.saved) << c.typed.toStdString();
 }

@@ -1,6 +1,6 @@
 #include "quicksave/PageHarvester.h"
 
-#include "browsers/OpenPageSource.h"
+#include "browsers/OpenPages.h"
 
 #include <QSemaphore>
 #include <QTest>
@@ -38,6 +38,10 @@ public:
 
     mutable QSemaphore started;
 };
+
+OpenPage web(const QString& title, const QString& address) {
+    return {QStringLiteral("HTMLDocument"), title, address};
+}
 
 } // namespace
 
@@ -139,4 +143,30 @@ TEST(PageHarvester, AWorkerLeftRunningKeepsItsSource) {
     held.lock()->letGo.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return held.expired(); }, 10000));
     EXPECT_FALSE(called);
+}
+
+TEST(ListedPages, WebPagesAreListedInOrderExactlyAsReported) {
+    const QList<OpenPage> pages = {
+        web("首页", "http://a.example/"),
+        {"OtherDocument", "Settings", "about:preferences"},
+        web("Folder", "file:///home/user/"),
+        web("  Same  ", "https://b.example/x"),
+        web("  Same  ", "https://b.example/x"),
+        web("Upper", "FILE:///C:/page.htm"),
+        web("", "ftp://files.example/"),
+        {"", "No document", "http://c.example/"},
+        {"htmldocument", "Lower kind", "http://d.example/"},
+        web("Local page", "file:///tmp/page.html"),
+    };
+    const QList<OpenPage> expected = {
+        web("首页", "http://a.example/"),       web("  Same  ", "https://b.example/x"),
+        web("  Same  ", "https://b.example/x"), web("Upper", "FILE:///C:/page.htm"),
+        web("", "ftp://files.example/"),
+    };
+    EXPECT_EQ(listedPages(pages), expected);
+}
+
+TEST(ListedPages, NothingOpenListsNothing) {
+    EXPECT_TRUE(listedPages({}).isEmpty());
+    EXPECT_TRUE(listedPages({web("Folder", "file:///home/")}).isEmpty());
 }

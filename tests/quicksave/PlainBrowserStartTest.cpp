@@ -4,7 +4,7 @@
 // loaded, and after the tab moved on to a second page only the second is listed. The delays
 // from a page's load to its listing are printed. Skipped where a browser or Xvfb is missing.
 
-#include "browsers/BrowserSessions.h"
+#include "browsers/OpenPages.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModuleBeside.h"
 #include "support/RealBrowserTest.h"

@@ -1,4 +1,4 @@
-#include "browsers/BrowserSessions.h"
+#include "browsers/OpenPages.h"
 #include "quicksave/QuickSaveDialog.h"
 #include "skin/DialogNames.h"
 #include "support/ControlNameOutput.h"

@@ -2,7 +2,7 @@
 // display with a temporary home, show pages of a local HTTP server and one from the disk,
 // and the harvest reads what they wrote. Skipped where a browser or Xvfb is not installed.
 
-#include "browsers/BrowserSessions.h"
+#include "browsers/OpenPages.h"
 #include "platform/SqliteReader.h"
 #include "support/LocalHttpServer.h"
 #include "support/ModuleBeside.h"

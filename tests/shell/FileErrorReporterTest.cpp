@@ -1,7 +1,6 @@
-#include "shell/FileErrorReporter.h"
-
 #include "platform/Files.h"
 #include "platform/TextFile.h"
+#include "shell/CommandGuard.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 #include "support/WriteLimit.h"

@@ -1,5 +1,3 @@
-#include "skin/ControlName.h"
-
 #include "skin/Layout.h"
 #include "skin/MainNames.h"
 #include "skin/SkinControls.h"

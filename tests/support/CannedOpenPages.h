@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsers/OpenPageSource.h"
+#include "browsers/OpenPages.h"
 
 // Open pages a test sets beforehand.
 class CannedOpenPages : public OpenPageSource {

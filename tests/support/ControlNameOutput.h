@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/ControlName.h"
+#include "skin/Layout.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "skin/Layout.h"
-#include "skin/SkinImages.h"
+#include "skin/Skin.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,5 +1,4 @@
-#include "news/MessagePageFetch.h"
-#include "news/PageDecoder.h"
+#include "news/MessagePage.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "support/TempProgramFolder.h"

@@ -1,12 +1,16 @@
-#include "browsers/SingletonLock.h"
-
-#include "browsers/LiveProcess.h"
+#include "browsers/BrowserLocks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+#include <cerrno>
 #include <filesystem>
+#include <signal.h>
 #include <system_error>
+
+bool isLiveProcess(int pid) {
+    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
 
 bool SingletonLock::isHeld(const QString& userDataFolder) {
     std::error_code error;

@@ -1,4 +1,4 @@
-#include "SkinImages.h"
+#include "Skin.h"
 
 const QPixmap& SkinImages::control(QStringView name, int index) const {
     static const QPixmap none;

@@ -1,4 +1,4 @@
-#include "browsers/OpenPage.h"
+#include "browsers/OpenPages.h"
 
 #include <gtest/gtest.h>
 
