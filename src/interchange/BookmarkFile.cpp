@@ -14,14 +14,6 @@ QString cannotRead(const QString& path, const QString& reason) {
     return QStringLiteral("cannot read %1: %2").arg(path, reason);
 }
 
-// Hands the file to reader a chunk at a time.
-template <typename Reader> FileRead<> feed(const QString& path, qint64 cap, Reader& reader) {
-    return OutsideFile::readChunks(path, cap, [&reader](QByteArrayView chunk) {
-        reader.feed(chunk);
-        return true;
-    });
-}
-
 } // namespace
 
 QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
@@ -36,15 +28,21 @@ QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
         return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
     }
     if (ChromiumBookmarks::looksLikeJson(startBytes)) {
-        ChromiumBookmarks chromium(sink);
-        if (const FileRead<> read = feed(path, maxJsonBytes, chromium); !read)
-            return cannotRead(path, read.reason());
-        if (chromium.finish())
+        OutsideFile::ChunkReader file(path, maxJsonBytes);
+        const bool isRead = ChromiumBookmarks::read([&file] { return file.next(); }, sink);
+        if (const FileRead<> state = file.state(); !state)
+            return cannotRead(path, state.reason());
+        if (isRead)
             return {};
         return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
     }
     NetscapeBookmarks netscape(sink);
-    if (const FileRead<> read = feed(path, maxHtmlBytes, netscape); !read)
+    const FileRead<> read =
+        OutsideFile::readChunks(path, maxHtmlBytes, [&netscape](QByteArrayView chunk) {
+            netscape.feed(chunk);
+            return true;
+        });
+    if (!read)
         return cannotRead(path, read.reason());
     if (netscape.finish())
         return {};

@@ -14,11 +14,12 @@ class BookmarkFile {
 public:
     // A Netscape file is read a chunk at a time; the parser keeps about its size.
     static constexpr qint64 maxHtmlBytes = qint64(128) << 20;
-    // A JSON file is parsed whole, into about six times its size.
+    // A JSON file is read a chunk at a time; the reader keeps about the size of the bookmarks
+    // of one root.
     static constexpr qint64 maxJsonBytes = qint64(32) << 20;
 
     // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
-    // sentence), or an empty string.
+    // sentence), or an empty string. With a reason, what sink took does not count.
     static QString read(const QString& path, const BookmarkSink& sink,
                         const DesktopModule& desktop);
 };
