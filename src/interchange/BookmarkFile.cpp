@@ -10,22 +10,26 @@ namespace {
 // Enough of the start to tell the formats apart.
 constexpr qint64 startBytes = 4096;
 
-QString cannotRead(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot read %1: %2").arg(path, reason);
+FileFailure cannotRead(const QString& path, const QString& reason) {
+    return {QStringLiteral("cannot read %1: %2").arg(path, reason)};
+}
+
+FileFailure isNot(const QString& path, const QString& what) {
+    return {QStringLiteral("%1 %2").arg(path, what)};
 }
 
 } // namespace
 
-QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
-                           const DesktopModule& desktop) {
+FileRead<> BookmarkFile::read(const QString& path, const BookmarkSink& sink,
+                              const DesktopModule& desktop) {
     const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
     if (!start)
         return cannotRead(path, start.reason());
     const QByteArray& startBytes = *start;
     if (FirefoxPlaces::isSqliteFile(startBytes)) {
-        if (FirefoxPlaces::read(path, sink, desktop))
-            return {};
-        return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
+        if (const FileRead<> read = FirefoxPlaces::read(path, sink, desktop); !read)
+            return isNot(path, read.reason());
+        return std::monostate();
     }
     if (ChromiumBookmarks::looksLikeJson(startBytes)) {
         OutsideFile::ChunkReader file(path, maxJsonBytes);
@@ -33,8 +37,8 @@ QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
         if (const FileRead<> state = file.state(); !state)
             return cannotRead(path, state.reason());
         if (isRead)
-            return {};
-        return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
+            return std::monostate();
+        return isNot(path, QStringLiteral("is not a readable Chromium bookmark file"));
     }
     NetscapeBookmarks netscape(sink);
     const FileRead<> read =
@@ -45,8 +49,7 @@ QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
     if (!read)
         return cannotRead(path, read.reason());
     if (netscape.finish())
-        return {};
-    return QStringLiteral("%1 is not a bookmark file (Netscape bookmark HTML, Chromium "
-                          "Bookmarks or Firefox places.sqlite)")
-        .arg(path);
+        return std::monostate();
+    return isNot(path, QStringLiteral("is not a bookmark file (Netscape bookmark HTML, Chromium "
+                                      "Bookmarks or Firefox places.sqlite)"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browsers/Bookmark.h"
+#include "platform/FileRead.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ public:
     // of one root.
     static constexpr qint64 maxJsonBytes = qint64(32) << 20;
 
-    // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
-    // sentence), or an empty string. With a reason, what sink took does not count.
-    static QString read(const QString& path, const BookmarkSink& sink,
-                        const DesktopModule& desktop);
+    // Hands the bookmarks of the file to sink, or says why they cannot be read (one English
+    // sentence naming the file); then what sink took does not count.
+    static FileRead<> read(const QString& path, const BookmarkSink& sink,
+                           const DesktopModule& desktop);
 };
