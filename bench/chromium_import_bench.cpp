@@ -27,30 +27,38 @@ QByteArray bookmarkNode(int i, const QByteArray& indent) {
            "\"\n" + indent + "}";
 }
 
-// Folders of 100 bookmarks each under one root, until the root holds about size bytes.
-QByteArray rootNode(const QByteArray& name, const QByteArray& key, qint64 size, int& next) {
+// Folders of 100 bookmarks each under one root, until the root holds about size bytes; written
+// a folder at a time, so that the bench's own memory stays small.
+void writeRoot(QFile& out, const QByteArray& name, const QByteArray& key, qint64 size, int& next) {
     const QByteArray indent = "            ";
-    QByteArray folders;
-    for (int folder = 0; folders.size() < size; ++folder) {
+    out.write("      \"" + key + "\": {\n         \"children\": [ ");
+    qint64 written = 0;
+    for (int folder = 0; written < size; ++folder) {
         QByteArray children;
         for (int i = 0; i < 100; ++i)
             children += (i ? ",\n" : "") + bookmarkNode(next++, indent);
-        folders += QByteArray(folder ? ",\n" : "") + "         {\n         \"children\": [ " +
-                   children.trimmed() + " ],\n         \"name\": \"文件夹 " +
-                   QByteArray::number(folder) + "\",\n         \"type\": \"folder\"\n         }";
+        written += out.write((folder ? ",\n         {\n" : "{\n") +
+                             QByteArray("         \"children\": [ ") + children.trimmed() +
+                             " ],\n         \"name\": \"文件夹 " + QByteArray::number(folder) +
+                             "\",\n         \"type\": \"folder\"\n         }");
     }
-    return "      \"" + key + "\": {\n         \"children\": [ " + folders.trimmed() +
-           " ],\n         \"name\": \"" + name + "\",\n         \"type\": \"folder\"\n      }";
+    out.write(" ],\n         \"name\": \"" + name + "\",\n         \"type\": \"folder\"\n      }");
 }
 
-QByteArray bookmarksFile(qint64 size) {
+// The whole file at path. The bench must never hold it: a spawned child's peak resident size
+// starts from its parent's, and would report the bench's memory as the program's.
+void writeBookmarksFile(const QString& path, qint64 size) {
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
     int next = 0;
     const qint64 rootSize = size / 2 - 16 * 1024;
-    return "{\n   \"checksum\": \"0123456789abcdef0123456789abcdef\",\n   \"roots\": {\n" +
-           rootNode("Bookmarks bar", "bookmark_bar", rootSize, next) + ",\n" +
-           rootNode("Other bookmarks", "other", rootSize, next) +
-           ",\n      \"synced\": {\n         \"children\": [  ],\n         \"name\": \"Mobile "
-           "bookmarks\",\n         \"type\": \"folder\"\n      }\n   },\n   \"version\": 1\n}\n";
+    out.write("{\n   \"checksum\": \"0123456789abcdef0123456789abcdef\",\n   \"roots\": {\n");
+    writeRoot(out, "Bookmarks bar", "bookmark_bar", rootSize, next);
+    out.write(",\n");
+    writeRoot(out, "Other bookmarks", "other", rootSize, next);
+    out.write(
+        ",\n      \"synced\": {\n         \"children\": [  ],\n         \"name\": \"Mobile "
+        "bookmarks\",\n         \"type\": \"folder\"\n      }\n   },\n   \"version\": 1\n}\n");
 }
 
 // Runs the program on arguments; its exit status and peak resident size in MiB.
@@ -71,8 +79,8 @@ std::pair<int, double> runProgram(const QList<QByteArray>& arguments) {
 void BM_ImportLargestChromiumFile(benchmark::State& state) {
     const TempProgramFolder folder;
     folder.write(QStringLiteral("Options.ini"), "[System]\r\nSkinPath=a\r\n");
-    folder.write(QStringLiteral("Bookmarks"),
-                 bookmarksFile(BookmarkFile::maxJsonBytes - 64 * 1024));
+    writeBookmarksFile(folder.file(QStringLiteral("Bookmarks")),
+                       BookmarkFile::maxJsonBytes - 64 * 1024);
     // A portable copy: the library goes to the temporary folder's DataFile.
     const PortableCopy program(folder);
     const QList<QByteArray> arguments{QFile::encodeName(program.path()), "--import",

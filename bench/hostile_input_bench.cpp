@@ -68,10 +68,10 @@ void import(benchmark::State& state, const QString& path) {
             LibraryContent library;
             LibraryImport import(library);
             const DesktopModule desktop(DesktopModule::pathForExecutable());
-            const QString problem = BookmarkFile::read(
+            const FileRead<> read = BookmarkFile::read(
                 path, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop);
             import.addTo(library);
-            return problem.isEmpty() ? 1 : 0;
+            return read ? 1 : 0;
         },
         "read");
 }

@@ -3,10 +3,8 @@
 // its middle is selected. Each move goes through the list's event filter as a real one does.
 #include "RatioReporter.h"
 #include "StartupFolder.h"
-#include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
-#include "app/QtDialogs.h"
 #include "config/Options.h"
 #include "mainwindow/MainWindow.h"
 

@@ -9,10 +9,14 @@ namespace {
 
 std::optional<QList<Bookmark>> readInChunks(QByteArrayView input, qsizetype chunk) {
     QList<Bookmark> bookmarks;
-    ChromiumBookmarks reader([&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); });
-    for (qsizetype at = 0; at < input.size(); at += chunk)
-        reader.feed(input.sliced(at, std::min(chunk, input.size() - at)));
-    if (!reader.finish())
+    qsizetype at = 0;
+    const auto next = [&]() {
+        const QByteArrayView piece = input.sliced(at, std::min(chunk, input.size() - at));
+        at += piece.size();
+        return piece;
+    };
+    if (!ChromiumBookmarks::read(next,
+                                 [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
         return std::nullopt;
     return bookmarks;
 }

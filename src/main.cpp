@@ -1,7 +1,5 @@
-#include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
-#include "app/QtDialogs.h"
 #include "interchange/BookmarkCommandLine.h"
 #include "platform/CommandLine.h"
 #include "platform/Files.h"

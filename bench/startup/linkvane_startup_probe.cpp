@@ -1,10 +1,8 @@
 // The program as main() starts it, on the program folder given as the first argument,
 // ended by the probe once the main window is on the screen.
 #include "ShownProbe.h"
-#include "app/Application.h"
 #include "app/DesktopServices.h"
 #include "app/Program.h"
-#include "app/QtDialogs.h"
 #include "platform/UserInterface.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PlatformServices.h"
-#include "app/StartupSequence.h"
+#include "app/Startup.h"
 #include "app/WindowSwitcher.h"
 #include "browse/DefaultBrowser.h"
 #include "config/IniFile.h"

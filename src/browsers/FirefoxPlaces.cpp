@@ -116,21 +116,23 @@ bool FirefoxPlaces::isSqliteFile(QByteArrayView bytes) {
     return bytes.startsWith(sqliteHeader);
 }
 
-bool FirefoxPlaces::read(const QString& path, const BookmarkSink& sink,
-                         const DesktopModule& desktop) {
+FileRead<> FirefoxPlaces::read(const QString& path, const BookmarkSink& sink,
+                               const DesktopModule& desktop) {
+    if (!desktop.features())
+        return FileFailure{QStringLiteral("cannot be read without the desktop module")};
     const std::unique_ptr<SqliteReader> places = desktop.sqliteSnapshot(path);
     BookmarkTree tree;
     if (!places || !tree.load(*places))
-        return false;
+        return FileFailure{QStringLiteral("is not a Firefox bookmark database")};
     tree.walk(sink);
-    return true;
+    return std::monostate();
 }
 
-std::optional<QList<Bookmark>> FirefoxPlaces::read(const QString& path,
-                                                   const DesktopModule& desktop) {
+FileRead<QList<Bookmark>> FirefoxPlaces::read(const QString& path, const DesktopModule& desktop) {
     QList<Bookmark> bookmarks;
-    if (!read(
-            path, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }, desktop))
-        return std::nullopt;
+    const FileRead<> read = FirefoxPlaces::read(
+        path, [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }, desktop);
+    if (!read)
+        return FileFailure{read.reason()};
     return bookmarks;
 }

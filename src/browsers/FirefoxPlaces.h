@@ -1,11 +1,11 @@
 #pragma once
 
 #include "browsers/Bookmark.h"
+#include "platform/Files.h"
 
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <optional>
 
 class DesktopModule;
 
@@ -22,9 +22,11 @@ public:
 
     static bool isSqliteFile(QByteArrayView bytes);
     // Hands the bookmarks of the menu, the toolbar, other and mobile bookmarks to sink, each
-    // in tree order, deeper folders folded into their top folder; false when the file is not
-    // a readable database with Firefox's bookmark tables, or the module cannot be loaded.
-    static bool read(const QString& path, const BookmarkSink& sink, const DesktopModule& desktop);
-    // The same as a list; nullopt when the file is not such a database.
-    static std::optional<QList<Bookmark>> read(const QString& path, const DesktopModule& desktop);
+    // in tree order, deeper folders folded into their top folder; or why not: the module
+    // cannot be loaded, or the file is not a readable database with Firefox's bookmark tables
+    // ("is not a Firefox bookmark database").
+    static FileRead<> read(const QString& path, const BookmarkSink& sink,
+                           const DesktopModule& desktop);
+    // The same as a list.
+    static FileRead<QList<Bookmark>> read(const QString& path, const DesktopModule& desktop);
 };

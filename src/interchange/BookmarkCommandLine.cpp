@@ -201,10 +201,10 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
         // The file is read before the lock is taken, so that a long import keeps no other writer
         // waiting; its bookmarks are then added to what the library file holds at that moment.
         LibraryImport import(LibraryContent{});
-        const QString problem = BookmarkFile::read(
+        const FileRead<> read = BookmarkFile::read(
             file, [&import](Bookmark&& bookmark) { import.take(bookmark); }, desktop_);
-        if (!problem.isEmpty()) {
-            err << "linkvane: " << problem << "; nothing was written\n";
+        if (!read) {
+            err << "linkvane: " << read.reason() << "; nothing was written\n";
             return failure;
         }
         const DataFolder dataFolder(programFolder_);

@@ -10,45 +10,46 @@ namespace {
 // Enough of the start to tell the formats apart.
 constexpr qint64 startBytes = 4096;
 
-QString cannotRead(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot read %1: %2").arg(path, reason);
+FileFailure cannotRead(const QString& path, const QString& reason) {
+    return {QStringLiteral("cannot read %1: %2").arg(path, reason)};
 }
 
-// Hands the file to reader a chunk at a time.
-template <typename Reader> FileRead<> feed(const QString& path, qint64 cap, Reader& reader) {
-    return OutsideFile::readChunks(path, cap, [&reader](QByteArrayView chunk) {
-        reader.feed(chunk);
-        return true;
-    });
+FileFailure isNot(const QString& path, const QString& what) {
+    return {QStringLiteral("%1 %2").arg(path, what)};
 }
 
 } // namespace
 
-QString BookmarkFile::read(const QString& path, const BookmarkSink& sink,
-                           const DesktopModule& desktop) {
+FileRead<> BookmarkFile::read(const QString& path, const BookmarkSink& sink,
+                              const DesktopModule& desktop) {
     const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
     if (!start)
         return cannotRead(path, start.reason());
     const QByteArray& startBytes = *start;
     if (FirefoxPlaces::isSqliteFile(startBytes)) {
-        if (FirefoxPlaces::read(path, sink, desktop))
-            return {};
-        return QStringLiteral("%1 is not a Firefox bookmark database").arg(path);
+        if (const FileRead<> read = FirefoxPlaces::read(path, sink, desktop); !read)
+            return isNot(path, read.reason());
+        return std::monostate();
     }
     if (ChromiumBookmarks::looksLikeJson(startBytes)) {
-        ChromiumBookmarks chromium(sink);
-        if (const FileRead<> read = feed(path, maxJsonBytes, chromium); !read)
-            return cannotRead(path, read.reason());
-        if (chromium.finish())
-            return {};
-        return QStringLiteral("%1 is not a readable Chromium bookmark file").arg(path);
+        OutsideFile::ChunkReader file(path, maxJsonBytes);
+        const bool isRead = ChromiumBookmarks::read([&file] { return file.next(); }, sink);
+        if (const FileRead<> state = file.state(); !state)
+            return cannotRead(path, state.reason());
+        if (isRead)
+            return std::monostate();
+        return isNot(path, QStringLiteral("is not a readable Chromium bookmark file"));
     }
     NetscapeBookmarks netscape(sink);
-    if (const FileRead<> read = feed(path, maxHtmlBytes, netscape); !read)
+    const FileRead<> read =
+        OutsideFile::readChunks(path, maxHtmlBytes, [&netscape](QByteArrayView chunk) {
+            netscape.feed(chunk);
+            return true;
+        });
+    if (!read)
         return cannotRead(path, read.reason());
     if (netscape.finish())
-        return {};
-    return QStringLiteral("%1 is not a bookmark file (Netscape bookmark HTML, Chromium "
-                          "Bookmarks or Firefox places.sqlite)")
-        .arg(path);
+        return std::monostate();
+    return isNot(path, QStringLiteral("is not a bookmark file (Netscape bookmark HTML, Chromium "
+                                      "Bookmarks or Firefox places.sqlite)"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browsers/Bookmark.h"
+#include "platform/Files.h"
 
 #include <QString>
 
@@ -14,11 +15,12 @@ class BookmarkFile {
 public:
     // A Netscape file is read a chunk at a time; the parser keeps about its size.
     static constexpr qint64 maxHtmlBytes = qint64(128) << 20;
-    // A JSON file is parsed whole, into about six times its size.
+    // A JSON file is read a chunk at a time; the reader keeps about the size of the bookmarks
+    // of one root.
     static constexpr qint64 maxJsonBytes = qint64(32) << 20;
 
-    // Hands the bookmarks of the file to sink; the reason they cannot be read (one English
-    // sentence), or an empty string.
-    static QString read(const QString& path, const BookmarkSink& sink,
-                        const DesktopModule& desktop);
+    // Hands the bookmarks of the file to sink, or says why they cannot be read (one English
+    // sentence naming the file); then what sink took does not count.
+    static FileRead<> read(const QString& path, const BookmarkSink& sink,
+                           const DesktopModule& desktop);
 };

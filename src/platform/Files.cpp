@@ -192,25 +192,54 @@ private:
 
 } // namespace
 
+struct OutsideFile::ChunkReader::Open {
+    Open(const QString& path, qint64 bound) : file(path), cap(bound) {
+        if (file.failed())
+            failure = file.problem();
+    }
+
+    ReadDescriptor file;
+    qint64 cap = 0;
+    qint64 total = 0;
+    std::optional<FileFailure> failure;
+    std::array<char, chunkSize> chunk;
+};
+
+OutsideFile::ChunkReader::ChunkReader(const QString& path, qint64 cap)
+    : open_(std::make_unique<Open>(path, cap)) {}
+
+OutsideFile::ChunkReader::~ChunkReader() = default;
+
+QByteArrayView OutsideFile::ChunkReader::next() {
+    if (open_->failure)
+        return {};
+    const qint64 got = open_->file.read(open_->chunk.data(), qint64(open_->chunk.size()));
+    if (got < 0) {
+        open_->failure = open_->file.problem();
+        return {};
+    }
+    open_->total += got;
+    if (open_->total > open_->cap) {
+        open_->failure = tooLarge(open_->cap);
+        return {};
+    }
+    return QByteArrayView(open_->chunk.data(), got);
+}
+
+FileRead<> OutsideFile::ChunkReader::state() const {
+    if (open_->failure)
+        return *open_->failure;
+    return std::monostate();
+}
+
 FileRead<> OutsideFile::readChunks(const QString& path, qint64 cap,
                                    const std::function<bool(QByteArrayView)>& take) {
-    ReadDescriptor file(path);
-    if (file.failed())
-        return file.problem();
-    std::array<char, chunkSize> chunk;
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file.read(chunk.data(), qint64(chunk.size()));
-        if (got < 0)
-            return file.problem();
-        if (got == 0)
-            return std::monostate();
-        total += got;
-        if (total > cap)
-            return tooLarge(cap);
-        if (!take(QByteArrayView(chunk.data(), got)))
+    ChunkReader reader(path, cap);
+    for (QByteArrayView chunk = reader.next(); !chunk.isEmpty(); chunk = reader.next()) {
+        if (!take(chunk))
             return std::monostate();
     }
+    return reader.state();
 }
 
 FileRead<QByteArray> OutsideFile::read(const QString& path, qint64 cap, Beyond beyond) {

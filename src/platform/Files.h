@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -174,6 +175,26 @@ enum class Beyond {
 // The bytes of the file, or why they are not read (the system's reason, "is not a regular
 // file" or "is larger than N MB").
 FileRead<QByteArray> read(const QString& path, qint64 cap, Beyond beyond);
+
+// A file read a chunk at a time as its reader asks for the next, refused as read does: no
+// chunk is handed out once the file is known to be larger than cap.
+class ChunkReader {
+public:
+    ChunkReader(const QString& path, qint64 cap);
+    ~ChunkReader();
+    ChunkReader(const ChunkReader&) = delete;
+    ChunkReader& operator=(const ChunkReader&) = delete;
+
+    // The next chunk, valid until the next call; empty at the end of the file and once it
+    // cannot be read.
+    QByteArrayView next();
+    // Why the file cannot be read, once that is known.
+    FileRead<> state() const;
+
+private:
+    struct Open;
+    std::unique_ptr<Open> open_;
+};
 
 // Hands the file to take a chunk at a time, refusing it as read does. take returns false to
 // stop early.

@@ -3,7 +3,7 @@
 // without.
 #include "platform/DesktopModule.h"
 
-#include "app/ModuleFailureMessage.h"
+#include "app/DesktopServices.h"
 #include "browsers/BrowserHistory.h"
 #include "browsers/FirefoxPlaces.h"
 #include "platform/DesktopPlugin.h"

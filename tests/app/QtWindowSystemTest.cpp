@@ -1,4 +1,4 @@
-#include "app/QtWindowSystem.h"
+#include "app/DesktopServices.h"
 
 #include <QCursor>
 #include <QTest>

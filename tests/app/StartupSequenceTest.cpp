@@ -1,5 +1,4 @@
-#include "app/StartupSequence.h"
-
+#include "app/Startup.h"
 #include "config/Options.h"
 #include "mainwindow/MainWindow.h"
 #include "menus/MenuTree.h"

@@ -77,10 +77,15 @@ const QList<Bookmark> chromiumBookmarks{
 
 std::optional<QList<Bookmark>> readInChunks(const QByteArray& file, qsizetype chunk) {
     QList<Bookmark> bookmarks;
-    ChromiumBookmarks reader([&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); });
-    for (qsizetype at = 0; at < file.size(); at += chunk)
-        reader.feed(QByteArrayView(file).sliced(at, std::min(chunk, file.size() - at)));
-    if (!reader.finish())
+    qsizetype at = 0;
+    const auto next = [&]() {
+        const QByteArrayView piece =
+            QByteArrayView(file).sliced(at, std::min(chunk, file.size() - at));
+        at += piece.size();
+        return piece;
+    };
+    if (!ChromiumBookmarks::read(next,
+                                 [&bookmarks](Bookmark&& bookmark) { bookmarks.append(bookmark); }))
         return std::nullopt;
     return bookmarks;
 }

@@ -44,8 +44,11 @@ INSERT INTO moz_bookmarks VALUES
 TEST(FirefoxPlaces, AFileThatIsNoDatabaseIsRefused) {
     const TempProgramFolder folder;
     folder.write("places.sqlite", QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\1'));
-    EXPECT_FALSE(FirefoxPlaces::read(folder.file("places.sqlite"), moduleBeside()).has_value());
-    EXPECT_FALSE(FirefoxPlaces::read(folder.file("missing.sqlite"), moduleBeside()).has_value());
+    for (const char* name : {"places.sqlite", "missing.sqlite"}) {
+        const auto read = FirefoxPlaces::read(folder.file(name), moduleBeside());
+        EXPECT_FALSE(read.has_value()) << name;
+        EXPECT_EQ(read.reason(), "is not a Firefox bookmark database") << name;
+    }
 }
 
 TEST(FirefoxPlaces, RootsInOrderFoldersInPositionOrderTagsLeftOut) {

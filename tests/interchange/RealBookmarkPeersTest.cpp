@@ -265,8 +265,9 @@ TEST(RealBookmarkPeers, FirefoxImportsTheExportIntoPlaces) {
                        QStringLiteral("--profile"), profile, QStringLiteral("about:blank")}));
     const QString places = profile + QStringLiteral("/places.sqlite");
     ASSERT_TRUE(waitUntil(browser, [&] {
-        const auto read =
-            QFile::exists(places) ? FirefoxPlaces::read(places, moduleBeside()) : std::nullopt;
+        if (!QFile::exists(places))
+            return false;
+        const auto read = FirefoxPlaces::read(places, moduleBeside());
         return read && read->size() >= 3;
     })) << "Firefox imported no bookmarks into places.sqlite";
     browser.end();

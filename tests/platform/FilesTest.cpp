@@ -145,3 +145,29 @@ TEST(OutsideFile, OnlyRegularFilesAreRead) {
     EXPECT_EQ(OutsideFile::read(folder.file("none"), 10, OutsideFile::Beyond::cut).reason(),
               "No such file or directory");
 }
+// Read as the reader asks: the chunks up to the cap, then nothing, and the state says why.
+TEST(OutsideFile, ChunkReaderStopsAtTheCapAndSaysWhy) {
+    const TempProgramFolder folder;
+    folder.write("big", QByteArray(200 * 1024, 'x'));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("fifo")).constData(), 0600), 0);
+    const struct {
+        const char* name;
+        qint64 cap;
+        qsizetype handedOut;
+        QString reason;
+    } cases[] = {
+        {"big", 200 * 1024, 200 * 1024, {}},
+        {"big", 100 * 1024, 64 * 1024, "is larger than 1 MB"},
+        {"fifo", 1 << 20, 0, "is not a regular file"},
+        {"none", 1 << 20, 0, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        OutsideFile::ChunkReader reader(folder.file(c.name), c.cap);
+        QByteArray read;
+        for (QByteArrayView chunk = reader.next(); !chunk.isEmpty(); chunk = reader.next())
+            read += chunk;
+        EXPECT_EQ(read, QByteArray(c.handedOut, 'x')) << c.name << ' ' << c.cap;
+        EXPECT_EQ(reader.state().reason(), c.reason) << c.name << ' ' << c.cap;
+        EXPECT_TRUE(reader.next().isEmpty()) << c.name << ' ' << c.cap;
+    }
+}
