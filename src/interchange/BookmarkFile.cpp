@@ -25,13 +25,13 @@ FileRead<> BookmarkFile::read(const QString& path, const BookmarkSink& sink,
     const auto start = OutsideFile::read(path, startBytes, OutsideFile::Beyond::cut);
     if (!start)
         return cannotRead(path, start.reason());
-    const QByteArray& startBytes = *start;
-    if (FirefoxPlaces::isSqliteFile(startBytes)) {
+    const QByteArray& opening = *start;
+    if (FirefoxPlaces::isSqliteFile(opening)) {
         if (const FileRead<> read = FirefoxPlaces::read(path, sink, desktop); !read)
             return isNot(path, read.reason());
         return std::monostate();
     }
-    if (ChromiumBookmarks::looksLikeJson(startBytes)) {
+    if (ChromiumBookmarks::looksLikeJson(opening)) {
         OutsideFile::ChunkReader file(path, maxJsonBytes);
         const bool isRead = ChromiumBookmarks::read([&file] { return file.next(); }, sink);
         if (const FileRead<> state = file.state(); !state)
@@ -41,13 +41,11 @@ FileRead<> BookmarkFile::read(const QString& path, const BookmarkSink& sink,
         return isNot(path, QStringLiteral("is not a readable Chromium bookmark file"));
     }
     NetscapeBookmarks netscape(sink);
-    const FileRead<> read =
-        OutsideFile::readChunks(path, maxHtmlBytes, [&netscape](QByteArrayView chunk) {
-            netscape.feed(chunk);
-            return true;
-        });
-    if (!read)
-        return cannotRead(path, read.reason());
+    OutsideFile::ChunkReader file(path, maxHtmlBytes);
+    for (QByteArrayView chunk = file.next(); !chunk.isEmpty(); chunk = file.next())
+        netscape.feed(chunk);
+    if (const FileRead<> state = file.state(); !state)
+        return cannotRead(path, state.reason());
     if (netscape.finish())
         return std::monostate();
     return isNot(path, QStringLiteral("is not a bookmark file (Netscape bookmark HTML, Chromium "

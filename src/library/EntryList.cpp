@@ -2,14 +2,41 @@
 
 #include "platform/Codec.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// The first c in [from, end), or end.
-const char* find(const char* from, const char* end, char c) {
-    const void* found = std::memchr(from, c, size_t(end - from));
-    return found ? static_cast<const char*>(found) : end;
+#ifdef __SSE2__
+// One bit for each CR or LF of the 16 bytes at block.
+uint64_t lineBreaksIn16(const char* block) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+    return uint16_t(_mm_movemask_epi8(breaks));
+}
+#endif
+
+// Hands each CR or LF of [from, end) to take, in order. Where the processor compares many
+// bytes at once, the breaks of 64 bytes are found together: a library file is short lines, and
+// a search that stops at each would stop every few dozen bytes.
+template <typename Take> void forEachLineBreak(const char* from, const char* end, Take take) {
+#ifdef __SSE2__
+    for (; end - from >= 64; from += 64) {
+        uint64_t breaks = lineBreaksIn16(from) | lineBreaksIn16(from + 16) << 16 |
+                          lineBreaksIn16(from + 32) << 32 | lineBreaksIn16(from + 48) << 48;
+        for (; breaks != 0; breaks &= breaks - 1)
+            take(from + std::countr_zero(breaks));
+    }
+#endif
+    for (; from < end; ++from) {
+        if (*from == '\r' || *from == '\n')
+            take(from);
+    }
 }
 
 } // namespace
@@ -19,16 +46,14 @@ EntryList::EntryList(QByteArray text, qsizetype from)
     // CR LF, CR or LF end a line; the empty pieces between them are no lines.
     const char* const start = text_->constData();
     const char* const end = start + text_->size();
-    for (const char* at = start + from; at < end;) {
-        const char* const lf = find(at, end, '\n');
-        for (const char* piece = at; piece < lf;) {
-            const char* const cr = find(piece, lf, '\r');
-            if (cr > piece)
-                spans_.append({piece - start, cr - piece});
-            piece = cr < lf ? cr + 1 : lf;
-        }
-        at = lf < end ? lf + 1 : end;
-    }
+    const char* line = start + from;
+    forEachLineBreak(line, end, [&](const char* lineBreak) {
+        if (lineBreak > line)
+            spans_.push_back({line - start, lineBreak - line});
+        line = lineBreak + 1;
+    });
+    if (end > line)
+        spans_.push_back({line - start, end - line});
 }
 
 EntryList EntryList::of(const QStringList& lines) {
@@ -43,29 +68,29 @@ QString EntryList::at(qsizetype row) const {
 }
 
 QByteArrayView EntryList::bytesAt(qsizetype row) const {
-    return view(spans_.at(row));
+    return view(spans_.at(size_t(row)));
 }
 
 QStringList EntryList::lines() const {
     QStringList decoded;
-    decoded.reserve(spans_.size());
+    decoded.reserve(size());
     for (const Span& span : spans_)
         decoded.append(Codec::decode(view(span)));
     return decoded;
 }
 
 void EntryList::append(const QString& line) {
-    spans_.append(store(line));
+    spans_.push_back(store(line));
 }
 
 void EntryList::replace(qsizetype row, const QString& line) {
-    forget(spans_.at(row));
-    spans_[row] = store(line);
+    forget(spans_.at(size_t(row)));
+    spans_[size_t(row)] = store(line);
 }
 
 void EntryList::removeAt(qsizetype row) {
-    forget(spans_.at(row));
-    spans_.removeAt(row);
+    forget(spans_.at(size_t(row)));
+    spans_.erase(spans_.begin() + row);
 }
 
 QString EntryList::takeAt(qsizetype row) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // The entry lines of a library file in file order, kept as their GBK bytes in one buffer and
 // decoded when read: a library costs about its file size in memory, copies share the buffer,
@@ -20,8 +21,8 @@ public:
     // The lines encoded in GBK.
     static EntryList of(const QStringList& lines);
 
-    qsizetype size() const { return spans_.size(); }
-    bool isEmpty() const { return spans_.isEmpty(); }
+    qsizetype size() const { return qsizetype(spans_.size()); }
+    bool isEmpty() const { return spans_.empty(); }
     QString at(qsizetype row) const;
     QByteArrayView bytesAt(qsizetype row) const;
     // Every line, decoded.
@@ -32,7 +33,7 @@ public:
         kept.text_ = text_;
         for (const Span& span : spans_)
             if (keep(view(span)))
-                kept.spans_.append(span);
+                kept.spans_.push_back(span);
         return kept;
     }
 
@@ -58,7 +59,7 @@ private:
     void forget(const Span& span);
 
     std::shared_ptr<QByteArray> text_ = std::make_shared<QByteArray>();
-    QList<Span> spans_;
+    std::vector<Span> spans_;
     // Bytes of text_ that no line of this list uses; the list takes a fresh buffer when they
     // dominate.
     qsizetype unusedBytes_ = 0;

@@ -232,16 +232,6 @@ FileRead<> OutsideFile::ChunkReader::state() const {
     return std::monostate();
 }
 
-FileRead<> OutsideFile::readChunks(const QString& path, qint64 cap,
-                                   const std::function<bool(QByteArrayView)>& take) {
-    ChunkReader reader(path, cap);
-    for (QByteArrayView chunk = reader.next(); !chunk.isEmpty(); chunk = reader.next()) {
-        if (!take(chunk))
-            return std::monostate();
-    }
-    return reader.state();
-}
-
 FileRead<QByteArray> OutsideFile::read(const QString& path, qint64 cap, Beyond beyond) {
     ReadDescriptor file(path);
     if (file.failed())
@@ -271,11 +261,11 @@ FileRead<> OutsideFile::copy(const QString& path, const QString& to, qint64 cap)
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return FileFailure{out.errorString()};
+    ChunkReader reader(path, cap);
     bool written = true;
-    const FileRead<> read = readChunks(path, cap, [&](QByteArrayView chunk) {
+    for (QByteArrayView chunk = reader.next(); written && !chunk.isEmpty(); chunk = reader.next())
         written = out.write(chunk.data(), chunk.size()) == chunk.size();
-        return written;
-    });
+    const FileRead<> read = reader.state();
     if (read && (!written || !out.flush()))
         return FileFailure{out.errorString()};
     if (!read)

@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -195,11 +194,6 @@ private:
     struct Open;
     std::unique_ptr<Open> open_;
 };
-
-// Hands the file to take a chunk at a time, refusing it as read does. take returns false to
-// stop early.
-FileRead<> readChunks(const QString& path, qint64 cap,
-                      const std::function<bool(QByteArrayView)>& take);
 
 // Copies the file to the new file to (created, or replaced), refusing it as read does.
 FileRead<> copy(const QString& path, const QString& to, qint64 cap);

@@ -10,6 +10,26 @@ QByteArray encoded(const EntryList& list) {
     return bytes;
 }
 
+// Lines of every length from 1 to 40 bytes, so that breaks fall at each place within and
+// across the blocks the scanner compares at once, each ended by CR LF, CR, LF or a run of them.
+TEST(EntryList, ReadsLinesOfAnyLengthEndedByAnyBreak) {
+    const QByteArray breaks[] = {"\r\n", "\r", "\n", "\r\n\r\n", "\n\r", "\r\r\n"};
+    const QByteArray head = "head\r\n";
+    QByteArray text = head;
+    QStringList expected;
+    for (int length = 1; length <= 40; ++length) {
+        for (const QByteArray& lineBreak : breaks) {
+            const QByteArray line(length, char('a' + length % 26));
+            text += line + lineBreak;
+            expected.append(QString::fromLatin1(line));
+        }
+    }
+    text += "last";
+    expected.append("last");
+    EXPECT_EQ(EntryList(text, head.size()).lines(), expected);
+    EXPECT_EQ(EntryList(text.chopped(4), head.size()).lines(), expected.first(expected.size() - 1));
+}
+
 TEST(EntryList, EncodedBytesFollowEveryChange) {
     EntryList list = EntryList::of({QStringLiteral("新闻"), "b", "c"});
     EXPECT_EQ(encoded(list), "head\r\n\xd0\xc2\xce\xc5\r\nb\r\nc\r\n");

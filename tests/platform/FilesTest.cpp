@@ -117,13 +117,11 @@ TEST(OutsideFile, ReadsAtMostTheCap) {
               "is larger than 1 MB");
     EXPECT_EQ(OutsideFile::read(path, 4, OutsideFile::Beyond::cut),
               FileRead<QByteArray>(QByteArray("0123")));
+    OutsideFile::ChunkReader reader(path, 10);
     QByteArray chunks;
-    EXPECT_EQ(OutsideFile::readChunks(path, 10,
-                                      [&](QByteArrayView chunk) {
-                                          chunks += chunk;
-                                          return true;
-                                      }),
-              FileRead<>(std::monostate()));
+    for (QByteArrayView chunk = reader.next(); !chunk.isEmpty(); chunk = reader.next())
+        chunks += chunk;
+    EXPECT_EQ(reader.state(), FileRead<>(std::monostate()));
     EXPECT_EQ(chunks, "0123456789");
 }
 
