@@ -1,0 +1,384 @@
+#include "FindIndex.h"
+
+#include "find/FindQuery.h"
+#include "find/Folding.h"
+#include "find/PinyinMatch.h"
+#include "library/DataFolder.h"
+#include "library/EntryLine.h"
+#include "platform/TextFile.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// An entry's folded address length carries this bit when the address as written follows it.
+constexpr uint16_t writtenFollows = 0x8000;
+constexpr qsizetype maxFoldedAddress = 0x7FFF;
+// Names and entries looked at between two looks at the stop token.
+constexpr size_t stopCheckEvery = 8192;
+// A tier of at most this many times the entries wanted is gathered name by name; a larger one
+// is met soon enough walking the entries in rank order.
+constexpr size_t sparseTier = 32;
+
+template <typename T> size_t bytesOf(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+size_t bytesOf(const QStringList& list) {
+    size_t bytes = size_t(list.capacity()) * sizeof(QString);
+    for (const QString& s : list)
+        bytes += size_t(s.capacity()) * sizeof(char16_t) + 16; // Qt's header of the text
+    return bytes;
+}
+
+} // namespace
+
+struct FindIndex::File {
+    struct Entry {
+        uint32_t name;    // into names
+        uint32_t address; // where the entry's addresses start in addresses
+        int32_t visits;
+        uint16_t foldedLength; // with writtenFollows
+        char16_t letter;
+    };
+
+    QString fileName;
+    int categoryCount = 0;
+    QStringList categoryNames;
+    QStringList names; // distinct site names as written
+    std::vector<Entry> entries;
+    // Each entry's folded address in UTF-8, then the address as written when that differs.
+    std::string addresses;
+
+    File(QString name, const LibraryContent& content)
+        : fileName(std::move(name)), categoryCount(content.categoryCount),
+          categoryNames(content.categoryNames) {
+        QHash<QString, uint32_t> nameIds;
+        const EntryList& list = content.entries;
+        entries.reserve(size_t(list.size()));
+        for (qsizetype row = 0; row < list.size(); ++row) {
+            const QString line = list.at(row);
+            const QString siteName = EntryLine::siteName(line);
+            auto id = nameIds.constFind(siteName);
+            if (id == nameIds.constEnd()) {
+                id = nameIds.insert(siteName, uint32_t(names.size()));
+                names.append(siteName);
+            }
+            const QStringView written = EntryLine::address(line);
+            const QString folded = Folding::fold(written);
+            const QByteArray foldedBytes = folded.toUtf8().left(maxFoldedAddress);
+            const QStringView letter = EntryLine::letter(line);
+            Entry entry{*id, uint32_t(addresses.size()), EntryLine::visits(line),
+                        uint16_t(foldedBytes.size()),
+                        letter.isEmpty() ? u'\0' : letter[0].unicode()};
+            addresses.append(foldedBytes.constData(), size_t(foldedBytes.size()));
+            if (folded != written) {
+                entry.foldedLength |= writtenFollows;
+                addresses.append(written.toUtf8().toStdString());
+            }
+            entries.push_back(entry);
+        }
+        names.squeeze();
+        addresses.shrink_to_fit();
+    }
+
+    std::string_view foldedAddress(size_t row) const {
+        const Entry& e = entries[row];
+        return std::string_view(addresses).substr(e.address, e.foldedLength & ~writtenFollows);
+    }
+    QString writtenAddress(size_t row) const {
+        const Entry& e = entries[row];
+        if (!(e.foldedLength & writtenFollows))
+            return QString::fromUtf8(foldedAddress(row));
+        const size_t start = e.address + (e.foldedLength & ~writtenFollows);
+        const size_t end = row + 1 < entries.size() ? entries[row + 1].address : addresses.size();
+        return QString::fromUtf8(std::string_view(addresses).substr(start, end - start));
+    }
+    size_t bytes() const {
+        return sizeof(File) + bytesOf(categoryNames) + bytesOf(names) + bytesOf(entries) +
+               addresses.capacity();
+    }
+};
+
+// The files and, over all of them, the distinct folded site names and the entries in rank
+// order.
+struct FindIndex::Snapshot {
+    struct Ranked {
+        uint32_t name; // into the distinct folded names
+        uint16_t file;
+        uint16_t row;
+    };
+
+    std::vector<std::shared_ptr<const File>> files; // by name
+    std::u16string foldedNames;
+    std::vector<uint32_t> nameStarts; // and the end of the last name
+    std::vector<uint64_t> nameLetters;
+    std::vector<uint32_t> nameRankStarts; // where each name's ranks start in nameRanks
+    std::vector<uint32_t> nameRanks;      // the ranks of each name's entries, ascending
+    std::vector<Ranked> ranked;           // more visits first, then file, then row
+    std::vector<uint64_t> signatures;     // of each ranked entry's folded address
+
+    explicit Snapshot(std::vector<std::shared_ptr<const File>> byName) : files(std::move(byName)) {
+        std::vector<std::vector<uint32_t>> globalNames(files.size());
+        QHash<QString, uint32_t> ids;
+        size_t total = 0;
+        for (size_t f = 0; f < files.size(); ++f) {
+            total += files[f]->entries.size();
+            for (const QString& name : files[f]->names) {
+                const QString folded = Folding::fold(name);
+                auto id = ids.constFind(folded);
+                if (id == ids.constEnd()) {
+                    id = ids.insert(folded, uint32_t(nameLetters.size()));
+                    nameStarts.push_back(uint32_t(foldedNames.size()));
+                    foldedNames.append(reinterpret_cast<const char16_t*>(folded.constData()),
+                                       size_t(folded.size()));
+                    nameLetters.push_back(PinyinMatch::lettersOf(folded));
+                }
+                globalNames[f].push_back(*id);
+            }
+        }
+        nameStarts.push_back(uint32_t(foldedNames.size()));
+
+        // Fewer visits, later file, later row: a larger key.
+        std::vector<uint64_t> keys;
+        keys.reserve(total);
+        for (size_t f = 0; f < files.size(); ++f) {
+            const std::vector<File::Entry>& entries = files[f]->entries;
+            for (size_t row = 0; row < entries.size(); ++row)
+                keys.push_back(uint64_t(uint32_t(INT32_MAX - entries[row].visits)) << 32 |
+                               uint64_t(f) << 16 | row);
+        }
+        std::sort(keys.begin(), keys.end());
+        ranked.reserve(total);
+        signatures.reserve(total);
+        nameRankStarts.assign(nameLetters.size() + 1, 0);
+        for (const uint64_t key : keys) {
+            const uint16_t f = uint16_t(key >> 16);
+            const uint16_t row = uint16_t(key);
+            const uint32_t name = globalNames[f][files[f]->entries[row].name];
+            ++nameRankStarts[name + 1];
+            ranked.push_back({name, f, row});
+            signatures.push_back(FindQuery::signatureOf(files[f]->foldedAddress(row)));
+        }
+        for (size_t d = 0; d < nameLetters.size(); ++d)
+            nameRankStarts[d + 1] += nameRankStarts[d];
+        nameRanks.resize(total);
+        std::vector<uint32_t> next(nameRankStarts.begin(), nameRankStarts.end() - 1);
+        for (size_t g = 0; g < total; ++g)
+            nameRanks[next[ranked[g].name]++] = uint32_t(g);
+    }
+
+    size_t entriesNamed(size_t name) const {
+        return nameRankStarts[name + 1] - nameRankStarts[name];
+    }
+
+    QStringView foldedName(size_t id) const {
+        return QStringView(foldedNames).sliced(nameStarts[id], nameStarts[id + 1] - nameStarts[id]);
+    }
+
+    FindResult resultAt(size_t rank) const {
+        const Ranked& r = ranked[rank];
+        const File& file = *files[r.file];
+        const File::Entry& entry = file.entries[r.row];
+        FindResult result;
+        result.libraryFile = file.fileName;
+        result.row = r.row;
+        if (entry.letter)
+            result.categoryLetter = QString(QChar(entry.letter));
+        for (int k = 1; k <= LibraryFile::maxCategories; ++k) {
+            if (LibraryContent::categoryLetter(k) == result.categoryLetter) {
+                result.category = k;
+                if (k <= file.categoryCount)
+                    result.categoryName = file.categoryNames.value(k - 1);
+            }
+        }
+        result.siteName = file.names[entry.name];
+        result.address = file.writtenAddress(r.row);
+        result.visits = entry.visits;
+        return result;
+    }
+};
+
+FindIndex::FindIndex() : FindIndex(QList<NamedContent>()) {}
+
+FindIndex::FindIndex(const QList<NamedContent>& files) {
+    std::vector<std::shared_ptr<const File>> built;
+    for (const auto& [name, content] : files)
+        built.push_back(std::make_shared<const File>(name, content));
+    std::stable_sort(built.begin(), built.end(),
+                     [](const auto& a, const auto& b) { return a->fileName < b->fileName; });
+    // A name given twice keeps its last content.
+    std::vector<std::shared_ptr<const File>> unique;
+    for (auto& file : built) {
+        if (!unique.empty() && unique.back()->fileName == file->fileName)
+            unique.back() = std::move(file);
+        else
+            unique.push_back(std::move(file));
+    }
+    snapshot_ = std::make_shared<const Snapshot>(std::move(unique));
+}
+
+FindIndex::FindIndex(std::shared_ptr<const Snapshot> snapshot) : snapshot_(std::move(snapshot)) {}
+
+FindIndex FindIndex::ofFolder(const DataFolder& folder) {
+    std::vector<std::shared_ptr<const File>> files;
+    for (const QString& name : folder.libraryFileNames()) {
+        const FileRead<QByteArray> bytes = TextFile::readBytes(folder.filePath(name));
+        if (!bytes)
+            continue;
+        if (const std::optional<LibraryContent> content = LibraryFile::parseAs(name, *bytes))
+            files.push_back(std::make_shared<const File>(name, *content));
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a->fileName < b->fileName; });
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+}
+
+FindIndex FindIndex::withFile(const QString& name, const LibraryContent& content) const {
+    std::vector<std::shared_ptr<const File>> files = withoutFile(name).snapshot_->files;
+    auto file = std::make_shared<const File>(name, content);
+    const auto at =
+        std::lower_bound(files.begin(), files.end(), name,
+                         [](const auto& f, const QString& n) { return f->fileName < n; });
+    files.insert(at, std::move(file));
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+}
+
+FindIndex FindIndex::withoutFile(const QString& name) const {
+    std::vector<std::shared_ptr<const File>> files = snapshot_->files;
+    std::erase_if(files, [&](const auto& f) { return f->fileName == name; });
+    if (files.size() == snapshot_->files.size())
+        return *this;
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+}
+
+QStringList FindIndex::fileNames() const {
+    QStringList names;
+    for (const auto& file : snapshot_->files)
+        names.append(file->fileName);
+    return names;
+}
+
+qsizetype FindIndex::entryCount() const {
+    return qsizetype(snapshot_->ranked.size());
+}
+
+size_t FindIndex::memoryBytes() const {
+    const Snapshot& s = *snapshot_;
+    size_t bytes = sizeof(Snapshot) + s.foldedNames.capacity() * sizeof(char16_t) +
+                   bytesOf(s.nameStarts) + bytesOf(s.nameLetters) + bytesOf(s.nameRankStarts) +
+                   bytesOf(s.nameRanks) + bytesOf(s.ranked) + bytesOf(s.signatures) +
+                   bytesOf(s.files);
+    for (const auto& file : s.files)
+        bytes += file->bytes();
+    return bytes;
+}
+
+std::optional<FindAnswer> FindIndex::find(QStringView typed, int limit,
+                                          std::stop_token stop) const {
+    const Snapshot& s = *snapshot_;
+    const FindQuery query(typed);
+    FindAnswer answer;
+    const int words = query.wordCount();
+    if (words == 0 || limit < 0)
+        return answer;
+    const uint32_t allWords = words == 32 ? UINT32_MAX : (uint32_t(1) << words) - 1;
+
+    // Each distinct name's tier, and the words that find it.
+    const size_t nameCount = s.nameLetters.size();
+    std::vector<uint8_t> tiers(nameCount, FindQuery::NoMatch);
+    std::vector<uint32_t> wordsFound(nameCount, 0);
+    std::array<std::vector<uint32_t>, FindQuery::AddressContains> namesOfTier;
+    std::array<size_t, FindQuery::AddressContains> found{};
+    for (size_t d = 0; d < nameCount; ++d) {
+        if (d % stopCheckEvery == 0 && stop.stop_requested())
+            return std::nullopt;
+        const QStringView name = s.foldedName(d);
+        uint8_t worst = 0;
+        for (int w = 0; w < words; ++w) {
+            const FindQuery::Tier tier = query.nameTier(w, name, s.nameLetters[d]);
+            if (tier != FindQuery::NoMatch) {
+                wordsFound[d] |= uint32_t(1) << w;
+                worst = std::max<uint8_t>(worst, tier);
+            }
+        }
+        if (wordsFound[d] == allWords) {
+            tiers[d] = worst;
+            found[worst] += s.entriesNamed(d);
+            namesOfTier[worst].push_back(uint32_t(d));
+        }
+    }
+
+    // The ranks of the best limit + 1 entries, by tier.
+    const size_t wanted = size_t(limit) + 1;
+    size_t stillWanted = wanted;
+    std::array<std::vector<uint32_t>, FindQuery::tierCount> taken;
+    for (int t = 0; t < FindQuery::AddressContains && stillWanted > 0; ++t) {
+        const size_t need = std::min(found[t], stillWanted);
+        stillWanted -= need;
+        std::vector<uint32_t>& ranks = taken[t];
+        if (need == 0)
+            continue;
+        if (found[t] <= sparseTier * wanted) {
+            // Few entries: each name's ranks, merged.
+            for (const uint32_t d : namesOfTier[t])
+                ranks.insert(ranks.end(), s.nameRanks.begin() + s.nameRankStarts[d],
+                             s.nameRanks.begin() + s.nameRankStarts[d + 1]);
+            std::partial_sort(ranks.begin(), ranks.begin() + ptrdiff_t(need), ranks.end());
+            ranks.resize(need);
+        } else {
+            // Many: they come soon in rank order.
+            for (size_t g = 0; ranks.size() < need; ++g) {
+                if (g % stopCheckEvery == 0 && stop.stop_requested())
+                    return std::nullopt;
+                if (tiers[s.ranked[g].name] == t)
+                    ranks.push_back(uint32_t(g));
+            }
+        }
+    }
+
+    // Then the entries whose name misses a word that their address holds, in rank order.
+    std::vector<uint32_t>& byAddress = taken[FindQuery::AddressContains];
+    for (size_t g = 0; g < s.ranked.size() && byAddress.size() < stillWanted; ++g) {
+        if (g % stopCheckEvery == 0 && stop.stop_requested())
+            return std::nullopt;
+        const uint64_t signature = s.signatures[g];
+        bool may = false;
+        for (int w = 0; w < words && !may; ++w)
+            may = query.mayBeInAddress(w, signature);
+        if (!may)
+            continue;
+        const Snapshot::Ranked& r = s.ranked[g];
+        if (tiers[r.name] != FindQuery::NoMatch)
+            continue;
+        const uint32_t missing = allWords & ~wordsFound[r.name];
+        for (uint32_t m = missing; m && may; m &= m - 1)
+            may = query.mayBeInAddress(std::countr_zero(m), signature);
+        if (!may)
+            continue;
+        const std::string_view address = s.files[r.file]->foldedAddress(r.row);
+        for (uint32_t m = missing; m && may; m &= m - 1)
+            may = query.inAddress(std::countr_zero(m), address);
+        if (may)
+            byAddress.push_back(uint32_t(g));
+    }
+
+    for (const std::vector<uint32_t>& ranks : taken) {
+        for (const uint32_t g : ranks) {
+            if (answer.results.size() == limit) {
+                answer.more = true;
+                return answer;
+            }
+            answer.results.append(s.resultAt(g));
+        }
+    }
+    return answer;
+}
