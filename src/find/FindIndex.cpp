@@ -53,7 +53,9 @@ struct FindIndex::File {
     QString fileName;
     int categoryCount = 0;
     QStringList categoryNames;
-    QStringList names; // distinct site names as written
+    // The distinct site names as written, one after another.
+    std::u16string nameText;
+    std::vector<uint32_t> nameEnds;
     std::vector<Entry> entries;
     // Each entry's folded address in UTF-8, then the address as written when that differs.
     std::string addresses;
@@ -69,8 +71,10 @@ struct FindIndex::File {
             const QString siteName = EntryLine::siteName(line);
             auto id = nameIds.constFind(siteName);
             if (id == nameIds.constEnd()) {
-                id = nameIds.insert(siteName, uint32_t(names.size()));
-                names.append(siteName);
+                id = nameIds.insert(siteName, uint32_t(nameEnds.size()));
+                nameText.append(reinterpret_cast<const char16_t*>(siteName.constData()),
+                                size_t(siteName.size()));
+                nameEnds.push_back(uint32_t(nameText.size()));
             }
             const QStringView written = EntryLine::address(line);
             const QString folded = Folding::fold(written);
@@ -86,8 +90,15 @@ struct FindIndex::File {
             }
             entries.push_back(entry);
         }
-        names.squeeze();
+        nameText.shrink_to_fit();
+        nameEnds.shrink_to_fit();
         addresses.shrink_to_fit();
+    }
+
+    size_t nameCount() const { return nameEnds.size(); }
+    QStringView name(size_t id) const {
+        const uint32_t start = id == 0 ? 0 : nameEnds[id - 1];
+        return QStringView(nameText).sliced(start, nameEnds[id] - start);
     }
 
     std::string_view foldedAddress(size_t row) const {
@@ -103,8 +114,8 @@ struct FindIndex::File {
         return QString::fromUtf8(std::string_view(addresses).substr(start, end - start));
     }
     size_t bytes() const {
-        return sizeof(File) + bytesOf(categoryNames) + bytesOf(names) + bytesOf(entries) +
-               addresses.capacity();
+        return sizeof(File) + bytesOf(categoryNames) + nameText.capacity() * sizeof(char16_t) +
+               bytesOf(nameEnds) + bytesOf(entries) + addresses.capacity();
     }
 };
 
@@ -121,10 +132,10 @@ struct FindIndex::Snapshot {
     std::u16string foldedNames;
     std::vector<uint32_t> nameStarts; // and the end of the last name
     std::vector<uint64_t> nameLetters;
-    std::vector<uint32_t> nameRankStarts; // where each name's ranks start in nameRanks
-    std::vector<uint32_t> nameRanks;      // the ranks of each name's entries, ascending
-    std::vector<Ranked> ranked;           // more visits first, then file, then row
-    std::vector<uint64_t> signatures;     // of each ranked entry's folded address
+    std::vector<uint32_t> nameRankStarts;         // where each name's ranks start in nameRanks
+    std::vector<uint32_t> nameRanks;              // the ranks of each name's entries, ascending
+    std::vector<Ranked> ranked;                   // more visits first, then file, then row
+    std::vector<FindQuery::Signature> signatures; // of each ranked entry's folded address
 
     explicit Snapshot(std::vector<std::shared_ptr<const File>> byName) : files(std::move(byName)) {
         std::vector<std::vector<uint32_t>> globalNames(files.size());
@@ -132,8 +143,8 @@ struct FindIndex::Snapshot {
         size_t total = 0;
         for (size_t f = 0; f < files.size(); ++f) {
             total += files[f]->entries.size();
-            for (const QString& name : files[f]->names) {
-                const QString folded = Folding::fold(name);
+            for (size_t n = 0; n < files[f]->nameCount(); ++n) {
+                const QString folded = Folding::fold(files[f]->name(n));
                 auto id = ids.constFind(folded);
                 if (id == ids.constEnd()) {
                     id = ids.insert(folded, uint32_t(nameLetters.size()));
@@ -200,7 +211,7 @@ struct FindIndex::Snapshot {
                     result.categoryName = file.categoryNames.value(k - 1);
             }
         }
-        result.siteName = file.names[entry.name];
+        result.siteName = file.name(entry.name).toString();
         result.address = file.writtenAddress(r.row);
         result.visits = entry.visits;
         return result;
@@ -350,7 +361,7 @@ std::optional<FindAnswer> FindIndex::find(QStringView typed, int limit,
     for (size_t g = 0; g < s.ranked.size() && byAddress.size() < stillWanted; ++g) {
         if (g % stopCheckEvery == 0 && stop.stop_requested())
             return std::nullopt;
-        const uint64_t signature = s.signatures[g];
+        const FindQuery::Signature& signature = s.signatures[g];
         bool may = false;
         for (int w = 0; w < words && !may; ++w)
             may = query.mayBeInAddress(w, signature);

@@ -29,7 +29,7 @@ FindQuery::FindQuery(QStringView typed) {
         if (words_.size() == maxWords)
             break;
         std::string utf8 = word.toUtf8().toStdString();
-        const uint64_t signature = signatureOf(utf8);
+        const Signature signature = signatureOf(utf8);
         words_.append({word.toString(), std::move(utf8), PinyinMatch(word), signature});
     }
 }
@@ -60,13 +60,15 @@ bool FindQuery::inAddress(int word, std::string_view foldedAddress) const {
     return memmem(foldedAddress.data(), foldedAddress.size(), w.data(), w.size()) != nullptr;
 }
 
-uint64_t FindQuery::signatureOf(std::string_view foldedAddress) {
-    uint64_t signature = 0;
+FindQuery::Signature FindQuery::signatureOf(std::string_view foldedAddress) {
+    Signature signature;
     for (size_t i = 1; i < foldedAddress.size(); ++i) {
         const uint16_t pair =
             uint16_t(uint8_t(foldedAddress[i - 1]) << 8 | uint8_t(foldedAddress[i]));
-        if (!(commonPairs[pair >> 6] >> (pair & 63) & 1))
-            signature |= uint64_t(1) << (uint32_t(pair) * 2654435761u >> 26);
+        if (!(commonPairs[pair >> 6] >> (pair & 63) & 1)) {
+            const uint32_t bit = uint32_t(pair) * 2654435761u >> 25;
+            (bit < 64 ? signature.low : signature.high) |= uint64_t(1) << (bit & 63);
+        }
     }
     return signature;
 }

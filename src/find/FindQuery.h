@@ -34,22 +34,30 @@ public:
     // The best tier by which the word finds a folded name of these letters
     // (PinyinMatch::lettersOf); NoMatch, or one of the name tiers.
     Tier nameTier(int word, QStringView foldedName, uint64_t nameLetters) const;
-    // False when an address of this signature (signatureOf) cannot hold the word.
-    bool mayBeInAddress(int word, uint64_t addressSignature) const {
-        return (addressSignature & words_[word].signature) == words_[word].signature;
+    // The pairs of consecutive bytes of a folded address, hashed to a bit each.
+    struct Signature {
+        uint64_t low = 0;
+        uint64_t high = 0;
+
+        bool holds(const Signature& s) const {
+            return (low & s.low) == s.low && (high & s.high) == s.high;
+        }
+    };
+    static Signature signatureOf(std::string_view foldedAddress);
+
+    // False when an address of this signature cannot hold the word.
+    bool mayBeInAddress(int word, const Signature& address) const {
+        return address.holds(words_[word].signature);
     }
     // True when the word stands in the folded address (UTF-8).
     bool inAddress(int word, std::string_view foldedAddress) const;
-
-    // The pairs of consecutive bytes of a folded address, hashed to a bit each.
-    static uint64_t signatureOf(std::string_view foldedAddress);
 
 private:
     struct Word {
         QString folded;
         std::string utf8;
         PinyinMatch pinyin;
-        uint64_t signature;
+        Signature signature;
     };
     QList<Word> words_;
 };
