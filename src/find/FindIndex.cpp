@@ -131,7 +131,7 @@ struct FindIndex::Snapshot {
     std::vector<std::shared_ptr<const File>> files; // by name
     std::u16string foldedNames;
     std::vector<uint32_t> nameStarts; // and the end of the last name
-    std::vector<uint64_t> nameLetters;
+    std::vector<PinyinMatch::Letters> nameLetters;
     std::vector<uint32_t> nameRankStarts;         // where each name's ranks start in nameRanks
     std::vector<uint32_t> nameRanks;              // the ranks of each name's entries, ascending
     std::vector<Ranked> ranked;                   // more visits first, then file, then row

@@ -34,14 +34,16 @@ FindQuery::FindQuery(QStringView typed) {
     }
 }
 
-FindQuery::Tier FindQuery::nameTier(int word, QStringView foldedName, uint64_t nameLetters) const {
+FindQuery::Tier FindQuery::nameTier(int word, QStringView foldedName,
+                                    const PinyinMatch::Letters& letters) const {
     const Word& w = words_[word];
-    if ((w.pinyin.letters() & nameLetters) != w.pinyin.letters())
+    if (!w.pinyin.mayFind(letters))
         return NoMatch;
     if (foldedName.size() >= w.folded.size()) {
-        if (foldedName.startsWith(w.folded))
+        const qsizetype at = foldedName.indexOf(w.folded);
+        if (at == 0)
             return foldedName.size() == w.folded.size() ? NameEqual : NameStart;
-        if (foldedName.contains(w.folded))
+        if (at > 0)
             return NameContains;
     }
     switch (w.pinyin.in(foldedName)) {

@@ -31,9 +31,9 @@ public:
     explicit FindQuery(QStringView typed);
 
     int wordCount() const { return int(words_.size()); }
-    // The best tier by which the word finds a folded name of these letters
-    // (PinyinMatch::lettersOf); NoMatch, or one of the name tiers.
-    Tier nameTier(int word, QStringView foldedName, uint64_t nameLetters) const;
+    // The best tier by which the word finds a folded name of these letters; NoMatch, or one
+    // of the name tiers.
+    Tier nameTier(int word, QStringView foldedName, const PinyinMatch::Letters& letters) const;
     // The pairs of consecutive bytes of a folded address, hashed to a bit each.
     struct Signature {
         uint64_t low = 0;

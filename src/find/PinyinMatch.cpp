@@ -37,11 +37,22 @@ uint64_t bit(int n) {
     return uint64_t(1) << n;
 }
 
+// A character's own bit: letters (ü as v), digits, and the other characters hashed.
+uint64_t bitOf(char16_t c) {
+    if (c >= u'a' && c <= u'z')
+        return bit(c - u'a');
+    if (c == u'ü')
+        return bit(u'v' - u'a');
+    if (c >= u'0' && c <= u'9')
+        return bit(digitBits + (c - u'0'));
+    return bit(otherBits + int((uint32_t(c) * 2654435761u >> 16) % otherBitCount));
+}
+
 // lve and nve are also typed lue and nue.
-bool syllableHas(const char* syllable, size_t length, size_t k, char16_t typed) {
+bool syllableHas(const char* syllable, size_t k, char16_t typed) {
     if (typed == char16_t(syllable[k]))
         return true;
-    return k == 1 && length == 3 && typed == u'u' && syllable[1] == 'v' && syllable[2] == 'e';
+    return k == 1 && typed == u'u' && syllable[1] == 'v' && syllable[2] == 'e' && !syllable[3];
 }
 
 } // namespace
@@ -49,34 +60,33 @@ bool syllableHas(const char* syllable, size_t length, size_t k, char16_t typed) 
 PinyinMatch::PinyinMatch(QStringView foldedWord) {
     for (const QChar c : foldedWord)
         word_ += c.unicode() == u'ü' ? u'v' : c.unicode();
-    letters_ = lettersOf(QStringView(word_));
+    letters_ = lettersOf(QStringView(word_)).all;
+    if (!word_.empty())
+        first_ = bitOf(word_[0]);
 }
 
-uint64_t PinyinMatch::lettersOf(QStringView foldedText) {
-    uint64_t letters = 0;
+PinyinMatch::Letters PinyinMatch::lettersOf(QStringView foldedText) {
+    Letters letters;
     for (const QChar qc : foldedText) {
         const char16_t c = qc.unicode();
-        if (c >= u'a' && c <= u'z') {
-            letters |= bit(c - u'a');
-        } else if (c == u'ü') {
-            letters |= bit(u'v' - u'a');
-        } else if (c >= u'0' && c <= u'9') {
-            letters |= bit(digitBits + (c - u'0'));
-        } else {
-            letters |= bit(otherBits + int((uint32_t(c) * 2654435761u >> 16) % otherBitCount));
-            for (const uint16_t id : readingsOf(c)) {
-                for (const char* s = UnihanTables::syllables[id]; *s; ++s) {
-                    letters |= bit(*s - 'a');
-                    if (*s == 'v')
-                        letters |= bit(u'u' - u'a');
-                }
+        const uint64_t own = bitOf(c);
+        letters.all |= own;
+        letters.initials |= own;
+        for (const uint16_t id : readingsOf(c)) {
+            const char* s = UnihanTables::syllables[id];
+            letters.initials |= bit(*s - 'a');
+            for (; *s; ++s) {
+                letters.all |= bit(*s - 'a');
+                if (*s == 'v')
+                    letters.all |= bit(u'u' - u'a');
             }
         }
     }
     return letters;
 }
 
-PinyinMatch::Step PinyinMatch::step(uint64_t from, char16_t c) const {
+PinyinMatch::Step PinyinMatch::step(uint64_t from, char16_t c,
+                                    std::span<const uint16_t> readings) const {
     Step out;
     const size_t m = word_.size();
     auto reach = [&](size_t position) {
@@ -85,7 +95,6 @@ PinyinMatch::Step PinyinMatch::step(uint64_t from, char16_t c) const {
         else
             out.next |= bit(int(position));
     };
-    const std::span<const uint16_t> readings = readingsOf(c);
     while (from) {
         const size_t p = size_t(std::countr_zero(from));
         from &= from - 1;
@@ -93,9 +102,8 @@ PinyinMatch::Step PinyinMatch::step(uint64_t from, char16_t c) const {
             reach(p + 1);
         for (const uint16_t id : readings) {
             const char* syllable = UnihanTables::syllables[id];
-            const size_t length = std::strlen(syllable);
             size_t k = 0;
-            while (k < length && p + k < m && syllableHas(syllable, length, k, word_[p + k]))
+            while (syllable[k] && p + k < m && syllableHas(syllable, k, word_[p + k]))
                 ++k;
             if (k == 0)
                 continue;
@@ -106,8 +114,8 @@ PinyinMatch::Step PinyinMatch::step(uint64_t from, char16_t c) const {
             reach(p + 1); // the initial
             if (k >= 2 && syllable[1] == 'h' && std::strchr("zcs", syllable[0]))
                 reach(p + 2);
-            if (k == length)
-                reach(p + length);
+            if (!syllable[k])
+                reach(p + k);
         }
     }
     return out;
@@ -125,14 +133,15 @@ PinyinMatch::Reach PinyinMatch::in(QStringView foldedName) const {
         if (c == u' ')
             continue; // a space inside a name is passed over
         const bool last = j == foldedName.size() - 1;
+        const std::span<const uint16_t> readings = readingsOf(c);
         if (fromFirst) {
-            const Step first = step(fromFirst, c);
+            const Step first = step(fromFirst, c, readings);
             if (first.ends && last)
                 return Reach::Whole;
             part = part || first.ends;
             fromFirst = first.next;
         }
-        const Step any = step(fromAny | 1, c);
+        const Step any = step(fromAny | 1, c, readings);
         part = part || any.ends;
         if (part && !fromFirst)
             return Reach::Part;

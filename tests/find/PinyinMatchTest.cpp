@@ -98,18 +98,25 @@ TEST(PinyinMatch, IdeographicZeroAndCompatibilityIdeographsHaveReadings) {
     EXPECT_EQ(reach("xinlang", "新\uF92C"), Reach::Whole);
 }
 
-TEST(PinyinMatch, LettersOfANameHoldThoseOfEveryWordThatFindsIt) {
-    const struct {
+TEST(PinyinMatch, TheLettersOfANameTellWhichWordsMayFindIt) {
+    struct Case {
         QString word;
         QString name;
-    } cases[] = {{"baidu", "百度"}, {"lue", "略"}, {"qqyy", "QQ音乐"}, {"新浪", "新浪网"}};
-    for (const auto& c : cases) {
+        bool may;
+    };
+    const Case cases[] = {
+        {"baidu", "百度", true},  {"du", "百度", true},
+        {"lue", "略", true},      {"lüe", "略", true},
+        {"qqyy", "QQ音乐", true}, {"新浪", "新浪网", true},
+        {"xl", "新浪网", true},   {"sina", "百度", false},
+        {"ai", "百度", false}, // no reading starts with a
+        {"新浪", "百度", false},  {"w", "QQ音乐", false},
+    };
+    for (const Case& c : cases) {
         const PinyinMatch match(Folding::fold(c.word));
-        const uint64_t name = PinyinMatch::lettersOf(Folding::fold(c.name));
-        EXPECT_EQ(match.letters() & name, match.letters()) << c.word.toStdString();
+        EXPECT_EQ(match.mayFind(PinyinMatch::lettersOf(Folding::fold(c.name))), c.may)
+            << c.word.toStdString() << " in " << c.name.toStdString();
     }
-    const PinyinMatch sina(u"sina");
-    EXPECT_NE(sina.letters() & PinyinMatch::lettersOf(u"百度"), sina.letters());
 }
 
 } // namespace
