@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,7 +42,7 @@ size_t bytesOf(const QStringList& list) {
 
 struct FindIndex::File {
     struct Entry {
-        uint32_t name;    // into names
+        uint32_t name;    // into the file's distinct names
         uint32_t address; // where the entry's addresses start in addresses
         int32_t visits;
         uint16_t foldedLength; // with writtenFollows
@@ -119,6 +118,19 @@ struct FindIndex::File {
     }
 };
 
+namespace {
+
+// How the words of a query find each distinct name of an index.
+struct NameTiers {
+    std::vector<uint8_t> tiers;       // a FindQuery::Tier each
+    std::vector<uint32_t> wordsFound; // a bit for each word
+    uint32_t allWords = 0;
+    std::array<std::vector<uint32_t>, FindQuery::AddressContains> ofTier; // the names
+    std::array<size_t, FindQuery::AddressContains> found{};               // their entries
+};
+
+} // namespace
+
 // The files and, over all of them, the distinct folded site names and the entries in rank
 // order.
 struct FindIndex::Snapshot {
@@ -193,6 +205,90 @@ struct FindIndex::Snapshot {
 
     QStringView foldedName(size_t id) const {
         return QStringView(foldedNames).sliced(nameStarts[id], nameStarts[id + 1] - nameStarts[id]);
+    }
+
+    // Each distinct name's tier (NoMatch unless every word finds it) and the words that find
+    // it; nothing once stop is requested.
+    std::optional<NameTiers> nameTiers(const FindQuery& query, std::stop_token stop) const {
+        const int words = query.wordCount();
+        const uint32_t allWords = words == 32 ? UINT32_MAX : (uint32_t(1) << words) - 1;
+        const size_t nameCount = nameLetters.size();
+        NameTiers names;
+        names.tiers.assign(nameCount, FindQuery::NoMatch);
+        names.wordsFound.assign(nameCount, 0);
+        names.allWords = allWords;
+        for (size_t d = 0; d < nameCount; ++d) {
+            if (d % stopCheckEvery == 0 && stop.stop_requested())
+                return std::nullopt;
+            const QStringView name = foldedName(d);
+            uint8_t worst = 0;
+            for (int w = 0; w < words; ++w) {
+                const FindQuery::Tier tier = query.nameTier(w, name, nameLetters[d]);
+                if (tier != FindQuery::NoMatch) {
+                    names.wordsFound[d] |= uint32_t(1) << w;
+                    worst = std::max<uint8_t>(worst, tier);
+                }
+            }
+            if (names.wordsFound[d] == allWords) {
+                names.tiers[d] = worst;
+                names.found[worst] += entriesNamed(d);
+                names.ofTier[worst].push_back(uint32_t(d));
+            }
+        }
+        return names;
+    }
+
+    // The first need ranks of the entries whose name is of the tier, into ranks; false once
+    // stop is requested.
+    bool takeByName(const NameTiers& names, FindQuery::Tier tier, size_t need, size_t sparse,
+                    std::vector<uint32_t>& ranks, std::stop_token stop) const {
+        if (names.found[tier] <= sparse) {
+            // Few entries: each name's ranks, merged.
+            for (const uint32_t d : names.ofTier[tier])
+                ranks.insert(ranks.end(), nameRanks.begin() + nameRankStarts[d],
+                             nameRanks.begin() + nameRankStarts[d + 1]);
+            std::partial_sort(ranks.begin(), ranks.begin() + ptrdiff_t(need), ranks.end());
+            ranks.resize(need);
+            return true;
+        }
+        // Many: they come soon in rank order.
+        for (size_t g = 0; ranks.size() < need; ++g) {
+            if (g % stopCheckEvery == 0 && stop.stop_requested())
+                return false;
+            if (names.tiers[ranked[g].name] == tier)
+                ranks.push_back(uint32_t(g));
+        }
+        return true;
+    }
+
+    // The first need ranks of the entries whose name misses a word that their address holds,
+    // into ranks; false once stop is requested.
+    bool takeByAddress(const FindQuery& query, const NameTiers& names, size_t need,
+                       std::vector<uint32_t>& ranks, std::stop_token stop) const {
+        for (size_t g = 0; g < ranked.size() && ranks.size() < need; ++g) {
+            if (g % stopCheckEvery == 0 && stop.stop_requested())
+                return false;
+            const FindQuery::Signature& signature = signatures[g];
+            bool may = false;
+            for (int w = 0; w < query.wordCount() && !may; ++w)
+                may = query.mayBeInAddress(w, signature);
+            if (!may)
+                continue;
+            const Ranked& r = ranked[g];
+            if (names.tiers[r.name] != FindQuery::NoMatch)
+                continue;
+            const uint32_t missing = names.allWords & ~names.wordsFound[r.name];
+            for (uint32_t m = missing; m && may; m &= m - 1)
+                may = query.mayBeInAddress(std::countr_zero(m), signature);
+            if (!may)
+                continue;
+            const std::string_view address = files[r.file]->foldedAddress(r.row);
+            for (uint32_t m = missing; m && may; m &= m - 1)
+                may = query.inAddress(std::countr_zero(m), address);
+            if (may)
+                ranks.push_back(uint32_t(g));
+        }
+        return true;
     }
 
     FindResult resultAt(size_t rank) const {
@@ -298,89 +394,26 @@ std::optional<FindAnswer> FindIndex::find(QStringView typed, int limit,
     const Snapshot& s = *snapshot_;
     const FindQuery query(typed);
     FindAnswer answer;
-    const int words = query.wordCount();
-    if (words == 0 || limit < 0)
+    if (query.wordCount() == 0 || limit < 0)
         return answer;
-    const uint32_t allWords = words == 32 ? UINT32_MAX : (uint32_t(1) << words) - 1;
-
-    // Each distinct name's tier, and the words that find it.
-    const size_t nameCount = s.nameLetters.size();
-    std::vector<uint8_t> tiers(nameCount, FindQuery::NoMatch);
-    std::vector<uint32_t> wordsFound(nameCount, 0);
-    std::array<std::vector<uint32_t>, FindQuery::AddressContains> namesOfTier;
-    std::array<size_t, FindQuery::AddressContains> found{};
-    for (size_t d = 0; d < nameCount; ++d) {
-        if (d % stopCheckEvery == 0 && stop.stop_requested())
-            return std::nullopt;
-        const QStringView name = s.foldedName(d);
-        uint8_t worst = 0;
-        for (int w = 0; w < words; ++w) {
-            const FindQuery::Tier tier = query.nameTier(w, name, s.nameLetters[d]);
-            if (tier != FindQuery::NoMatch) {
-                wordsFound[d] |= uint32_t(1) << w;
-                worst = std::max<uint8_t>(worst, tier);
-            }
-        }
-        if (wordsFound[d] == allWords) {
-            tiers[d] = worst;
-            found[worst] += s.entriesNamed(d);
-            namesOfTier[worst].push_back(uint32_t(d));
-        }
-    }
+    const std::optional<NameTiers> names = s.nameTiers(query, stop);
+    if (!names)
+        return std::nullopt;
 
     // The ranks of the best limit + 1 entries, by tier.
     const size_t wanted = size_t(limit) + 1;
     size_t stillWanted = wanted;
     std::array<std::vector<uint32_t>, FindQuery::tierCount> taken;
     for (int t = 0; t < FindQuery::AddressContains && stillWanted > 0; ++t) {
-        const size_t need = std::min(found[t], stillWanted);
+        const size_t need = std::min(names->found[t], stillWanted);
         stillWanted -= need;
-        std::vector<uint32_t>& ranks = taken[t];
-        if (need == 0)
-            continue;
-        if (found[t] <= sparseTier * wanted) {
-            // Few entries: each name's ranks, merged.
-            for (const uint32_t d : namesOfTier[t])
-                ranks.insert(ranks.end(), s.nameRanks.begin() + s.nameRankStarts[d],
-                             s.nameRanks.begin() + s.nameRankStarts[d + 1]);
-            std::partial_sort(ranks.begin(), ranks.begin() + ptrdiff_t(need), ranks.end());
-            ranks.resize(need);
-        } else {
-            // Many: they come soon in rank order.
-            for (size_t g = 0; ranks.size() < need; ++g) {
-                if (g % stopCheckEvery == 0 && stop.stop_requested())
-                    return std::nullopt;
-                if (tiers[s.ranked[g].name] == t)
-                    ranks.push_back(uint32_t(g));
-            }
-        }
-    }
-
-    // Then the entries whose name misses a word that their address holds, in rank order.
-    std::vector<uint32_t>& byAddress = taken[FindQuery::AddressContains];
-    for (size_t g = 0; g < s.ranked.size() && byAddress.size() < stillWanted; ++g) {
-        if (g % stopCheckEvery == 0 && stop.stop_requested())
+        if (need > 0 &&
+            !s.takeByName(*names, FindQuery::Tier(t), need, sparseTier * wanted, taken[t], stop))
             return std::nullopt;
-        const FindQuery::Signature& signature = s.signatures[g];
-        bool may = false;
-        for (int w = 0; w < words && !may; ++w)
-            may = query.mayBeInAddress(w, signature);
-        if (!may)
-            continue;
-        const Snapshot::Ranked& r = s.ranked[g];
-        if (tiers[r.name] != FindQuery::NoMatch)
-            continue;
-        const uint32_t missing = allWords & ~wordsFound[r.name];
-        for (uint32_t m = missing; m && may; m &= m - 1)
-            may = query.mayBeInAddress(std::countr_zero(m), signature);
-        if (!may)
-            continue;
-        const std::string_view address = s.files[r.file]->foldedAddress(r.row);
-        for (uint32_t m = missing; m && may; m &= m - 1)
-            may = query.inAddress(std::countr_zero(m), address);
-        if (may)
-            byAddress.push_back(uint32_t(g));
     }
+    if (stillWanted > 0 &&
+        !s.takeByAddress(query, *names, stillWanted, taken[FindQuery::AddressContains], stop))
+        return std::nullopt;
 
     for (const std::vector<uint32_t>& ranks : taken) {
         for (const uint32_t g : ranks) {
