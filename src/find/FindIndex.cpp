@@ -298,9 +298,9 @@ struct FindIndex::Snapshot {
         FindResult result;
         result.libraryFile = file.fileName;
         result.row = r.row;
-        if (entry.letter)
+        if (entry.letter) {
             result.categoryLetter = QString(QChar(entry.letter));
-        for (int k = 1; k <= LibraryFile::maxCategories; ++k) {
+            const int k = entry.letter - u'A' + 1;
             if (LibraryContent::categoryLetter(k) == result.categoryLetter) {
                 result.category = k;
                 if (k <= file.categoryCount)

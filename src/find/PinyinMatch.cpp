@@ -134,14 +134,17 @@ PinyinMatch::Reach PinyinMatch::in(QStringView foldedName) const {
             continue; // a space inside a name is passed over
         const bool last = j == foldedName.size() - 1;
         const std::span<const uint16_t> readings = readingsOf(c);
+        const uint64_t anyFrom = fromAny | 1;
+        Step first;
         if (fromFirst) {
-            const Step first = step(fromFirst, c, readings);
+            first = step(fromFirst, c, readings);
             if (first.ends && last)
                 return Reach::Whole;
             part = part || first.ends;
-            fromFirst = first.next;
         }
-        const Step any = step(fromAny | 1, c, readings);
+        // The runs start alike, and often stay so.
+        const Step any = fromFirst == anyFrom ? first : step(anyFrom, c, readings);
+        fromFirst = first.next;
         part = part || any.ends;
         if (part && !fromFirst)
             return Reach::Part;
