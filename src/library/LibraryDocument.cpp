@@ -12,10 +12,6 @@
 
 namespace {
 
-bool isOlderLayout(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".wfe"));
-}
-
 // How long a commit waits for a file changed on disk to be still.
 constexpr std::chrono::seconds stillWait{10};
 
@@ -60,14 +56,6 @@ FileFingerprint writtenFingerprint(const QString& file, const FileFingerprint::S
         now.modifiedNs == written.modifiedNs)
         fingerprint.learnStatus(now);
     return fingerprint;
-}
-
-// The content of bytes in the layout the name's extension gives (".wfe" the older one);
-// nothing when they are not a library file.
-std::optional<LibraryContent> parseAs(const QString& fileName, const QByteArray& bytes) {
-    if (isOlderLayout(fileName))
-        return LibraryFile::parseOlderLayout(bytes);
-    return LibraryFile::parse(bytes);
 }
 
 // Lets a short while pass with the event loop running: windows paint and timers fire, but
@@ -115,14 +103,14 @@ LibraryDocument::Read LibraryDocument::read(const DataFolder& folder, const QStr
         return read;
     }
     read.outcome = Read::Outcome::Read;
-    read.content = parseAs(fileName, *bytes);
+    read.content = LibraryFile::parseAs(fileName, *bytes);
     if (read.content)
         read.seen = FileFingerprint(status, *bytes);
     return read;
 }
 
 std::optional<LibraryContent> LibraryDocument::parse(const QByteArray& bytes) const {
-    return parseAs(fileName_, bytes);
+    return LibraryFile::parseAs(fileName_, bytes);
 }
 
 LibraryDocument::LoadResult LibraryDocument::load() {
@@ -139,7 +127,8 @@ LibraryDocument::LoadResult LibraryDocument::load() {
     }
     content_ = std::move(*done.content);
     seen_ = done.seen;
-    return isOlderLayout(fileName_) ? LoadResult::LoadedOlderLayout : LoadResult::Loaded;
+    return LibraryFile::isOlderLayout(fileName_) ? LoadResult::LoadedOlderLayout
+                                                 : LoadResult::Loaded;
 }
 
 void LibraryDocument::refuseReadOnly(const QString& path) const {
@@ -212,7 +201,7 @@ bool LibraryDocument::commit(const Change& change) {
         LibraryFile::encode(next, encoded_);
         FileFingerprint encoded = FileFingerprint::written(encoded_);
         if (!status.exists || !seen.sawSameBytesAs(encoded)) {
-            if (isOlderLayout(fileName_))
+            if (LibraryFile::isOlderLayout(fileName_))
                 throw FileError(file, FileError::Reason::OlderLayout);
             refuseReadOnly(file);
             seen =

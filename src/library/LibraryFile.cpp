@@ -76,6 +76,17 @@ std::optional<LibraryContent> LibraryFile::parse(const QByteArray& bytes) {
     return split(bytes, head, 1 + *count, *count);
 }
 
+bool LibraryFile::isOlderLayout(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".wfe"));
+}
+
+std::optional<LibraryContent> LibraryFile::parseAs(const QString& fileName,
+                                                   const QByteArray& bytes) {
+    if (isOlderLayout(fileName))
+        return parseOlderLayout(bytes);
+    return parse(bytes);
+}
+
 LibraryContent LibraryFile::parseOlderLayout(const QByteArray& bytes) {
     const Head head =
         headOf(bytes, [](QByteArrayView) { return std::optional<int>(olderLayoutCategories); });

@@ -60,6 +60,11 @@ namespace LibraryFile {
 std::optional<LibraryContent> parse(const QByteArray& bytes);
 // Older ".wfe" layout: always 11 names first, then entries.
 LibraryContent parseOlderLayout(const QByteArray& bytes);
+// True for a name of the older layout (".wfe").
+bool isOlderLayout(const QString& fileName);
+// The content in the layout the file name's extension gives; nothing when the bytes are not
+// a library file.
+std::optional<LibraryContent> parseAs(const QString& fileName, const QByteArray& bytes);
 // The bytes of a ".wf3" file; empty entry rows are left out.
 QByteArray bytes(int categoryCount, const QStringList& categoryNames, const EntryList& entries);
 inline QByteArray bytes(const LibraryContent& content) {
