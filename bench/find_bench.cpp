@@ -3,6 +3,7 @@
 //   build the index of the folder         reported beside reading the files' bytes
 //   index memory                          against the files' bytes
 //   each query of the typed sequence      against memmem over every folded name and address
+//   linkvane --find on ten of the files   against iconv -f GBK -t UTF-8 | grep -i -c on them
 #include "GeneratedLibrary.h"
 #include "RatioReporter.h"
 #include "find/FindIndex.h"
@@ -12,9 +13,12 @@
 #include "library/LibraryFile.h"
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
+#include "support/PortableCopy.h"
+#include "support/TempProgramFolder.h"
 #include "support/VisitedEntryLine.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -230,6 +234,70 @@ void scanTyped(benchmark::State& state, const char16_t* text) {
     state.counters["found"] = double(found);
 }
 
+// A portable program folder holding the first ten library files of the bench folder.
+class CommandFolder {
+public:
+    static constexpr int files = 10;
+
+    CommandFolder() {
+        folder_.write(QStringLiteral("Options.ini"), "[System]\r\nSkinPath=a\r\n");
+        const DataFolder source = benchFolder().folder();
+        const QStringList names = source.libraryFileNames().first(files);
+        for (const QString& name : names) {
+            folder_.write(QStringLiteral("DataFile/") + name,
+                          *TextFile::readBytes(source.filePath(name)));
+            paths_.append(folder_.file(QStringLiteral("DataFile/") + name));
+        }
+    }
+    const QString& program() const { return program_.path(); }
+    const QStringList& paths() const { return paths_; }
+
+private:
+    TempProgramFolder folder_;
+    PortableCopy program_{folder_};
+    QStringList paths_;
+};
+
+CommandFolder& commandFolder() {
+    static CommandFolder instance;
+    return instance;
+}
+
+// Runs program on arguments with its output thrown away; its exit status.
+int runQuietly(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessEnvironment(PortableCopy::environment());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Words for the command line: one found by pinyin and in addresses, one in Chinese.
+const char16_t* const commandWords[] = {u"baidu", u"新浪"};
+
+void findCommand(benchmark::State& state, const char16_t* word) {
+    const CommandFolder& folder = commandFolder();
+    for (auto _ : state) {
+        if (runQuietly(folder.program(), {QStringLiteral("--find"), QString::fromUtf16(word)}) != 0)
+            state.SkipWithError("linkvane --find found nothing or failed");
+    }
+}
+
+void iconvGrep(benchmark::State& state, const char16_t* word) {
+    const CommandFolder& folder = commandFolder();
+    const QStringList arguments =
+        QStringList{QStringLiteral("-c"),
+                    QStringLiteral("iconv -f GBK -t UTF-8 \"$@\" | grep -i -c -- ") +
+                        QString::fromUtf16(word),
+                    QStringLiteral("sh")} +
+        folder.paths();
+    for (auto _ : state) {
+        if (runQuietly(QStringLiteral("/bin/sh"), arguments) != 0)
+            state.SkipWithError("iconv | grep found nothing or failed");
+    }
+}
+
 std::string findName(const Typed& t) {
     return std::string("BM_Find_") + t.benchmark;
 }
@@ -260,6 +328,17 @@ int main(int argc, char** argv) {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
     }
+    for (const char16_t* word : commandWords) {
+        const std::string name = QString::fromUtf16(word).toStdString();
+        benchmark::RegisterBenchmark(("BM_FindCommand_" + name).c_str(), findCommand, word)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("BM_IconvGrep_" + name).c_str(), iconvGrep, word)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
     return runWithRatios(argc, argv, [](const RatioReporter& reporter) {
         reporter.printTime("find index of 100 files x 32767 entries, build", "BM_BuildIndex");
         reporter.printTimeRatio("find index build", "BM_BuildIndex", "reading the files' bytes",
@@ -272,6 +351,13 @@ int main(int argc, char** argv) {
                                      "', best 500 of 3.3 M entries";
             reporter.printTimeRatio(what.c_str(), findName(t), "plain scan of folded text",
                                     scanName(t), 0.1);
+        }
+        for (const char16_t* word : commandWords) {
+            const std::string name = QString::fromUtf16(word).toStdString();
+            const std::string what = "linkvane --find " + name + ", 10 files";
+            reporter.printTimeRatio(what.c_str(), "BM_FindCommand_" + name,
+                                    "iconv -f GBK -t UTF-8 | grep -i -c", "BM_IconvGrep_" + name,
+                                    1.0);
         }
     });
 }

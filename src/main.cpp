@@ -1,6 +1,6 @@
 #include "app/DesktopServices.h"
 #include "app/Program.h"
-#include "interchange/BookmarkCommandLine.h"
+#include "interchange/ProgramCommandLine.h"
 #include "platform/CommandLine.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
@@ -9,9 +9,9 @@
 #include "shell/CommandGuard.h"
 
 int main(int argc, char** argv) {
-    if (BookmarkCommandLine::isAsked(argc, argv)) {
+    if (ProgramCommandLine::isAsked(argc, argv)) {
         QCoreApplication commandLine(argc, argv);
-        return BookmarkCommandLine::run(
+        return ProgramCommandLine::run(
             ProgramFolder::Places::ofExecutableIn(QCoreApplication::applicationDirPath()),
             commandLine.arguments());
     }

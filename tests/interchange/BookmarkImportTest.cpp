@@ -1,4 +1,4 @@
-#include "interchange/BookmarkCommandLine.h"
+#include "interchange/ProgramCommandLine.h"
 #include "library/DataFolder.h"
 #include "library/LibraryFile.h"
 #include "platform/TextFile.h"
@@ -21,7 +21,7 @@ CommandResult runCommand(const TempProgramFolder& program, const QStringList& ar
     CommandResult run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    run.status = BookmarkCommandLine(program.path())
+    run.status = ProgramCommandLine(program.path())
                      .run(QStringList{QStringLiteral("linkvane")} + arguments, out, err);
     return run;
 }
@@ -261,11 +261,11 @@ TEST(BookmarkImport, UsageErrors) {
         int status;
         const char* message;
     } cases[] = {
-        {"no command", {QStringLiteral("--into"), QStringLiteral("x")}, 2, "give either"},
+        {"no command", {QStringLiteral("--into"), QStringLiteral("x")}, 2, "give one of"},
         {"both commands",
          {QStringLiteral("--import"), file, QStringLiteral("--export"), QStringLiteral("x")},
          2,
-         "give either"},
+         "give one of"},
         {"missing value", {QStringLiteral("--import")}, 2, "Missing value"},
         {"unknown option",
          {QStringLiteral("--import"), file, QStringLiteral("--bogus")},
@@ -351,9 +351,10 @@ TEST(BookmarkImport, OnlyItsOwnOptionsTakeTheCommandLine) {
         {{"linkvane", "--help"}, true},
         {{"linkvane", "-v"}, true},
         {{"linkvane", "--importer"}, false},
+        {{"linkvane", "--find", "bd"}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BookmarkCommandLine::isAsked(int(c.argv.size()), c.argv.data()), c.asked)
+        EXPECT_EQ(ProgramCommandLine::isAsked(int(c.argv.size()), c.argv.data()), c.asked)
             << c.argv.back();
 }
 
@@ -421,7 +422,7 @@ TEST(BookmarkImport, ExportToAFullDeviceFails) {
     QString errors;
     QTextStream err(&errors);
     EXPECT_EQ(
-        BookmarkCommandLine(program.path())
+        ProgramCommandLine(program.path())
             .run({QStringLiteral("linkvane"), QStringLiteral("--export"), QStringLiteral("a")}, out,
                  err),
         1);

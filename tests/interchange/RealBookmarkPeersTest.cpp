@@ -4,7 +4,7 @@
 
 #include "browsers/ChromiumBookmarks.h"
 #include "browsers/FirefoxPlaces.h"
-#include "interchange/BookmarkCommandLine.h"
+#include "interchange/ProgramCommandLine.h"
 #include "library/EntryLine.h"
 #include "library/LibraryFile.h"
 #include "platform/TextFile.h"
@@ -31,7 +31,7 @@ int runCommand(const TempProgramFolder& program, const QStringList& arguments, Q
     QTextStream outStream(&out);
     QTextStream errStream(&err);
     const int status =
-        BookmarkCommandLine(program.path())
+        ProgramCommandLine(program.path())
             .run(QStringList{QStringLiteral("linkvane")} + arguments, outStream, errStream);
     EXPECT_EQ(status, 0) << err.toStdString();
     return status;

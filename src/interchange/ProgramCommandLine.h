@@ -8,15 +8,16 @@
 
 class QTextStream;
 
-// The program's command line for bookmarks: "--import FILE [--into NAME.wf3]" adds the
-// bookmarks of a file to a library file in DataFile, "--export NAME.wf3" writes a library
-// file as a Netscape bookmark file to standard output, "--help" and "--version".
-class BookmarkCommandLine {
+// The program's command line: "--import FILE [--into NAME.wf3]" adds the bookmarks of a file
+// to a library file in DataFile, "--export NAME.wf3" writes a library file as a Netscape
+// bookmark file to standard output, "--find WORDS..." prints the entries of every library file
+// that the words find, "--help" and "--version".
+class ProgramCommandLine {
 public:
     // True when the arguments ask for one of these instead of the windows.
     static bool isAsked(int argc, const char* const* argv);
 
-    explicit BookmarkCommandLine(QString programFolder);
+    explicit ProgramCommandLine(QString programFolder);
 
     // Runs the command of arguments (the program's name first); the exit status.
     int run(const QStringList& arguments, QTextStream& out, QTextStream& err) const;
@@ -29,6 +30,7 @@ private:
     int importFile(const QString& file, QString libraryName, QTextStream& out,
                    QTextStream& err) const;
     int exportLibrary(const QString& libraryName, QTextStream& out, QTextStream& err) const;
+    int findEntries(const QString& typed, QTextStream& out, QTextStream& err) const;
     // Flushes out; false, with the reason on err, when what was written did not all arrive.
     static bool isWritten(QTextStream& out, QTextStream& err);
 

@@ -1,5 +1,6 @@
-#include "interchange/BookmarkCommandLine.h"
+#include "interchange/ProgramCommandLine.h"
 
+#include "find/FindIndex.h"
 #include "interchange/BookmarkFile.h"
 #include "interchange/LibraryImport.h"
 #include "interchange/NetscapeBookmarks.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int usageError = 2;
 constexpr int failure = 1;
+// --find: nothing found is 1; a usage error or a DataFile that cannot be read is 2.
+constexpr int nothingFound = 1;
+constexpr int unreadableDataFile = 2;
 
 const QString libraryExtension = QStringLiteral(".wf3");
 
@@ -81,17 +85,28 @@ LibraryContent loadOrEmpty(const QString& path) {
     return *content;
 }
 
+// A field of a --find line: the tabs and line breaks of a name or address would split the
+// line, so they print as spaces.
+QString findField(const QString& text) {
+    QString field = text;
+    for (QChar& character : field) {
+        if (character == u'\t' || character == u'\r' || character == u'\n')
+            character = u' ';
+    }
+    return field;
+}
+
 QString countOf(int count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
 } // namespace
 
-bool BookmarkCommandLine::isAsked(int argc, const char* const* argv) {
+bool ProgramCommandLine::isAsked(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView argument(argv[i]);
         for (const char* option :
-             {"--import", "--export", "--into", "--help", "--help-all", "--version"}) {
+             {"--import", "--export", "--into", "--find", "--help", "--help-all", "--version"}) {
             if (argument == option || argument.startsWith(QByteArray(option) + '='))
                 return true;
         }
@@ -101,22 +116,22 @@ bool BookmarkCommandLine::isAsked(int argc, const char* const* argv) {
     return false;
 }
 
-BookmarkCommandLine::BookmarkCommandLine(QString programFolder)
+ProgramCommandLine::ProgramCommandLine(QString programFolder)
     : programFolder_(std::move(programFolder)) {}
 
-int BookmarkCommandLine::run(const ProgramFolder::Places& places, const QStringList& arguments) {
+int ProgramCommandLine::run(const ProgramFolder::Places& places, const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
-        return BookmarkCommandLine(ProgramFolder::prepare(places)).run(arguments, out, err);
+        return ProgramCommandLine(ProgramFolder::prepare(places)).run(arguments, out, err);
     } catch (const FileError& error) {
         err << "linkvane: " << error.path() << ' ' << error.explanation() << '\n';
         return failure;
     }
 }
 
-int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
-                             QTextStream& err) const {
+int ProgramCommandLine::run(const QStringList& arguments, QTextStream& out,
+                            QTextStream& err) const {
     int status = dispatch(arguments, out, err);
     if (status == 0 && !isWritten(out, err))
         status = failure;
@@ -125,7 +140,7 @@ int BookmarkCommandLine::run(const QStringList& arguments, QTextStream& out,
     return status;
 }
 
-bool BookmarkCommandLine::isWritten(QTextStream& out, QTextStream& err) {
+bool ProgramCommandLine::isWritten(QTextStream& out, QTextStream& err) {
     out.flush();
     if (out.status() == QTextStream::Ok)
         return true;
@@ -134,11 +149,11 @@ bool BookmarkCommandLine::isWritten(QTextStream& out, QTextStream& err) {
     return false;
 }
 
-int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out,
-                                  QTextStream& err) const {
+int ProgramCommandLine::dispatch(const QStringList& arguments, QTextStream& out,
+                                 QTextStream& err) const {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Linkvane keeps web addresses in library "
-                                                    "files. Bookmarks in and out:"));
+                                                    "files. Bookmarks in and out, and find:"));
     const QCommandLineOption importOption(QStringLiteral("import"),
                                           QStringLiteral("Adds the bookmarks of <file> to a "
                                                          "library file."),
@@ -151,7 +166,14 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
                                           QStringLiteral("Writes the library file as a Netscape "
                                                          "bookmark file to standard output."),
                                           QStringLiteral("name.wf3"));
-    parser.addOptions({importOption, intoOption, exportOption});
+    const QCommandLineOption findOption(
+        QStringLiteral("find"),
+        QStringLiteral("Prints the entries of every library file that all the words find in "
+                       "their site names (also by pinyin) or addresses, best first: library "
+                       "file, category, site name, address and visits, separated by tabs."));
+    parser.addOptions({importOption, intoOption, exportOption, findOption});
+    parser.addPositionalArgument(QStringLiteral("words"), QStringLiteral("What --find looks for."),
+                                 QStringLiteral("[words...]"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const auto usage = [&](const QString& message) {
@@ -165,7 +187,7 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
             return usage(
                 QStringLiteral("--%1 is given more than once").arg(option.names().first()));
     }
-    if (!parser.positionalArguments().isEmpty())
+    if (!parser.positionalArguments().isEmpty() && !parser.isSet(findOption))
         return usage(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(helpOption)) {
@@ -176,8 +198,19 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
         out << "linkvane " << LINKVANE_VERSION << '\n';
         return 0;
     }
-    if (parser.isSet(importOption) == parser.isSet(exportOption))
-        return usage(QStringLiteral("give either --import FILE or --export NAME.wf3"));
+    if (int(parser.isSet(importOption)) + int(parser.isSet(exportOption)) +
+            int(parser.isSet(findOption)) !=
+        1)
+        return usage(
+            QStringLiteral("give one of --import FILE, --export NAME.wf3 and --find WORDS..."));
+    if (parser.isSet(findOption)) {
+        if (parser.isSet(intoOption))
+            return usage(QStringLiteral("--into goes with --import"));
+        const QString typed = parser.positionalArguments().join(u' ');
+        if (Spaces::trim(typed).isEmpty())
+            return usage(QStringLiteral("give the words to find after --find"));
+        return findEntries(typed, out, err);
+    }
     if (parser.isSet(exportOption)) {
         if (parser.isSet(intoOption))
             return usage(QStringLiteral("--into goes with --import"));
@@ -190,8 +223,8 @@ int BookmarkCommandLine::dispatch(const QStringList& arguments, QTextStream& out
                       out, err);
 }
 
-int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QTextStream& out,
-                                    QTextStream& err) const {
+int ProgramCommandLine::importFile(const QString& file, QString libraryName, QTextStream& out,
+                                   QTextStream& err) const {
     const QString name = libraryFileName(libraryName);
     if (const QString problem = problemWithName(libraryName, name); !problem.isEmpty()) {
         err << "linkvane: " << problem << '\n';
@@ -246,8 +279,8 @@ int BookmarkCommandLine::importFile(const QString& file, QString libraryName, QT
     }
 }
 
-int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& out,
-                                       QTextStream& err) const {
+int ProgramCommandLine::exportLibrary(const QString& libraryName, QTextStream& out,
+                                      QTextStream& err) const {
     const QString name = libraryFileName(libraryName);
     const QString path = DataFolder(programFolder_).filePath(name);
     if (name.isEmpty() || !QFileInfo(path).isFile()) {
@@ -282,4 +315,40 @@ int BookmarkCommandLine::exportLibrary(const QString& libraryName, QTextStream& 
         err << "linkvane: " << error.path() << ' ' << error.explanation() << '\n';
         return failure;
     }
+}
+
+int ProgramCommandLine::findEntries(const QString& typed, QTextStream& out,
+                                    QTextStream& err) const {
+    const DataFolder dataFolder(programFolder_);
+    const QFileInfo folder(dataFolder.path());
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
+        err << "linkvane: " << dataFolder.path() << " cannot be read\n";
+        return unreadableDataFile;
+    }
+    QList<FindIndex::NamedContent> files;
+    for (const QString& name : dataFolder.libraryFileNames()) {
+        const QString path = dataFolder.filePath(name);
+        const FileRead<QByteArray> bytes = TextFile::readBytes(path);
+        std::optional<LibraryContent> content;
+        if (bytes)
+            content = LibraryFile::parseAs(name, *bytes);
+        if (!content) {
+            err << "linkvane: " << path << ' '
+                << (bytes ? QStringLiteral("is not a library file") : bytes.reason())
+                << "; left out\n";
+            continue;
+        }
+        files.append({name, std::move(*content)});
+    }
+    const FindIndex index(files);
+    const std::optional<FindAnswer> answer =
+        index.find(typed, int(std::max<qsizetype>(1, index.entryCount())));
+    if (!answer || answer->results.isEmpty())
+        return nothingFound;
+    for (const FindResult& found : answer->results) {
+        out << findField(found.libraryFile) << '\t' << findField(found.categoryName) << '\t'
+            << findField(found.siteName) << '\t' << findField(found.address) << '\t' << found.visits
+            << '\n';
+    }
+    return 0;
 }
