@@ -298,21 +298,40 @@ struct FindIndex::Snapshot {
         FindResult result;
         result.libraryFile = file.fileName;
         result.row = r.row;
-        if (entry.letter) {
-            result.categoryLetter = QString(QChar(entry.letter));
-            const int k = entry.letter - u'A' + 1;
-            if (LibraryContent::categoryLetter(k) == result.categoryLetter) {
-                result.category = k;
-                if (k <= file.categoryCount)
-                    result.categoryName = file.categoryNames.value(k - 1);
-            }
-        }
+        result.setCategory(entry.letter, file.categoryCount, file.categoryNames);
         result.siteName = file.name(entry.name).toString();
         result.address = file.writtenAddress(r.row);
         result.visits = entry.visits;
         return result;
     }
 };
+
+FindResult FindResult::of(const QString& libraryFile, const LibraryContent& content,
+                          qsizetype row) {
+    const QString line = content.entries.at(row);
+    const QStringView letter = EntryLine::letter(line);
+    FindResult result;
+    result.libraryFile = libraryFile;
+    result.row = row;
+    result.setCategory(letter.isEmpty() ? u'\0' : letter[0].unicode(), content.categoryCount,
+                       content.categoryNames);
+    result.siteName = EntryLine::siteName(line);
+    result.address = EntryLine::address(line).toString();
+    result.visits = EntryLine::visits(line);
+    return result;
+}
+
+void FindResult::setCategory(char16_t letter, int categoryCount, const QStringList& categoryNames) {
+    if (!letter)
+        return;
+    categoryLetter = QString(QChar(letter));
+    const int k = letter - u'A' + 1;
+    if (LibraryContent::categoryLetter(k) == categoryLetter) {
+        category = k;
+        if (k <= categoryCount)
+            categoryName = categoryNames.value(k - 1);
+    }
+}
 
 FindIndex::FindIndex() : FindIndex(QList<NamedContent>()) {}
 

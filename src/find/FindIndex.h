@@ -23,6 +23,11 @@ struct FindResult {
     QString address;
     int visits = 0;
 
+    // The entry of a row of a library file.
+    static FindResult of(const QString& libraryFile, const LibraryContent& content, qsizetype row);
+    // Sets the category's letter, number and name from the entry's letter.
+    void setCategory(char16_t letter, int categoryCount, const QStringList& categoryNames);
+
     bool operator==(const FindResult&) const = default;
 };
 

@@ -1,6 +1,6 @@
 #include "interchange/ProgramCommandLine.h"
 
-#include "find/FindIndex.h"
+#include "find/FindScan.h"
 #include "interchange/BookmarkFile.h"
 #include "interchange/LibraryImport.h"
 #include "interchange/NetscapeBookmarks.h"
@@ -340,12 +340,10 @@ int ProgramCommandLine::findEntries(const QString& typed, QTextStream& out,
         }
         files.append({name, std::move(*content)});
     }
-    const FindIndex index(files);
-    const std::optional<FindAnswer> answer =
-        index.find(typed, int(std::max<qsizetype>(1, index.entryCount())));
-    if (!answer || answer->results.isEmpty())
+    const QList<FindResult> results = FindScan::find(files, typed);
+    if (results.isEmpty())
         return nothingFound;
-    for (const FindResult& found : answer->results) {
+    for (const FindResult& found : results) {
         out << findField(found.libraryFile) << '\t' << findField(found.categoryName) << '\t'
             << findField(found.siteName) << '\t' << findField(found.address) << '\t' << found.visits
             << '\n';

@@ -1,5 +1,6 @@
 #include "find/FindIndex.h"
 
+#include "find/FindScan.h"
 #include "library/DataFolder.h"
 #include "platform/TextFile.h"
 #include "support/TempProgramFolder.h"
@@ -35,8 +36,8 @@ LibraryContent library(const QStringList& categories, const QList<Entry>& entrie
 const QStringList categories = {"新闻", "搜索", "购物"};
 
 // Two library files of the examples.
-FindIndex examples() {
-    return FindIndex({
+QList<FindIndex::NamedContent> exampleFiles() {
+    return {
         {"a.wf3", library(categories, {{"A", "百度", "http://www.baidu.com/", 5},
                                        {"B", "工商银行", "http://www.icbc.com.cn/", 3},
                                        {"B", "银行", "http://bank.example.cn/", 1},
@@ -49,7 +50,11 @@ FindIndex examples() {
                                        {"C", "新\uF92C", "http://xinlang.example/", 0}})},
         {"b.wf3", library({"网站"}, {{"A", "百度知道", "http://zhidao.baidu.com/", 9},
                                      {"A", "新浪微博", "http://weibo.com/", 2}})},
-    });
+    };
+}
+
+FindIndex examples() {
+    return FindIndex(exampleFiles());
 }
 
 // What the words find, best first.
@@ -270,3 +275,20 @@ TEST(FindIndex, AnEmptyIndexFindsNothing) {
 }
 
 } // namespace
+
+// One pass over the files answers every query as the index does, in the same order.
+TEST(FindScan, AnswersAsTheIndexDoes) {
+    const QList<FindIndex::NamedContent> files = exampleFiles();
+    const FindIndex index(files);
+    for (const QString typed :
+         {"bd",     "baidu",       "gsyh",     "yinhang", "chongqing", "qqyy",      "长城",
+          "lue",    "ling",        "xinlang",  "新郎",    "ＱＱ",      "greatwall", "icbc",
+          "zhidao", "wikipedia",   "",         "com",     "cn",        "a",         "b",
+          "x",      "百度 zhidao", "xl weibo", "http",    "HTTP://WWW"}) {
+        const QList<FindResult> expected = resultsOf(index, typed, 1000);
+        EXPECT_EQ(FindScan::find(files, typed), expected) << typed.toStdString();
+    }
+    // Files are taken in name order whatever order they come in.
+    QList<FindIndex::NamedContent> reversed(files.rbegin(), files.rend());
+    EXPECT_EQ(FindScan::find(reversed, u"baidu"), resultsOf(index, "baidu", 1000));
+}
