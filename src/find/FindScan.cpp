@@ -4,7 +4,6 @@
 #include "find/Folding.h"
 #include "library/EntryLine.h"
 #include "platform/Codec.h"
-#include "platform/Text.h"
 
 #include <QHash>
 #include <algorithm>
@@ -14,8 +13,6 @@
 
 namespace {
 
-// Where column 23, the address, starts in a line's bytes.
-constexpr qsizetype addressColumn = 22;
 // Bytes enough for the six characters of the count columns, whatever they hold.
 constexpr qsizetype countBytes = 12;
 
@@ -40,11 +37,7 @@ NameTiers tiersOf(const FindQuery& query, QByteArrayView nameBytes) {
 
 // The folded address of a line's bytes in UTF-8, into folded.
 void foldAddress(QByteArrayView line, std::string& folded) {
-    folded.clear();
-    if (line.size() <= Codec::byteOffsetOf(line, addressColumn))
-        return;
-    const QByteArrayView address =
-        Spaces::trim(line.sliced(Codec::byteOffsetOf(line, addressColumn)));
+    const QByteArrayView address = EntryLine::addressBytes(line);
     // Bytes below 0x80 are whole characters: GBK's two-byte characters start at 0x81.
     if (std::all_of(address.begin(), address.end(), [](char c) { return uchar(c) < 0x80; })) {
         folded.resize(size_t(address.size()));

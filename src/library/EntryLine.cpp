@@ -56,6 +56,11 @@ QByteArrayView EntryLine::letterBytes(QByteArrayView line) {
     return rest.first(Codec::byteOffsetOf(rest, 1));
 }
 
+QByteArrayView EntryLine::addressBytes(QByteArrayView line) {
+    const qsizetype start = Codec::byteOffsetOf(line, addressColumn);
+    return start < line.size() ? Spaces::trim(line.sliced(start)) : QByteArrayView();
+}
+
 bool EntryLine::reachesAddress(QByteArrayView line) {
     return Codec::byteOffsetOf(line, addressColumn) < line.size();
 }

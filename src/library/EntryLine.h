@@ -25,6 +25,9 @@ QStringView address(QStringView line);
 // The same columns of a line's GBK bytes, as Codec decodes them.
 QByteArrayView siteNameBytes(QByteArrayView line);
 QByteArrayView letterBytes(QByteArrayView line);
+// Column 23 to the end of a line's bytes, surrounding spaces trimmed; empty for a line that
+// does not reach it.
+QByteArrayView addressBytes(QByteArrayView line);
 // True when the line's bytes reach column 23.
 bool reachesAddress(QByteArrayView line);
 // True when the line's bytes reach column 23 and its trimmed address equals the given

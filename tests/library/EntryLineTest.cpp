@@ -74,6 +74,8 @@ TEST(EntryLine, ByteColumnsFollowTheDecodedCharacters) {
             << bytes.toHex().toStdString();
         EXPECT_EQ(EntryLine::reachesAddress(bytes), line.size() > 22)
             << bytes.toHex().toStdString();
+        EXPECT_EQ(Codec::decode(EntryLine::addressBytes(bytes)), EntryLine::address(line))
+            << bytes.toHex().toStdString();
         if (line.size() > 22) {
             EXPECT_TRUE(EntryLine::hasAddress(bytes, Codec::encode(EntryLine::address(line))))
                 << bytes.toHex().toStdString();
