@@ -1,7 +1,9 @@
 #include "EntryList.h"
 
 #include "platform/Codec.h"
+#include "platform/Files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -47,13 +49,30 @@ EntryList::EntryList(QByteArray text, qsizetype from)
     const char* const start = text_->constData();
     const char* const end = start + text_->size();
     const char* line = start + from;
+    std::vector<Span>& spans = ownSpans();
+    // Room for lines of 16 bytes on average, more than a library file's lines ever number: the
+    // list is not moved while it grows, so each page of a large one is written once, and room
+    // that is never written costs no memory.
+    spans.reserve(size_t(end - line) / 16 + 16);
+    // A large list's pages are mapped a batch ahead of the lines that fill them.
+    constexpr size_t spansPerBatch = 64 * 1024 / sizeof(Span);
+    const bool mapsAhead = spans.capacity() >= 4 * spansPerBatch;
+    size_t mapped = 0;
+    const auto add = [&](const char* lineStart, const char* lineEnd) {
+        if (mapsAhead && spans.size() == mapped) {
+            const size_t batch = std::min(spansPerBatch, spans.capacity() - mapped);
+            prefaultPages(spans.data() + mapped, qsizetype(batch * sizeof(Span)));
+            mapped += batch;
+        }
+        spans.push_back({lineStart - start, lineEnd - lineStart});
+    };
     forEachLineBreak(line, end, [&](const char* lineBreak) {
         if (lineBreak > line)
-            spans_.push_back({line - start, lineBreak - line});
+            add(line, lineBreak);
         line = lineBreak + 1;
     });
     if (end > line)
-        spans_.push_back({line - start, end - line});
+        add(line, end);
 }
 
 EntryList EntryList::of(const QStringList& lines) {
@@ -68,29 +87,32 @@ QString EntryList::at(qsizetype row) const {
 }
 
 QByteArrayView EntryList::bytesAt(qsizetype row) const {
-    return view(spans_.at(size_t(row)));
+    return view(spans().at(size_t(row)));
 }
 
 QStringList EntryList::lines() const {
     QStringList decoded;
     decoded.reserve(size());
-    for (const Span& span : spans_)
+    for (const Span& span : spans())
         decoded.append(Codec::decode(view(span)));
     return decoded;
 }
 
 void EntryList::append(const QString& line) {
-    spans_.push_back(store(line));
+    const Span span = store(line);
+    ownSpans().push_back(span);
 }
 
 void EntryList::replace(qsizetype row, const QString& line) {
-    forget(spans_.at(size_t(row)));
-    spans_[size_t(row)] = store(line);
+    forget(spans().at(size_t(row)));
+    const Span span = store(line);
+    ownSpans()[size_t(row)] = span;
 }
 
 void EntryList::removeAt(qsizetype row) {
-    forget(spans_.at(size_t(row)));
-    spans_.erase(spans_.begin() + row);
+    forget(spans().at(size_t(row)));
+    std::vector<Span>& spans = ownSpans();
+    spans.erase(spans.begin() + row);
 }
 
 QString EntryList::takeAt(qsizetype row) {
@@ -99,12 +121,25 @@ QString EntryList::takeAt(qsizetype row) {
     return line;
 }
 
+const std::vector<EntryList::Span>& EntryList::spans() const {
+    static const std::vector<Span> none;
+    return spans_ ? *spans_ : none;
+}
+
+std::vector<EntryList::Span>& EntryList::ownSpans() {
+    if (!spans_)
+        spans_ = std::make_shared<std::vector<Span>>();
+    else if (spans_.use_count() > 1)
+        spans_ = std::make_shared<std::vector<Span>>(*spans_);
+    return *spans_;
+}
+
 EntryList::Span EntryList::store(const QString& line) {
     if (unusedBytes_ > text_->size() / 2) {
         // Most of the buffer is lines this list does not hold: copy its own into a fresh one.
         auto fresh = std::make_shared<QByteArray>();
         fresh->reserve(text_->size() - unusedBytes_);
-        for (Span& span : spans_) {
+        for (Span& span : ownSpans()) {
             const qsizetype start = fresh->size();
             fresh->append(view(span));
             span.start = start;
@@ -123,12 +158,12 @@ void EntryList::forget(const Span& span) {
 
 void EntryList::appendEncodedTo(QByteArray& out) const {
     qsizetype total = 0;
-    for (const Span& span : spans_)
+    for (const Span& span : spans())
         total += span.size > 0 ? span.size + 2 : 0;
     const qsizetype start = out.size();
     out.resize(start + total);
     char* at = out.data() + start;
-    for (const Span& span : spans_) {
+    for (const Span& span : spans()) {
         if (span.size == 0)
             continue;
         std::memcpy(at, text_->constData() + span.start, size_t(span.size));

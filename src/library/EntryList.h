@@ -12,7 +12,7 @@
 // decoded when read: a library costs about its file size in memory, copies share the buffer,
 // and saving writes unchanged lines byte for byte. The buffer only grows: a line added to one
 // copy goes to its end, where the other copies' lines do not reach, so no copy of it is made.
-// Copies are for one thread.
+// Copies share their line list too until one of them changes. Copies are for one thread.
 class EntryList {
 public:
     EntryList() = default;
@@ -21,8 +21,8 @@ public:
     // The lines encoded in GBK.
     static EntryList of(const QStringList& lines);
 
-    qsizetype size() const { return qsizetype(spans_.size()); }
-    bool isEmpty() const { return spans_.empty(); }
+    qsizetype size() const { return spans_ ? qsizetype(spans_->size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
     QString at(qsizetype row) const;
     QByteArrayView bytesAt(qsizetype row) const;
     // Every line, decoded.
@@ -31,9 +31,10 @@ public:
     template <typename Keep> EntryList filtered(Keep keep) const {
         EntryList kept;
         kept.text_ = text_;
-        for (const Span& span : spans_)
+        std::vector<Span>& keptSpans = kept.ownSpans();
+        for (const Span& span : spans())
             if (keep(view(span)))
-                kept.spans_.push_back(span);
+                keptSpans.push_back(span);
         return kept;
     }
 
@@ -55,11 +56,14 @@ private:
     QByteArrayView view(const Span& span) const {
         return QByteArrayView(text_->constData() + span.start, span.size);
     }
+    const std::vector<Span>& spans() const;
+    // The spans of this list alone, copied first while another list shares them.
+    std::vector<Span>& ownSpans();
     Span store(const QString& line);
     void forget(const Span& span);
 
     std::shared_ptr<QByteArray> text_ = std::make_shared<QByteArray>();
-    std::vector<Span> spans_;
+    std::shared_ptr<std::vector<Span>> spans_; // none while empty
     // Bytes of text_ that no line of this list uses; the list takes a fresh buffer when they
     // dominate.
     qsizetype unusedBytes_ = 0;

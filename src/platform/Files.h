@@ -13,7 +13,8 @@
 // The file layer: what a read gave (FileRead), why a file could not be read or written
 // (FileError), what a file held when last seen (FileFingerprint), whether a changed file is
 // done being written (StillFile), bounded reads of files other programs wrote (OutsideFile),
-// and the lock of a folder among the program's own writers (FolderLock).
+// the lock of a folder among the program's own writers (FolderLock), and memory mapped ahead of
+// being filled (prefaultPages).
 // Crash-safe saves of the program's own files are TextFile's.
 
 // Why a file was not read: the system's reason or one of ours ("is not a regular file", "is
@@ -218,3 +219,8 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// Maps the pages of memory about to be filled in one call. Where every first touch of a page is
+// costly (as in virtual machines), that is far cheaper than faulting each one in on its own. A
+// hint only: systems that do not offer it are left alone.
+void prefaultPages(void* data, qsizetype size);

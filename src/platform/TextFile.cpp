@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,26 +22,6 @@ FileRead<QString> TextFile::readText(const QString& path) {
 }
 
 namespace {
-
-// Maps the pages of a buffer about to be filled in one call. Where every first touch of a
-// page is costly (as in virtual machines), that is far cheaper than faulting each one in on
-// its own. A hint only: small buffers, and systems that do not offer it, are left alone.
-void prefaultPages(void* data, qsizetype size) {
-#ifdef MADV_POPULATE_WRITE
-    // Below this the pages are mostly those the heap has in use already.
-    constexpr qsizetype worthwhile = 256 * 1024;
-    if (size < worthwhile)
-        return;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = (std::uintptr_t(data) + page - 1) & ~(page - 1);
-    const auto end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(page - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
 
 // The first c in [from, end), or end.
 const char* findChar(const char* from, const char* end, char c) {
@@ -117,7 +95,9 @@ FileRead<QByteArray> TextFile::readBytes(const QString& path) {
     QByteArray bytes;
     if (const qint64 size = file.size(); size > 0) {
         bytes.resize(size);
-        prefaultPages(bytes.data(), bytes.size());
+        // Below this the pages are mostly those the heap has in use already.
+        if (size >= 256 * 1024)
+            prefaultPages(bytes.data(), bytes.size());
         const qint64 got = file.read(bytes.data(), size);
         if (got < 0)
             return FileFailure{file.errorString()};
