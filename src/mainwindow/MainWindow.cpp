@@ -213,6 +213,9 @@ void MainWindow::createBoxes(HttpClient& http) {
     auto* list = new QListView(listArea);
     list->setObjectName(N::list2);
     list->setUniformItemSizes(true);
+    // The rows past the first batch are laid out once the window is on the screen.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(1000);
     list->setFrameShape(QFrame::NoFrame);
     setColor(list, QPalette::Base, Qt::white);
     controls_.urlList = list;
