@@ -8,62 +8,28 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-// Sequential character reader over decoded text, with line reads that stop at CR, LF or
-// CR LF (and consume it). Reading past the end fails.
-class CharReader {
-public:
-    explicit CharReader(QStringView text) : text_(text) {}
-    bool atEnd() const { return pos_ >= text_.size(); }
-    QChar next() { return text_[pos_++]; }
-    std::optional<QString> readLine() {
-        if (atEnd())
-            return std::nullopt;
-        const qsizetype start = pos_;
-        while (!atEnd() && text_[pos_] != u'\r' && text_[pos_] != u'\n')
-            ++pos_;
-        QString line = text_.mid(start, pos_ - start).toString();
-        if (!atEnd()) {
-            const bool carriageReturn = text_[pos_] == u'\r';
-            ++pos_;
-            if (carriageReturn && !atEnd() && text_[pos_] == u'\n')
-                ++pos_;
-        }
-        return line;
-    }
-
-private:
-    QStringView text_;
-    qsizetype pos_ = 0;
-};
-
-} // namespace
-
 IniFile::IniFile(Dialogs& dialogs, QString programFolder)
     : dialogs_(dialogs), programFolder_(std::move(programFolder)) {}
 
 std::optional<QString> IniFile::scan(QStringView text, QStringView section, QStringView key) {
-    CharReader in(text);
+    const qsizetype end = text.size();
+    qsizetype at = 0;
 
     // Section search: a name is everything between "[" and "]", line ends included.
     bool found = false;
-    while (!in.atEnd()) {
-        QString name;
-        if (in.next() == u'[') {
-            while (!in.atEnd()) {
-                const QChar c = in.next();
-                if (c == u']')
-                    break;
-                name.append(c);
-            }
+    while (at < end) {
+        QStringView name;
+        if (text[at++] == u'[') {
+            const qsizetype close = text.indexOf(u']', at);
+            const qsizetype nameEnd = close < 0 ? end : close;
+            name = text.sliced(at, nameEnd - at);
+            at = close < 0 ? end : close + 1;
         }
         if (name == section) {
-            for (int skip = 0; skip < 2; ++skip) {
-                if (in.atEnd())
-                    return std::nullopt;
-                in.next();
-            }
+            // The two characters after the header, its line end where it has one.
+            if (end - at < 2)
+                return std::nullopt;
+            at += 2;
             found = true;
             break;
         }
@@ -71,25 +37,23 @@ std::optional<QString> IniFile::scan(QStringView text, QStringView section, QStr
     if (!found)
         return std::nullopt;
 
-    // Key search: the candidate runs up to the next "=", across line ends and headers.
+    // Key search: the candidate runs up to the next "=", across line ends and headers; the
+    // value runs to the end of that line, and the next candidate starts past its CR, LF or
+    // CR LF.
     for (;;) {
-        QString candidate;
-        bool sawEquals = false;
-        while (!in.atEnd()) {
-            const QChar c = in.next();
-            if (c == u'=') {
-                sawEquals = true;
-                break;
-            }
-            candidate.append(c);
-        }
-        if (!sawEquals)
+        const qsizetype equals = text.indexOf(u'=', at);
+        if (equals < 0 || equals + 1 == end)
             return std::nullopt;
-        std::optional<QString> rest = in.readLine();
-        if (!rest)
-            return std::nullopt;
+        const QStringView candidate = text.sliced(at, equals - at);
+        at = equals + 1;
+        qsizetype lineEnd = at;
+        while (lineEnd < end && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
+            ++lineEnd;
         if (candidate == key)
-            return rest;
+            return text.sliced(at, lineEnd - at).toString();
+        at = lineEnd;
+        if (at < end && text[at++] == u'\r' && at < end && text[at] == u'\n')
+            ++at;
     }
 }
 
