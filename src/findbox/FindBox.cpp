@@ -28,7 +28,8 @@ enum Column { SiteName, Address, Category, LibraryFile, Visits };
 const QStringList columnTitles = {QStringLiteral("名称"), QStringLiteral("网址"),
                                   QStringLiteral("分类"), QStringLiteral("文件"),
                                   QStringLiteral("浏览")};
-constexpr int columnWidths[] = {150, 230, 80, 80};
+// The address takes what the others leave.
+constexpr int columnWidths[] = {140, 0, 80, 90, 44};
 
 void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     SkinnedWindow::setColor(widget, role, color);
@@ -75,10 +76,15 @@ FindBox::FindBox(QWidget* parent)
     results->setUniformRowHeights(true);
     results->setAllColumnsShowFocus(true);
     results->setFocusPolicy(Qt::NoFocus);
-    results->header()->setStretchLastSection(true);
-    results->header()->setSectionsMovable(false);
+    results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView* header = results->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setMinimumSectionSize(columnWidths[Visits]);
     for (int column = 0; column < int(std::size(columnWidths)); ++column)
         results->setColumnWidth(column, columnWidths[column]);
+    header->setSectionResizeMode(Address, QHeaderView::Stretch);
     const int listTop = typedField().bottom() + 1 + margin;
     results->setGeometry(margin, listTop, boxWidth - 2 * margin,
                          boxHeight - listTop - noteHeight - margin);
@@ -104,12 +110,12 @@ void FindBox::dress(const Skin& skin) {
     setColor(controls_.typed, QPalette::Base, Qt::transparent);
     setColor(controls_.typed, QPalette::Text, skin.comcolor);
     QTreeWidget* results = controls_.results;
-    // As the URL list: the skin's ink on white, the chosen row in the window's colour.
+    // As the URL list: the skin's ink on white; the chosen row in the headings' colour.
     setColor(results, QPalette::Base, Qt::white);
     setColor(results, QPalette::AlternateBase, skin.backcolor.lighter(104));
     setColor(results, QPalette::Text, skin.comcolor);
-    setColor(results, QPalette::Highlight, skin.backcolor.darker(112));
-    setColor(results, QPalette::HighlightedText, skin.comcolor);
+    setColor(results, QPalette::Highlight, skin.forecolor);
+    setColor(results, QPalette::HighlightedText, Qt::white);
     setColor(results, QPalette::Button, skin.backcolor);
     setColor(results, QPalette::ButtonText, skin.forecolor);
     results->setAlternatingRowColors(true);
