@@ -6,6 +6,10 @@
 #include "skin/SkinControls.h"
 #include "small/SmallWindow.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
+
 Program::Program(const PlatformServices& services, const QString& programFolder,
                  const QString& executablePath)
     : services_(services), ini_(services.dialogs, programFolder), decoder_(services.clock),
@@ -17,15 +21,17 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
       commands_(context_.library(), services.dialogs),
       mainWindow_(context_.buttonPress(), services.windowSystem, services.http),
       news_(context_, hosts_), menuCommands_(menus_, guard_, context_.options()),
+      findIndex_(context_.library().document().dataFolder()),
+      findBox_(context_, findIndex_, browser_, guard_),
       smallWindow_({context_, services.windowSystem, services.http, hosts_, news_, browser_,
-                    menuCommands_, guard_},
+                    menuCommands_, findBox_, guard_},
                    [this] { windows_.backToMainWindow(); }),
       windows_(mainWindow_, smallWindow_),
       mainController_(mainWindow_, context_.library(), context_.options(), commands_,
                       services.dialogs, browser_, menuCommands_, windows_, guard_),
       quickSave_(context_, services.windowSystem, services.openPages, guard_),
       menuCommandSet_({context_, menuCommands_, quickSave_, autostart_, services.windowSystem,
-                       mainWindow_, skins_, news_, hosts_, browser_}),
+                       mainWindow_, skins_, news_, hosts_, browser_, findBox_}),
       startup_(context_, messagePage_, gate_, hosts_, skins_, mainWindow_, menuCommands_,
                autostart_, services.windowSystem, news_, windows_) {
     news_.addStrip(mainWindow_.controls().newsStrip, mainWindow_.controls().news);
@@ -39,6 +45,14 @@ Program::Program(const PlatformServices& services, const QString& programFolder,
                      &MainWindow::applySkin);
     QObject::connect(&menuCommandSet_.skinChooser(), &SkinChooser::skinChanged, &mainWindow_,
                      [this] { smallWindow_.applySkin(); });
+    QObject::connect(&menuCommandSet_.skinChooser(), &SkinChooser::skinChanged, &mainWindow_,
+                     [this] { findBox_.applySkin(); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &mainWindow_),
+                     &QShortcut::activated, &mainWindow_,
+                     [this] { findBox_.openFindBox(mainWindow_); });
+    // Every library file is read again in part as the watcher sees it change.
+    QObject::connect(&libraryWatcher_, &LibraryWatcher::looked, &findIndex_,
+                     &FindIndexKeeper::look);
 }
 
 void Program::start() {
@@ -50,4 +64,6 @@ void Program::start() {
     const SmallWindow* strip = smallWindow_.window();
     if (!strip || !strip->isVisible())
         windows_.showMainWindow();
+    // The find index is read once the first window is up, never on the way to it.
+    QTimer::singleShot(0, &findIndex_, &FindIndexKeeper::build);
 }

@@ -6,6 +6,8 @@
 #include "browse/DefaultBrowser.h"
 #include "config/IniFile.h"
 #include "config/Options.h"
+#include "findbox/FindBoxHost.h"
+#include "findbox/FindIndexKeeper.h"
 #include "library/LibraryCommands.h"
 #include "library/LibraryWatcher.h"
 #include "mainwindow/MainWindow.h"
@@ -42,6 +44,8 @@ public:
     NewsRefresher& news() { return news_; }
     QuickSaveOpener& quickSave() { return quickSave_; }
     SmallWindowHost& smallWindow() { return smallWindow_; }
+    FindBoxHost& findBox() { return findBox_; }
+    FindIndexKeeper& findIndex() { return findIndex_; }
     WindowSwitcher& windows() { return windows_; }
 
 private:
@@ -62,6 +66,8 @@ private:
     MainWindow mainWindow_;
     NewsRefresher news_;
     MenuCommands menuCommands_;
+    FindIndexKeeper findIndex_;
+    FindBoxHost findBox_;
     SmallWindowHost smallWindow_;
     WindowSwitcher windows_;
     MainWindowController mainController_;

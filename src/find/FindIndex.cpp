@@ -7,6 +7,7 @@
 #include "library/EntryLine.h"
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -36,6 +37,21 @@ size_t bytesOf(const QStringList& list) {
     for (const QString& s : list)
         bytes += size_t(s.capacity()) * sizeof(char16_t) + 16; // Qt's header of the text
     return bytes;
+}
+
+// A library file as read for the index: whether it is there, and its content when it could be
+// read and parsed.
+struct FileOnDisk {
+    bool exists = false;
+    std::optional<LibraryContent> content;
+};
+
+FileOnDisk readFile(const DataFolder& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    const FileRead<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
+        return {QFileInfo::exists(path), std::nullopt};
+    return {true, LibraryFile::parseAs(name, *bytes)};
 }
 
 } // namespace
@@ -352,38 +368,55 @@ FindIndex::FindIndex(const QList<NamedContent>& files) {
     snapshot_ = std::make_shared<const Snapshot>(std::move(unique));
 }
 
-FindIndex::FindIndex(std::shared_ptr<const Snapshot> snapshot) : snapshot_(std::move(snapshot)) {}
+FindIndex::FindIndex(std::shared_ptr<const Snapshot> snapshot, QStringList leftOut)
+    : snapshot_(std::move(snapshot)), leftOut_(std::move(leftOut)) {}
 
 FindIndex FindIndex::ofFolder(const DataFolder& folder) {
     std::vector<std::shared_ptr<const File>> files;
+    QStringList leftOut;
     for (const QString& name : folder.libraryFileNames()) {
-        const FileRead<QByteArray> bytes = TextFile::readBytes(folder.filePath(name));
-        if (!bytes)
-            continue;
-        if (const std::optional<LibraryContent> content = LibraryFile::parseAs(name, *bytes))
-            files.push_back(std::make_shared<const File>(name, *content));
+        const FileOnDisk read = readFile(folder, name);
+        if (read.content)
+            files.push_back(std::make_shared<const File>(name, *read.content));
+        else if (read.exists)
+            leftOut.append(name);
     }
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a->fileName < b->fileName; });
-    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)), leftOut);
 }
 
 FindIndex FindIndex::withFile(const QString& name, const LibraryContent& content) const {
-    std::vector<std::shared_ptr<const File>> files = withoutFile(name).snapshot_->files;
+    const FindIndex without = withoutFile(name);
+    std::vector<std::shared_ptr<const File>> files = without.snapshot_->files;
     auto file = std::make_shared<const File>(name, content);
     const auto at =
         std::lower_bound(files.begin(), files.end(), name,
                          [](const auto& f, const QString& n) { return f->fileName < n; });
     files.insert(at, std::move(file));
-    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)), without.leftOut_);
 }
 
 FindIndex FindIndex::withoutFile(const QString& name) const {
+    QStringList leftOut = leftOut_;
+    leftOut.removeAll(name);
     std::vector<std::shared_ptr<const File>> files = snapshot_->files;
     std::erase_if(files, [&](const auto& f) { return f->fileName == name; });
     if (files.size() == snapshot_->files.size())
-        return *this;
-    return FindIndex(std::make_shared<const Snapshot>(std::move(files)));
+        return FindIndex(snapshot_, leftOut);
+    return FindIndex(std::make_shared<const Snapshot>(std::move(files)), leftOut);
+}
+
+FindIndex FindIndex::withFileOnDisk(const DataFolder& folder, const QString& name) const {
+    const FileOnDisk read = readFile(folder, name);
+    if (read.content)
+        return withFile(name, *read.content);
+    FindIndex without = withoutFile(name);
+    if (read.exists) {
+        without.leftOut_.append(name);
+        without.leftOut_.sort();
+    }
+    return without;
 }
 
 QStringList FindIndex::fileNames() const {

@@ -50,12 +50,19 @@ public:
 
     FindIndex();
     explicit FindIndex(const QList<NamedContent>& files);
-    // The library files of the folder; those that cannot be read or parsed are left out.
+    // The library files of the folder; those that cannot be read or parsed are left out and
+    // named in leftOut().
     static FindIndex ofFolder(const DataFolder& folder);
 
     // The same index with this file's entries in place of what it held, or added.
     FindIndex withFile(const QString& name, const LibraryContent& content) const;
     FindIndex withoutFile(const QString& name) const;
+    // The same index with the file as the folder holds it now: its entries; left out when it
+    // cannot be read or parsed; neither when it is gone.
+    FindIndex withFileOnDisk(const DataFolder& folder, const QString& name) const;
+
+    // The library files that could not be read or parsed, by name.
+    const QStringList& leftOut() const { return leftOut_; }
 
     QStringList fileNames() const;
     qsizetype entryCount() const;
@@ -68,7 +75,8 @@ public:
 private:
     struct File;
     struct Snapshot;
-    explicit FindIndex(std::shared_ptr<const Snapshot> snapshot);
+    FindIndex(std::shared_ptr<const Snapshot> snapshot, QStringList leftOut);
 
     std::shared_ptr<const Snapshot> snapshot_;
+    QStringList leftOut_;
 };

@@ -28,6 +28,7 @@ LibraryWatcher::LibraryWatcher(Library& library, QObject* parent)
 void LibraryWatcher::look() {
     watchOpenFile();
     library_.refreshFromDisk();
+    Q_EMIT looked();
 }
 
 void LibraryWatcher::watchOpenFile() {

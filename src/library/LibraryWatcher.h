@@ -23,6 +23,10 @@ public:
     // Takes in what changed now, and watches the folder and the open file from now on.
     void look();
 
+Q_SIGNALS:
+    // A look is done: whoever keeps copies of the library files looks at them now.
+    void looked();
+
 private:
     void watchOpenFile();
 

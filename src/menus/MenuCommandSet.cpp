@@ -37,6 +37,10 @@ void MenuCommandSet::bindAll(const Parts& parts) {
     menus.bind(C::AddEntry, [this] { entries_.add(); });
     menus.bind(C::EditEntry, [this] { entries_.edit(); });
     menus.bind(C::DeleteEntry, [this] { entries_.remove(); });
+    menus.bind(C::FindEntry, [marks, &findBox = parts.findBox, &mainWindow = parts.mainWindow] {
+        SkinnedWindow* over = marks->poppedOver();
+        findBox.openFindBox(over ? *over : static_cast<QWidget&>(mainWindow));
+    });
     const std::pair<C, S> switches[] = {
         {C::ShowAllEntries, S::ShowAllEntries},
         {C::ShowNames, S::ShowNames},

@@ -9,6 +9,7 @@ class AppContext;
 class Autostart;
 class DefaultBrowser;
 class Dialogs;
+class FindBoxOpener;
 class Library;
 class MainWindow;
 class MenuCommands;
@@ -109,6 +110,7 @@ public:
         NewsRefresher& news;
         const WebHosts& hosts;
         DefaultBrowser& browser;
+        FindBoxOpener& findBox;
     };
 
     explicit MenuCommandSet(const Parts& parts);

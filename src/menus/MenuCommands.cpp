@@ -31,6 +31,7 @@ void MenuCommands::popUpSkinMenu(SkinnedWindow& over) {
 
 void MenuCommands::popUp(QMenu* menu, SkinnedWindow& over) {
     over.resetButtons();
+    poppedOver_ = &over;
     menu->popup(QCursor::pos());
 }
 

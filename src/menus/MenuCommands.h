@@ -2,8 +2,10 @@
 
 #include "MenuTree.h"
 #include "shell/WindowLinks.h"
+#include "skin/SkinnedWindow.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -11,7 +13,6 @@ class CommandGuard;
 class MenuTree;
 class Options;
 class QMenu;
-class SkinnedWindow;
 
 // The menu tree at work: pops its menus up over a window, runs the command of a chosen item
 // and keeps the check marks showing the settings they mirror.
@@ -34,6 +35,8 @@ public:
     // Choosing skin item i runs `choose` with i.
     void bindSkinItems(std::function<void(int)> choose);
     bool isChecked(MenuCommand command) const;
+    // The window the last menu popped up over, while it lives.
+    SkinnedWindow* poppedOver() const { return poppedOver_; }
 
     // Checks every item that mirrors a setting as the setting stands.
     void showSettings(const Options& options);
@@ -49,4 +52,5 @@ private:
     const CommandGuard& guard_;
     const Options& options_;
     std::function<void(int)> chooseSkin_;
+    QPointer<SkinnedWindow> poppedOver_;
 };

@@ -13,6 +13,7 @@ const MenuRow rows[] = {
     {Kind::Item, "MnuSave", "Mnu1Add", "增加网址", Command::AddEntry, false, {}},
     {Kind::Item, "MnuSave", "Mnu1Edit", "修改选中的网址", Command::EditEntry, false, {}},
     {Kind::Item, "MnuSave", "Mnu1Del", "删除选中的网址", Command::DeleteEntry, false, {}},
+    {Kind::Item, "MnuSave", "Mnu1Find", "查找网址", Command::FindEntry, false, {}},
     {Kind::Menu, nullptr, "MnuOpt", "选项", {}, false, {}},
     {Kind::Item, "MnuOpt", "Mnu2List1", "显示全部网址", Command::ShowAllEntries, true,
      MirroredSetting{Switch::ShowAllEntries, true}},

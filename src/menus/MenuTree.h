@@ -17,6 +17,7 @@ enum class MenuCommand {
     AddEntry,
     EditEntry,
     DeleteEntry,
+    FindEntry,
     ShowAllEntries,
     ShowNames,
     MinimiseAfterBrowsing,

@@ -3,6 +3,7 @@
 // The small interfaces a window reaches another through, so that no window includes another
 // window's folder.
 
+class QWidget;
 class SkinnedWindow;
 
 // What the main window asks of whoever decides which window is on the screen.
@@ -25,4 +26,11 @@ public:
     virtual void popUpSkinMenu(SkinnedWindow& over) = 0;
     // The options menu of the small window, with the skin chooser.
     virtual void popUpOptionsMenuWithSkinChooser(SkinnedWindow& over) = 0;
+};
+
+// The find box, opened over the window that asked for it.
+class FindBoxOpener {
+public:
+    virtual ~FindBoxOpener() = default;
+    virtual void openFindBox(QWidget& over) = 0;
 };

@@ -5,6 +5,10 @@
 #include "news/NewsRefresher.h"
 #include "news/NewsView.h"
 #include "shell/AppContext.h"
+#include "shell/WindowLinks.h"
+
+#include <QKeySequence>
+#include <QShortcut>
 
 SmallWindowHost::SmallWindowHost(const Services& services, std::function<void()> backToMainWindow)
     : services_(services), backToMainWindow_(std::move(backToMainWindow)),
@@ -32,6 +36,9 @@ void SmallWindowHost::load() {
         services_.menus, searchMode_, backToMainWindow_, services_.guard);
     controller_->setParent(window_);
     controller_->load();
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window_),
+                     &QShortcut::activated, window_,
+                     [this] { services_.findBox.openFindBox(*window_); });
     placed_ = false;
 }
 

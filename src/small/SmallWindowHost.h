@@ -7,6 +7,7 @@
 
 class AppContext;
 class CommandGuard;
+class FindBoxOpener;
 class HttpClient;
 class MenuPopups;
 class NewsRefresher;
@@ -29,6 +30,7 @@ public:
         NewsRefresher& news;
         DefaultBrowser& browser;
         MenuPopups& menus;
+        FindBoxOpener& findBox;
         const CommandGuard& guard;
     };
 

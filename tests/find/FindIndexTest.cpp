@@ -10,23 +10,14 @@
 
 namespace {
 
-struct Entry {
-    QString letter;
-    QString name;
-    QString address;
-    int visits = 0;
-};
+using Entry = VisitedEntry;
 
 QString lineOf(const Entry& e) {
-    return visitedEntryLine(e.visits, e.letter, e.name, e.address);
+    return visitedEntryLine(e);
 }
 
 QStringList fileLines(const QStringList& categories, const QList<Entry>& entries) {
-    QStringList lines{LibraryFile::countLine(int(categories.size()))};
-    lines += categories;
-    for (const Entry& e : entries)
-        lines << lineOf(e);
-    return lines;
+    return libraryFileLines(categories, entries);
 }
 
 LibraryContent library(const QStringList& categories, const QList<Entry>& entries) {
@@ -266,6 +257,46 @@ TEST(FindIndex, ReadsTheLibraryFilesOfAFolder) {
     EXPECT_EQ(results[1].category, 11);
     EXPECT_EQ(results[1].categoryName, "十一");
     EXPECT_EQ(index.entryCount(), 2);
+    EXPECT_EQ(index.leftOut(), QStringList({"bad.wf3"}));
+}
+
+// A file read again as it is now: its entries, left out once it cannot be parsed, named no
+// more once it is gone or readable again.
+TEST(FindIndex, ReadsOneFileAgainAsTheFolderHoldsIt) {
+    TempProgramFolder folder;
+    const DataFolder data(folder.path());
+    const auto write = [&](const QString& name, const QString& siteName) {
+        folder.write("DataFile/" + name, TextFile::encodeLines(fileLines(
+                                             {"x"}, {{"A", siteName, "http://a.example/", 0}})));
+    };
+    write("a.wf3", "百度");
+    write("b.wf3", "新浪");
+    const FindIndex index = FindIndex::ofFolder(data);
+
+    write("b.wf3", "谷歌");
+    const FindIndex changed = index.withFileOnDisk(data, "b.wf3");
+    EXPECT_EQ(namesFound(changed, "guge"), QStringList({"谷歌"}));
+    EXPECT_EQ(namesFound(changed, "xinlang"), QStringList());
+
+    folder.write("DataFile/b.wf3", "not a library\r\n");
+    const FindIndex broken = changed.withFileOnDisk(data, "b.wf3");
+    EXPECT_EQ(broken.fileNames(), QStringList({"a.wf3"}));
+    EXPECT_EQ(broken.leftOut(), QStringList({"b.wf3"}));
+    EXPECT_EQ(broken.withFileOnDisk(data, "b.wf3").leftOut(), QStringList({"b.wf3"}))
+        << "named once";
+
+    write("b.wf3", "新浪");
+    const FindIndex mended = broken.withFileOnDisk(data, "b.wf3");
+    EXPECT_TRUE(mended.leftOut().isEmpty());
+    EXPECT_EQ(namesFound(mended, "xinlang"), QStringList({"新浪"}));
+
+    folder.write("DataFile/c.wf3", "not a library\r\n");
+    const FindIndex twoBroken = broken.withFileOnDisk(data, "c.wf3");
+    EXPECT_EQ(twoBroken.leftOut(), QStringList({"b.wf3", "c.wf3"}));
+    QFile::remove(folder.file("DataFile/b.wf3"));
+    const FindIndex gone = twoBroken.withFileOnDisk(data, "b.wf3");
+    EXPECT_EQ(gone.leftOut(), QStringList({"c.wf3"}));
+    EXPECT_EQ(gone.fileNames(), QStringList({"a.wf3"}));
 }
 
 TEST(FindIndex, AnEmptyIndexFindsNothing) {

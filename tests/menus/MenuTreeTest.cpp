@@ -15,6 +15,7 @@ TEST(MenuTree, EveryItemCarriesItsNameCaptionAndCheckKind) {
         {"Mnu1Add", "增加网址", false},
         {"Mnu1Edit", "修改选中的网址", false},
         {"Mnu1Del", "删除选中的网址", false},
+        {"Mnu1Find", "查找网址", false},
         {"MnuOpt", "选项", false},
         {"Mnu2List1", "显示全部网址", true},
         {"Mnu2List2", "中文网名显示", true},
