@@ -9,6 +9,13 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::milliseconds findIndexDelay{500};
+
+} // namespace
 
 Program::Program(const PlatformServices& services, const QString& programFolder,
                  const QString& executablePath)
@@ -64,6 +71,7 @@ void Program::start() {
     const SmallWindow* strip = smallWindow_.window();
     if (!strip || !strip->isVisible())
         windows_.showMainWindow();
-    // The find index is read once the first window is up, never on the way to it.
-    QTimer::singleShot(0, &findIndex_, &FindIndexKeeper::build);
+    // The find index is read a moment after the first window is up, never on the way to it
+    // (opening the find box reads it at once).
+    QTimer::singleShot(findIndexDelay, &findIndex_, &FindIndexKeeper::build);
 }
