@@ -39,21 +39,33 @@ template <typename Take> void forEachLineBreak(const char* from, const char* end
     }
 }
 
+// Hands take the start and end of each line of [from, end) that is not empty: CR LF, CR or LF
+// end a line, and the empty pieces between them are no lines.
+template <typename Take> void forEachLineIn(const char* from, const char* end, Take take) {
+    const char* line = from;
+    forEachLineBreak(from, end, [&](const char* lineBreak) {
+        if (lineBreak > line)
+            take(line, lineBreak);
+        line = lineBreak + 1;
+    });
+    if (end > line)
+        take(line, end);
+}
+
 } // namespace
 
 EntryList::EntryList(QByteArray text, qsizetype from)
     : text_(std::make_shared<QByteArray>(std::move(text))) {
-    // CR LF, CR or LF end a line; the empty pieces between them are no lines.
     const char* const start = text_->constData();
-    const char* const end = start + text_->size();
-    const char* line = start + from;
-    forEachLineBreak(line, end, [&](const char* lineBreak) {
-        if (lineBreak > line)
-            spans_.push_back({line - start, lineBreak - line});
-        line = lineBreak + 1;
-    });
-    if (end > line)
+    forEachLineIn(start + from, start + text_->size(), [&](const char* line, const char* end) {
         spans_.push_back({line - start, end - line});
+    });
+}
+
+void EntryList::forEachLine(QByteArrayView text, qsizetype from,
+                            const std::function<void(QByteArrayView)>& take) {
+    forEachLineIn(text.data() + from, text.data() + text.size(),
+                  [&take](const char* line, const char* end) { take(QByteArrayView(line, end)); });
 }
 
 EntryList EntryList::of(const QStringList& lines) {
