@@ -2,6 +2,7 @@
 
 #include "find/FindScan.h"
 #include "interchange/BookmarkFile.h"
+#include "interchange/FindLines.h"
 #include "interchange/LibraryImport.h"
 #include "interchange/NetscapeBookmarks.h"
 #include "library/DataFolder.h"
@@ -16,6 +17,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+#include <thread>
 
 namespace {
 
@@ -85,15 +90,102 @@ LibraryContent loadOrEmpty(const QString& path) {
     return *content;
 }
 
-// A field of a --find line: the tabs and line breaks of a name or address would split the
-// line, so they print as spaces.
-QString findField(const QString& text) {
-    QString field = text;
-    for (QChar& character : field) {
-        if (character == u'\t' || character == u'\r' || character == u'\n')
-            character = u' ';
+// An entry line with a one-byte name and address, and its line break.
+constexpr qsizetype shortestEntryBytes = 23 + 2;
+// Bytes of --find's lines written at a time.
+constexpr qsizetype outputChunk = 1 << 16;
+
+// The fields of a library file's name and categories, as --find prints them.
+struct FileFields {
+    QByteArray name;
+    QList<QByteArray> categories;
+};
+
+FileFields fieldsOf(const QString& name, const LibraryHead& head) {
+    FileFields fields{FindLines::field(name), {}};
+    for (int k = 1; k <= std::min(head.categoryCount, LibraryFile::maxCategories); ++k)
+        fields.categories.append(FindLines::field(head.categoryNames.value(k - 1)));
+    return fields;
+}
+
+// A library file that --find looks at: where it is, its place in name order (which breaks ties
+// between entries found alike), which half of the work reads it, and once read, its fields or
+// why it is left out.
+struct FindFile {
+    QString name;
+    QString path;
+    qint64 size = 0;
+    int place = 0;
+    int half = 0;
+    FileFields fields;
+    std::optional<QString> problem;
+};
+
+// Half of --find's work, on a thread of its own: reads its files into one buffer in turn and
+// keeps the lines found, each ended by LF. Room for every line of its files is set aside at
+// once (memory not yet written costs nothing), so that what is found is never moved.
+class FindHalf {
+public:
+    FindHalf(const QString& typed, int half) : scan_(typed), half_(half) {}
+
+    // Reads the files of this half, each setting its own fields or problem.
+    void run(std::vector<FindFile>& files) {
+        qint64 halfBytes = 0;
+        for (const FindFile& file : files)
+            halfBytes += file.half == half_ ? file.size : 0;
+        foundLines_.reserve(halfBytes);
+        scan_.reserve(halfBytes / shortestEntryBytes);
+        for (FindFile& file : files) {
+            if (file.half != half_)
+                continue;
+            const FileRead<> read = TextFile::readBytesInto(file.path, bytes_);
+            std::optional<LibraryHead> head;
+            if (read)
+                head = LibraryFile::headAs(file.name, bytes_);
+            if (!head) {
+                file.problem = read ? QStringLiteral("is not a library file") : read.reason();
+                continue;
+            }
+            file.fields = fieldsOf(file.name, *head);
+            EntryList::forEachLine(bytes_, head->entriesFrom, [&](QByteArrayView line) {
+                if (scan_.take(file.place, foundLines_.size(), line)) {
+                    foundLines_ += line;
+                    foundLines_ += '\n';
+                }
+            });
+        }
     }
-    return field;
+
+    std::vector<FindScan::Found> found() const { return scan_.found(); }
+    const QByteArray& foundLines() const { return foundLines_; }
+
+private:
+    FindScan scan_;
+    int half_;
+    QByteArray bytes_;
+    QByteArray foundLines_;
+};
+
+// The line of lines (each ended by LF) that starts at byte at.
+QByteArrayView lineAt(const QByteArray& lines, qsizetype at) {
+    const char* const line = lines.constData() + at;
+    return {line, static_cast<const char*>(std::memchr(line, '\n', size_t(lines.size() - at)))};
+}
+
+// Writes text in UTF-8 to out: as they are to its device where the stream writes UTF-8 to
+// one, else as text. False when the device took it not all: the stream's status says so, and
+// the device's error why.
+bool writeUtf8(QTextStream& out, const QByteArray& text) {
+    QIODevice* const device = out.device();
+    if (!device || out.encoding() != QStringConverter::Utf8) {
+        out << QString::fromUtf8(text);
+        return true;
+    }
+    out.flush();
+    if (device->write(text) == text.size())
+        return true;
+    out.setStatus(QTextStream::WriteFailed);
+    return false;
 }
 
 QString countOf(int count, const char* one, const char* many) {
@@ -325,28 +417,53 @@ int ProgramCommandLine::findEntries(const QString& typed, QTextStream& out,
         err << "linkvane: " << dataFolder.path() << " cannot be read\n";
         return unreadableDataFile;
     }
-    QList<FindIndex::NamedContent> files;
+    std::vector<FindFile> files;
     for (const QString& name : dataFolder.libraryFileNames()) {
         const QString path = dataFolder.filePath(name);
-        const FileRead<QByteArray> bytes = TextFile::readBytes(path);
-        std::optional<LibraryContent> content;
-        if (bytes)
-            content = LibraryFile::parseAs(name, *bytes);
-        if (!content) {
-            err << "linkvane: " << path << ' '
-                << (bytes ? QStringLiteral("is not a library file") : bytes.reason())
-                << "; left out\n";
-            continue;
-        }
-        files.append({name, std::move(*content)});
+        files.push_back({name, path, QFileInfo(path).size(), 0, 0, {}, {}});
     }
-    const QList<FindResult> results = FindScan::find(files, typed);
-    if (results.isEmpty())
+    std::vector<size_t> byName(files.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&files](size_t a, size_t b) { return files[a].name < files[b].name; });
+    for (size_t place = 0; place < byName.size(); ++place)
+        files[byName[place]].place = int(place);
+    // The larger files first, each to the half with fewer bytes so far.
+    std::vector<size_t> bySize = byName;
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [&files](size_t a, size_t b) { return files[a].size > files[b].size; });
+    qint64 halfBytes[2] = {0, 0};
+    for (const size_t f : bySize) {
+        files[f].half = halfBytes[1] < halfBytes[0] ? 1 : 0;
+        halfBytes[files[f].half] += files[f].size;
+    }
+
+    std::array<FindHalf, 2> halves{FindHalf(typed, 0), FindHalf(typed, 1)};
+    {
+        const std::jthread second([&] { halves[1].run(files); });
+        halves[0].run(files);
+    }
+    for (const FindFile& file : files) {
+        if (file.problem)
+            err << "linkvane: " << file.path << ' ' << *file.problem << "; left out\n";
+    }
+    std::vector<FindScan::Found> found = halves[0].found();
+    const std::vector<FindScan::Found> secondFound = halves[1].found();
+    const auto middle = found.insert(found.end(), secondFound.begin(), secondFound.end());
+    std::inplace_merge(found.begin(), middle, found.end(), FindScan::precedes);
+    if (found.empty())
         return nothingFound;
-    for (const FindResult& found : results) {
-        out << findField(found.libraryFile) << '\t' << findField(found.categoryName) << '\t'
-            << findField(found.siteName) << '\t' << findField(found.address) << '\t' << found.visits
-            << '\n';
+    QByteArray lines;
+    for (const FindScan::Found& entry : found) {
+        const FindFile& file = files[byName[size_t(entry.file)]];
+        FindLines::append(file.fields.name, file.fields.categories,
+                          lineAt(halves[size_t(file.half)].foundLines(), entry.at), lines);
+        if (lines.size() >= outputChunk) {
+            if (!writeUtf8(out, lines))
+                return 0; // run() reports the failure
+            lines.resize(0);
+        }
     }
+    writeUtf8(out, lines);
     return 0;
 }

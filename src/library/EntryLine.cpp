@@ -3,9 +3,16 @@
 #include "platform/Codec.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace {
 
+constexpr qsizetype letterColumn = 6;   // 0-based start of column 7
+constexpr qsizetype nameColumn = 7;     // 0-based start of column 8
 constexpr qsizetype addressColumn = 22; // 0-based start of column 23
+static_assert(addressColumn == nameColumn + EntryLine::nameWidth);
+// Bytes enough for the six characters of the count columns, whatever they hold.
+constexpr qsizetype countBytes = 12;
 
 // A count column's number; anything else, a sign included, is 0 so that a visit keeps the
 // line's columns.
@@ -31,11 +38,11 @@ QString EntryLine::make(QStringView letter, const QString& name, const QString& 
 }
 
 QStringView EntryLine::letter(QStringView line) {
-    return line.mid(6, 1);
+    return line.mid(letterColumn, 1);
 }
 
 QString EntryLine::siteName(QStringView line) {
-    return Spaces::trim(line.mid(7, nameWidth)).toString();
+    return Spaces::trim(line.mid(nameColumn, nameWidth)).toString();
 }
 
 QStringView EntryLine::address(QStringView line) {
@@ -45,13 +52,13 @@ QStringView EntryLine::address(QStringView line) {
 }
 
 QByteArrayView EntryLine::siteNameBytes(QByteArrayView line) {
-    const qsizetype start = Codec::byteOffsetOf(line, 7);
+    const qsizetype start = Codec::byteOffsetOf(line, nameColumn);
     const QByteArrayView rest = line.sliced(start);
     return Spaces::trim(rest.first(Codec::byteOffsetOf(rest, nameWidth)));
 }
 
 QByteArrayView EntryLine::letterBytes(QByteArrayView line) {
-    const qsizetype start = Codec::byteOffsetOf(line, 6);
+    const qsizetype start = Codec::byteOffsetOf(line, letterColumn);
     const QByteArrayView rest = line.sliced(start);
     return rest.first(Codec::byteOffsetOf(rest, 1));
 }
@@ -59,6 +66,16 @@ QByteArrayView EntryLine::letterBytes(QByteArrayView line) {
 QByteArrayView EntryLine::addressBytes(QByteArrayView line) {
     const qsizetype start = Codec::byteOffsetOf(line, addressColumn);
     return start < line.size() ? Spaces::trim(line.sliced(start)) : QByteArrayView();
+}
+
+EntryLine::ColumnBytes EntryLine::columnBytes(QByteArrayView line) {
+    const qsizetype letterStart = Codec::byteOffsetOf(line, letterColumn);
+    const QByteArrayView fromLetter = line.sliced(letterStart);
+    const qsizetype nameStart = Codec::byteOffsetOf(fromLetter, 1);
+    const QByteArrayView fromName = fromLetter.sliced(nameStart);
+    const qsizetype nameEnd = Codec::byteOffsetOf(fromName, nameWidth);
+    return {fromLetter.first(nameStart), Spaces::trim(fromName.first(nameEnd)),
+            nameEnd < fromName.size() ? Spaces::trim(fromName.sliced(nameEnd)) : QByteArrayView()};
 }
 
 bool EntryLine::reachesAddress(QByteArrayView line) {
@@ -75,6 +92,18 @@ bool EntryLine::hasAddress(QByteArrayView line, QByteArrayView wanted) {
 
 int EntryLine::visits(QStringView line) {
     return (10 - rank(line)) * fullCountdown - countdown(line);
+}
+
+int EntryLine::visits(QByteArrayView line) {
+    // Six ASCII digits are six characters; anything else is decoded first.
+    if (line.size() >= 6 &&
+        std::all_of(line.begin(), line.begin() + 6, [](char c) { return c >= '0' && c <= '9'; })) {
+        int countdown = 0;
+        for (qsizetype i = 1; i < 6; ++i)
+            countdown = countdown * 10 + (line[i] - '0');
+        return (10 - (line[0] - '0')) * fullCountdown - countdown;
+    }
+    return visits(Codec::decode(line.first(std::min(line.size(), countBytes))));
 }
 
 QString EntryLine::visited(QStringView line) {

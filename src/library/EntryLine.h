@@ -28,6 +28,14 @@ QByteArrayView letterBytes(QByteArrayView line);
 // Column 23 to the end of a line's bytes, surrounding spaces trimmed; empty for a line that
 // does not reach it.
 QByteArrayView addressBytes(QByteArrayView line);
+// The letter, site name and address of a line's bytes, cut as the three functions above cut
+// them, in one walk over the line.
+struct ColumnBytes {
+    QByteArrayView letter;
+    QByteArrayView siteName;
+    QByteArrayView address;
+};
+ColumnBytes columnBytes(QByteArrayView line);
 // True when the line's bytes reach column 23.
 bool reachesAddress(QByteArrayView line);
 // True when the line's bytes reach column 23 and its trimmed address equals the given
@@ -35,6 +43,8 @@ bool reachesAddress(QByteArrayView line);
 bool hasAddress(QByteArrayView line, QByteArrayView address);
 // (10 - rank digit) * 32767 - countdown.
 int visits(QStringView line);
+// The same of a line's bytes, as of their decoded text.
+int visits(QByteArrayView line);
 // The line after one more visit. At the format's limit (327670) the line is kept.
 QString visited(QStringView line);
 // The line with column 7 replaced.

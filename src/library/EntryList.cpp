@@ -41,38 +41,48 @@ template <typename Take> void forEachLineBreak(const char* from, const char* end
     }
 }
 
+// Hands take the start and end of each line of [from, end) that is not empty: CR LF, CR or LF
+// end a line, and the empty pieces between them are no lines.
+template <typename Take> void forEachLineIn(const char* from, const char* end, Take take) {
+    const char* line = from;
+    forEachLineBreak(from, end, [&](const char* lineBreak) {
+        if (lineBreak > line)
+            take(line, lineBreak);
+        line = lineBreak + 1;
+    });
+    if (end > line)
+        take(line, end);
+}
+
 } // namespace
 
 EntryList::EntryList(QByteArray text, qsizetype from)
     : text_(std::make_shared<QByteArray>(std::move(text))) {
-    // CR LF, CR or LF end a line; the empty pieces between them are no lines.
     const char* const start = text_->constData();
     const char* const end = start + text_->size();
-    const char* line = start + from;
     std::vector<Span>& spans = ownSpans();
     // Room for lines of 16 bytes on average, more than a library file's lines ever number: the
     // list is not moved while it grows, so each page of a large one is written once, and room
     // that is never written costs no memory.
-    spans.reserve(size_t(end - line) / 16 + 16);
+    spans.reserve(size_t(end - start - from) / 16 + 16);
     // A large list's pages are mapped a batch ahead of the lines that fill them.
     constexpr size_t spansPerBatch = 64 * 1024 / sizeof(Span);
     const bool mapsAhead = spans.capacity() >= 4 * spansPerBatch;
     size_t mapped = 0;
-    const auto add = [&](const char* lineStart, const char* lineEnd) {
+    forEachLineIn(start + from, end, [&](const char* line, const char* lineEnd) {
         if (mapsAhead && spans.size() == mapped) {
             const size_t batch = std::min(spansPerBatch, spans.capacity() - mapped);
             prefaultPages(spans.data() + mapped, qsizetype(batch * sizeof(Span)));
             mapped += batch;
         }
-        spans.push_back({lineStart - start, lineEnd - lineStart});
-    };
-    forEachLineBreak(line, end, [&](const char* lineBreak) {
-        if (lineBreak > line)
-            add(line, lineBreak);
-        line = lineBreak + 1;
+        spans.push_back({line - start, lineEnd - line});
     });
-    if (end > line)
-        add(line, end);
+}
+
+void EntryList::forEachLine(QByteArrayView text, qsizetype from,
+                            const std::function<void(QByteArrayView)>& take) {
+    forEachLineIn(text.data() + from, text.data() + text.size(),
+                  [&take](const char* line, const char* end) { take(QByteArrayView(line, end)); });
 }
 
 EntryList EntryList::of(const QStringList& lines) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     EntryList(QByteArray text, qsizetype from);
     // The lines encoded in GBK.
     static EntryList of(const QStringList& lines);
+    // Hands take each line of text from byte from on that is not empty, in order: the lines a
+    // list of the text would hold, without keeping them.
+    static void forEachLine(QByteArrayView text, qsizetype from,
+                            const std::function<void(QByteArrayView)>& take);
 
     qsizetype size() const { return spans_ ? qsizetype(spans_->size()) : 0; }
     bool isEmpty() const { return size() == 0; }

@@ -35,14 +35,47 @@ Head headOf(QByteArrayView bytes, const std::function<std::optional<int>(QByteAr
     return head;
 }
 
-// The content whose headLines first lines end in count names, the lines after them the
-// entries, which keep bytes as their storage.
-LibraryContent split(const QByteArray& bytes, const Head& head, int headLines, int count) {
-    LibraryContent content;
-    content.categoryCount = count;
+// The head of a file whose headLines first lines end in count names.
+LibraryHead headWithNames(const Head& head, int headLines, int count) {
+    LibraryHead names;
+    names.categoryCount = count;
     for (qsizetype i = headLines - count; i < head.lines.size(); ++i)
-        content.categoryNames.append(Codec::decode(head.lines[i]));
-    content.entries = EntryList(bytes, head.end);
+        names.categoryNames.append(Codec::decode(head.lines[i]));
+    names.entriesFrom = head.end;
+    return names;
+}
+
+// The head of a ".wf3" file: the count line, then as many names.
+std::optional<LibraryHead> wf3Head(QByteArrayView bytes) {
+    std::optional<int> count;
+    const Head head = headOf(bytes, [&count](QByteArrayView line) -> std::optional<int> {
+        bool ok = false;
+        const int number = Spaces::trim(Codec::decode(line)).toInt(&ok);
+        if (!ok || number < 0 || number > LibraryFile::maxCategories)
+            return std::nullopt;
+        count = number;
+        return 1 + number;
+    });
+    // A head that runs out before its names do is no library file: a save would write blank
+    // names, and the next load would take entry lines for names.
+    if (!count || head.lines.size() < 1 + *count)
+        return std::nullopt;
+    return headWithNames(head, 1 + *count, *count);
+}
+
+// Older ".wfe" layout: always 11 names first.
+LibraryHead olderLayoutHead(QByteArrayView bytes) {
+    const int count = LibraryFile::olderLayoutCategories;
+    const Head head = headOf(bytes, [count](QByteArrayView) { return std::optional<int>(count); });
+    return headWithNames(head, count, count);
+}
+
+// The content of a file of this head; the entries keep bytes as their storage.
+LibraryContent contentOf(const QByteArray& bytes, LibraryHead head) {
+    LibraryContent content;
+    content.categoryCount = head.categoryCount;
+    content.categoryNames = std::move(head.categoryNames);
+    content.entries = EntryList(bytes, head.entriesFrom);
     return content;
 }
 
@@ -60,20 +93,10 @@ void encodeInto(int categoryCount, const QStringList& categoryNames, const Entry
 } // namespace
 
 std::optional<LibraryContent> LibraryFile::parse(const QByteArray& bytes) {
-    std::optional<int> count;
-    const Head head = headOf(bytes, [&count](QByteArrayView line) -> std::optional<int> {
-        bool ok = false;
-        const int number = Spaces::trim(Codec::decode(line)).toInt(&ok);
-        if (!ok || number < 0 || number > maxCategories)
-            return std::nullopt;
-        count = number;
-        return 1 + number;
-    });
-    // A head that runs out before its names do is no library file: a save would write blank
-    // names, and the next load would take entry lines for names.
-    if (!count || head.lines.size() < 1 + *count)
+    std::optional<LibraryHead> head = wf3Head(bytes);
+    if (!head)
         return std::nullopt;
-    return split(bytes, head, 1 + *count, *count);
+    return contentOf(bytes, std::move(*head));
 }
 
 bool LibraryFile::isOlderLayout(const QString& fileName) {
@@ -87,10 +110,14 @@ std::optional<LibraryContent> LibraryFile::parseAs(const QString& fileName,
     return parse(bytes);
 }
 
+std::optional<LibraryHead> LibraryFile::headAs(const QString& fileName, QByteArrayView bytes) {
+    if (isOlderLayout(fileName))
+        return olderLayoutHead(bytes);
+    return wf3Head(bytes);
+}
+
 LibraryContent LibraryFile::parseOlderLayout(const QByteArray& bytes) {
-    const Head head =
-        headOf(bytes, [](QByteArrayView) { return std::optional<int>(olderLayoutCategories); });
-    return split(bytes, head, olderLayoutCategories, olderLayoutCategories);
+    return contentOf(bytes, olderLayoutHead(bytes));
 }
 
 QByteArray LibraryFile::bytes(int categoryCount, const QStringList& categoryNames,

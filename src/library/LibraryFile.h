@@ -53,6 +53,13 @@ struct LibraryContent {
     void removeLeadingBlankEntry();
 };
 
+// The head of a library file: its categories, and the byte where its entry lines begin.
+struct LibraryHead {
+    int categoryCount = 0;
+    QStringList categoryNames;
+    qsizetype entriesFrom = 0;
+};
+
 namespace LibraryFile {
 
 // ".wf3" layout from the file's bytes; nullopt when the count line is not a whole number
@@ -65,6 +72,8 @@ bool isOlderLayout(const QString& fileName);
 // The content in the layout the file name's extension gives; nothing when the bytes are not
 // a library file.
 std::optional<LibraryContent> parseAs(const QString& fileName, const QByteArray& bytes);
+// The head alone, as parseAs reads it, for a reader that walks the entry lines itself.
+std::optional<LibraryHead> headAs(const QString& fileName, QByteArrayView bytes);
 // The bytes of a ".wf3" file; empty entry rows are left out.
 QByteArray bytes(int categoryCount, const QStringList& categoryNames, const EntryList& entries);
 inline QByteArray bytes(const LibraryContent& content) {

@@ -66,6 +66,46 @@ QString Codec::decode(QByteArrayView bytes) {
     return text;
 }
 
+char* Codec::decodeToUtf8(QByteArrayView bytes, char* out) {
+    const bool euro = GbkTables::charToCode[0x20AC] == 0x80;
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = in + bytes.size();
+    while (in < end) {
+        // Runs of ASCII, eight bytes at a time.
+        uint64_t eight;
+        while (end - in >= 8 && (std::memcpy(&eight, in, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(out, in, 8);
+            out += 8;
+            in += 8;
+        }
+        if (in == end)
+            break;
+        const uchar b = *in++;
+        char16_t c = b;
+        if (b >= 0x80) {
+            if (b == 0x80 && euro) {
+                c = 0x20AC;
+            } else if (const char16_t pair = in < end ? pairChar(b, *in) : 0) {
+                c = pair;
+                ++in;
+            } else {
+                c = 0xFFFD;
+            }
+        }
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | c >> 6);
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | c >> 12);
+            *out++ = char(0x80 | (c >> 6 & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 QByteArray Codec::encode(QStringView text) {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     bytes.truncate(encodeTo(text, bytes.data()) - bytes.constData());

@@ -15,6 +15,11 @@ QByteArray encode(QStringView text);
 // end of what was written (the fast path for writing many lines into one buffer).
 char* encodeTo(QStringView text, char* out);
 
+// Decodes bytes at out in UTF-8, as a UTF-8 text stream writes decode(bytes): a byte that is
+// not valid GBK becomes the replacement character U+FFFD. out must have room for three bytes
+// per byte; answers the end of what was written.
+char* decodeToUtf8(QByteArrayView bytes, char* out);
+
 // Where the first n characters of bytes end, as decode() reads them; bytes.size() when
 // there are fewer.
 qsizetype byteOffsetOf(QByteArrayView bytes, qsizetype n);

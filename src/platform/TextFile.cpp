@@ -87,17 +87,26 @@ FileRead<QStringList> TextFile::readLines(const QString& path) {
 }
 
 FileRead<QByteArray> TextFile::readBytes(const QString& path) {
+    QByteArray bytes;
+    if (FileRead<> read = readBytesInto(path, bytes); !read)
+        return FileFailure{read.reason()};
+    return bytes;
+}
+
+FileRead<> TextFile::readBytesInto(const QString& path, QByteArray& bytes) {
+    bytes.resize(0);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileFailure{file.errorString()};
     // Read at the size the file has now, into pages mapped at once; whatever it grew by
     // meanwhile, and all of a file that tells no size, is read after.
-    QByteArray bytes;
     if (const qint64 size = file.size(); size > 0) {
+        const qsizetype mapped = bytes.capacity();
         bytes.resize(size);
-        // Below this the pages are mostly those the heap has in use already.
-        if (size >= 256 * 1024)
-            prefaultPages(bytes.data(), bytes.size());
+        // A buffer used before has its pages; below 256 KB the new ones are mostly those the
+        // heap has in use already.
+        if (size - mapped >= 256 * 1024)
+            prefaultPages(bytes.data() + mapped, size - mapped);
         const qint64 got = file.read(bytes.data(), size);
         if (got < 0)
             return FileFailure{file.errorString()};
@@ -106,7 +115,7 @@ FileRead<QByteArray> TextFile::readBytes(const QString& path) {
     bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileFailure{file.errorString()};
-    return bytes;
+    return std::monostate();
 }
 
 void TextFile::forEachByteLine(QByteArrayView bytes,

@@ -19,6 +19,9 @@ FileRead<QString> readText(const QString& path);
 FileRead<QStringList> readLines(const QString& path);
 // The raw content, or why the file cannot be read.
 FileRead<QByteArray> readBytes(const QString& path);
+// The same into bytes, in place of what it held, reusing its memory: for a reader of many
+// files that keeps none of them.
+FileRead<> readBytesInto(const QString& path, QByteArray& bytes);
 // Hands take each line of bytes as readLines splits them, as a view into bytes, until
 // take answers false.
 void forEachByteLine(QByteArrayView bytes, const std::function<bool(QByteArrayView)>& take);

@@ -323,3 +323,21 @@ TEST(FindScan, AnswersAsTheIndexDoes) {
     QList<FindIndex::NamedContent> reversed(files.rbegin(), files.rend());
     EXPECT_EQ(FindScan::find(reversed, u"baidu"), resultsOf(index, "baidu", 1000));
 }
+
+// Thousands of site names, each seen in two files: the scan's table of names grows more than
+// once and must still answer every name as the index does.
+TEST(FindScan, AnswersAsTheIndexDoesOverManyNames) {
+    const QString parts[] = {"百", "度", "新", "浪", "银", "行", "重"};
+    QList<Entry> entries;
+    for (int n = 0; n < 13000; ++n) {
+        entries.append({QString(QChar(u'A' + n % 3)),
+                        parts[n % 7] + parts[n / 7 % 7] + parts[n / 49 % 7] + QString::number(n),
+                        QStringLiteral("http://site%1.example/").arg(n % 50), n % 11});
+    }
+    const QList<FindIndex::NamedContent> files = {{"a.wf3", library(categories, entries)},
+                                                  {"b.wf3", library(categories, entries)}};
+    const FindIndex index(files);
+    for (const QString typed : {"bd", "baidu", "xl 12", "百度", "yinhang", "site4", "7"})
+        EXPECT_EQ(FindScan::find(files, typed), resultsOf(index, typed, 100000))
+            << typed.toStdString();
+}

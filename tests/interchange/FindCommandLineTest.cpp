@@ -105,6 +105,34 @@ TEST_F(FindCommandLine, NothingFoundAndUsageErrorsSayItInTheStatus) {
     }
 }
 
+// Entries found alike go by library file name, as the find index orders them, whatever order
+// the folder lists the files in (upper case before lower, then the file order).
+TEST(FindCommandLineFolder, EntriesFoundAlikeGoByFileNameThenFileOrder) {
+    const TempProgramFolder program;
+    const auto file = [](const QStringList& entries) {
+        return TextFile::encodeLines(QStringList{QStringLiteral(" 1 "), QStringLiteral("门户")} +
+                                     entries);
+    };
+    const QString first = entry(u'A', QStringLiteral("百度"), "http://1.cn/", 5);
+    const QString second = entry(u'A', QStringLiteral("百度"), "http://2.cn/", 5);
+    program.write(QStringLiteral("DataFile/a.wf3"), file({second, first}));
+    program.write(QStringLiteral("DataFile/B.wf3"), file({first, second}));
+    QString out;
+    QString errors;
+    QTextStream outStream(&out);
+    QTextStream errStream(&errors);
+    EXPECT_EQ(
+        ProgramCommandLine(program.path())
+            .run({QStringLiteral("linkvane"), QStringLiteral("--find"), QStringLiteral("百度")},
+                 outStream, errStream),
+        0);
+    EXPECT_EQ(out, QStringLiteral("B.wf3\t门户\t百度\thttp://1.cn/\t5\n"
+                                  "B.wf3\t门户\t百度\thttp://2.cn/\t5\n"
+                                  "a.wf3\t门户\t百度\thttp://2.cn/\t5\n"
+                                  "a.wf3\t门户\t百度\thttp://1.cn/\t5\n"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+}
+
 TEST(FindCommandLineFolder, ADataFileThatCannotBeReadIsStatus2) {
     const TempProgramFolder program;
     program.write(QStringLiteral("DataFile"), "a file where the folder should be");

@@ -65,9 +65,20 @@ TEST(EntryLine, ByteColumnsFollowTheDecodedCharacters) {
         "932767E\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0\xc2\xd0",
         "9327",
         "",
+        // Count columns that are not six digits are read from the decoded text.
+        "9-9999Aname           http://a.cn/",
+        "+12345Aname",
+        "9\xd0\xc2"
+        "3276Aname",
+        "12345",
     };
     for (const QByteArray& bytes : lines) {
         const QString line = Codec::decode(bytes);
+        const EntryLine::ColumnBytes columns = EntryLine::columnBytes(bytes);
+        EXPECT_EQ(columns.letter, EntryLine::letterBytes(bytes)) << bytes.toHex().toStdString();
+        EXPECT_EQ(columns.siteName, EntryLine::siteNameBytes(bytes)) << bytes.toHex().toStdString();
+        EXPECT_EQ(columns.address, EntryLine::addressBytes(bytes)) << bytes.toHex().toStdString();
+        EXPECT_EQ(EntryLine::visits(bytes), EntryLine::visits(line)) << bytes.toHex().toStdString();
         EXPECT_EQ(Codec::decode(EntryLine::siteNameBytes(bytes)), EntryLine::siteName(line))
             << bytes.toHex().toStdString();
         EXPECT_EQ(Codec::decode(EntryLine::letterBytes(bytes)), EntryLine::letter(line))

@@ -28,6 +28,10 @@ TEST(EntryList, ReadsLinesOfAnyLengthEndedByAnyBreak) {
     expected.append("last");
     EXPECT_EQ(EntryList(text, head.size()).lines(), expected);
     EXPECT_EQ(EntryList(text.chopped(4), head.size()).lines(), expected.first(expected.size() - 1));
+    QStringList walked;
+    EntryList::forEachLine(text, head.size(),
+                           [&walked](QByteArrayView line) { walked.append(line.toByteArray()); });
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(EntryList, EncodedBytesFollowEveryChange) {

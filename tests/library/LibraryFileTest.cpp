@@ -55,16 +55,34 @@ TEST(LibraryFile, NamesEndAndEntriesBeginAtAnyLineEnd) {
         {" 0 \r\ne1\r\ne2", {}, {"e1", "e2"}},
         {"\r\n 2 \r\n\r\na\n\rb\r\r\ne1", {"a", "b"}, {"e1"}},
     };
+    // The head alone says where the same entry lines begin.
+    const auto entriesAfterHead = [](const QByteArray& file, const LibraryHead& head) {
+        QStringList lines;
+        EntryList::forEachLine(file, head.entriesFrom,
+                               [&lines](QByteArrayView line) { lines.append(line.toByteArray()); });
+        return lines;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         const std::optional<LibraryContent> content = LibraryFile::parse(c.file);
         ASSERT_TRUE(content);
         EXPECT_EQ(content->categoryNames, c.names);
         EXPECT_EQ(content->entries.lines(), c.entries);
+        const std::optional<LibraryHead> head = LibraryFile::headAs("a.wf3", c.file);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->categoryCount, c.names.size());
+        EXPECT_EQ(head->categoryNames, c.names);
+        EXPECT_EQ(entriesAfterHead(c.file, *head), c.entries);
     }
-    const LibraryContent older = LibraryFile::parseOlderLayout("1\r\n2\n\n3");
+    const QByteArray olderFile = "1\r\n2\n\n3";
+    const LibraryContent older = LibraryFile::parseOlderLayout(olderFile);
     EXPECT_EQ(older.categoryNames, QStringList({"1", "2", "3"}));
     EXPECT_TRUE(older.entries.isEmpty());
+    const std::optional<LibraryHead> olderHead = LibraryFile::headAs("a.wfe", olderFile);
+    ASSERT_TRUE(olderHead);
+    EXPECT_EQ(olderHead->categoryCount, 11);
+    EXPECT_EQ(olderHead->categoryNames, older.categoryNames);
+    EXPECT_TRUE(entriesAfterHead(olderFile, *olderHead).isEmpty());
 }
 
 // A head that runs out before the count line's names do is no library file: read anyway, a
@@ -74,8 +92,10 @@ TEST(LibraryFile, FewerNamesThanTheCountLineSaysIsNoLibraryFile) {
         " 5 \r\na\r\nb\r\n",           " 2 \r\na", " 1 \r\n", " 3 \r\na\r\n\r\nb\r\n\r\n",
         "\r\n 20 \r\n1\r\n2\r\n3\r\n",
     };
-    for (const QByteArray& file : files)
+    for (const QByteArray& file : files) {
         EXPECT_FALSE(LibraryFile::parse(file)) << file.toStdString();
+        EXPECT_FALSE(LibraryFile::headAs("a.wf3", file)) << file.toStdString();
+    }
     // The older layout has no count line: its names are read as far as they go.
     EXPECT_EQ(LibraryFile::parseOlderLayout(" 5 \r\na\r\nb\r\n").categoryNames,
               QStringList({" 5 ", "a", "b"}));

@@ -1,5 +1,6 @@
 #include "platform/Codec.h"
 
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 TEST(Codec, DecodesGbkAndAscii) {
@@ -53,5 +54,37 @@ TEST(Codec, DecodesLongAsciiRunsAroundCodes) {
         EXPECT_EQ(Codec::decode(bytes),
                   asciiText.left(cut) + u'你' + asciiText.mid(cut) + QChar(0xDCFF))
             << cut;
+    }
+}
+
+// Straight to UTF-8, the bytes come out as a text stream writes their decoded text: every
+// double-byte code, and bytes that are not GBK as the replacement character. (Text follows
+// them in the stream: at its very end, a stream holds back a last stray character.)
+TEST(Codec, DecodesToUtf8AsATextStreamWritesTheText) {
+    QByteArray everyPair;
+    for (int lead = 0x81; lead <= 0xfe; ++lead) {
+        for (int trail = 0x40; trail <= 0xfe; ++trail)
+            everyPair += char(lead) + QByteArray(1, char(trail)) + ' ';
+    }
+    const QByteArray cases[] = {
+        everyPair,
+        QByteArray("\xff\xfe\x81", 3),
+        QByteArray("ab\x81\x7f"
+                   "cd\x80\x81 \t\x00",
+                   11),
+        QByteArray("0123456789\xff"
+                   "abcdefghijklmnop\xc4\xe3"
+                   "0123456\x81",
+                   37),
+        QByteArray(),
+    };
+    for (const QByteArray& bytes : cases) {
+        QByteArray streamed;
+        QTextStream(&streamed) << Codec::decode(bytes) << '\n';
+        QByteArray direct(3 * bytes.size(), Qt::Uninitialized);
+        direct.truncate(Codec::decodeToUtf8(bytes, direct.data()) - direct.constData());
+        direct += '\n';
+        EXPECT_EQ(direct, streamed)
+            << bytes.first(std::min<qsizetype>(bytes.size(), 40)).toHex().constData();
     }
 }
