@@ -5,7 +5,6 @@
 #include "platform/Codec.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 namespace {
@@ -154,24 +153,4 @@ bool FindScan::precedes(const Found& a, const Found& b) {
     if (a.visits != b.visits)
         return a.visits > b.visits;
     return a.file != b.file ? a.file < b.file : a.at < b.at;
-}
-
-QList<FindResult> FindScan::find(const QList<FindIndex::NamedContent>& files, QStringView typed) {
-    std::vector<qsizetype> byName(size_t(files.size()));
-    std::iota(byName.begin(), byName.end(), 0);
-    std::stable_sort(byName.begin(), byName.end(), [&files](qsizetype a, qsizetype b) {
-        return files[a].first < files[b].first;
-    });
-    FindScan scan(typed);
-    for (size_t f = 0; f < byName.size(); ++f) {
-        const EntryList& entries = files[byName[f]].second.entries;
-        for (qsizetype row = 0; row < entries.size(); ++row)
-            scan.take(int(f), row, entries.bytesAt(row));
-    }
-    QList<FindResult> results;
-    for (const Found& entry : scan.found()) {
-        const auto& [fileName, content] = files[byName[size_t(entry.file)]];
-        results.append(FindResult::of(fileName, content, entry.at));
-    }
-    return results;
 }

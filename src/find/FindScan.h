@@ -40,9 +40,6 @@ public:
     // True when a comes before b, best first.
     static bool precedes(const Found& a, const Found& b);
 
-    // The entries of the files that the typed words find, as FindIndex::find answers them.
-    static QList<FindResult> find(const QList<FindIndex::NamedContent>& files, QStringView typed);
-
 private:
     class NameTable;
 

@@ -6,7 +6,9 @@
 #include "support/TempProgramFolder.h"
 #include "support/VisitedEntryLine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -49,6 +51,28 @@ FindIndex examples() {
 }
 
 // What the words find, best first.
+// The files' entries that the typed words find, by one FindScan over every line in file-name
+// order, as FindIndex::find answers them.
+QList<FindResult> scanAll(const QList<FindIndex::NamedContent>& files, QStringView typed) {
+    std::vector<qsizetype> byName(size_t(files.size()));
+    std::iota(byName.begin(), byName.end(), 0);
+    std::stable_sort(byName.begin(), byName.end(), [&files](qsizetype a, qsizetype b) {
+        return files[a].first < files[b].first;
+    });
+    FindScan scan(typed);
+    for (size_t f = 0; f < byName.size(); ++f) {
+        const EntryList& entries = files[byName[f]].second.entries;
+        for (qsizetype row = 0; row < entries.size(); ++row)
+            scan.take(int(f), row, entries.bytesAt(row));
+    }
+    QList<FindResult> results;
+    for (const FindScan::Found& entry : scan.found()) {
+        const auto& [fileName, content] = files[byName[size_t(entry.file)]];
+        results.append(FindResult::of(fileName, content, entry.at));
+    }
+    return results;
+}
+
 QList<FindResult> resultsOf(const FindIndex& index, const QString& typed, int limit = 100) {
     const std::optional<FindAnswer> answer = index.find(typed, limit);
     return answer ? answer->results : QList<FindResult>();
@@ -317,11 +341,11 @@ TEST(FindScan, AnswersAsTheIndexDoes) {
           "zhidao", "wikipedia",   "",         "com",     "cn",        "a",         "b",
           "x",      "百度 zhidao", "xl weibo", "http",    "HTTP://WWW"}) {
         const QList<FindResult> expected = resultsOf(index, typed, 1000);
-        EXPECT_EQ(FindScan::find(files, typed), expected) << typed.toStdString();
+        EXPECT_EQ(scanAll(files, typed), expected) << typed.toStdString();
     }
     // Files are taken in name order whatever order they come in.
     QList<FindIndex::NamedContent> reversed(files.rbegin(), files.rend());
-    EXPECT_EQ(FindScan::find(reversed, u"baidu"), resultsOf(index, "baidu", 1000));
+    EXPECT_EQ(scanAll(reversed, u"baidu"), resultsOf(index, "baidu", 1000));
 }
 
 // Thousands of site names, each seen in two files: the scan's table of names grows more than
@@ -338,6 +362,5 @@ TEST(FindScan, AnswersAsTheIndexDoesOverManyNames) {
                                                   {"b.wf3", library(categories, entries)}};
     const FindIndex index(files);
     for (const QString typed : {"bd", "baidu", "xl 12", "百度", "yinhang", "site4", "7"})
-        EXPECT_EQ(FindScan::find(files, typed), resultsOf(index, typed, 100000))
-            << typed.toStdString();
+        EXPECT_EQ(scanAll(files, typed), resultsOf(index, typed, 100000)) << typed.toStdString();
 }
